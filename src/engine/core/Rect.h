@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+#include <algorithm>
+
+namespace ostrel {
+
+/// An upright rectangle, from its lower left to its upper right corner.
+struct Rect {
+    Vector2 min;
+    Vector2 max;
+
+    static constexpr Rect FromSize(Vector2 corner, Vector2 size) { return {corner, corner + size}; }
+    static constexpr Rect Around(Vector2 center, Vector2 size) { return FromSize(center - size / 2, size); }
+
+    constexpr float Width() const { return max.x - min.x; }
+    constexpr float Height() const { return max.y - min.y; }
+    constexpr Vector2 Size() const { return max - min; }
+    constexpr Vector2 Center() const { return (min + max) / 2; }
+
+    constexpr bool Contains(Vector2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+    constexpr bool Overlaps(const Rect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    /// The smallest rectangle that holds this one and the point.
+    constexpr Rect Including(Vector2 point) const {
+        return {{std::min(min.x, point.x), std::min(min.y, point.y)},
+                {std::max(max.x, point.x), std::max(max.y, point.y)}};
+    }
+
+    constexpr bool operator==(const Rect& other) const { return min == other.min && max == other.max; }
+};
+
+} // namespace ostrel

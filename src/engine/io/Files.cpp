@@ -1,0 +1,93 @@
+#include "engine/io/Files.h"
+
+#include "engine/core/Errors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace ostrel {
+
+namespace {
+
+void Check(bool succeeded, std::string_view action, const Path& path) {
+    if (!succeeded) {
+        const std::string reason = std::generic_category().message(errno);
+        throw IoError("Cannot " + std::string(action) + ' ' + path.string() + ": " + reason);
+    }
+}
+
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    int Number() const { return number; }
+    bool IsOpen() const { return number >= 0; }
+    bool Close() { return !IsOpen() || close(std::exchange(number, -1)) == 0; }
+
+private:
+    int number;
+};
+
+void WriteAndFlush(const Path& path, std::string_view contents) {
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    Check(file.IsOpen(), "create", path);
+    while (!contents.empty()) {
+        const ssize_t written = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
+        Check(written >= 0, "write", path);
+        contents.remove_prefix(written);
+    }
+    Check(fsync(file.Number()) == 0 && file.Close(), "flush", path);
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const Path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) {
+        return std::nullopt;
+    }
+    Check(file.IsOpen(), "open", path);
+
+    std::string contents;
+    char buffer[1 << 16];
+    while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), buffer, sizeof(buffer)))) {
+        Check(count > 0, "read", path);
+        contents.append(buffer, count);
+    }
+    return contents;
+}
+
+StagedFile::StagedFile(Path target, std::string_view contents)
+    : path(std::move(target)), temporary(path.string() + ".tmp") {
+    try {
+        WriteAndFlush(temporary, contents);
+    } catch (const IoError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+StagedFile::~StagedFile() {
+    if (!temporary.empty()) {
+        unlink(temporary.c_str());
+    }
+}
+
+void StagedFile::Commit() {
+    Check(rename(temporary.c_str(), path.c_str()) == 0, "replace", path);
+    temporary.clear();
+
+    const Descriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    Check(folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL), "flush the folder of", path);
+}
+
+void WriteFileAtomically(const Path& path, std::string_view contents) {
+    StagedFile(path, contents).Commit();
+}
+
+} // namespace ostrel

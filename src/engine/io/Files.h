@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole files in and out. These may be called from any thread.
+
+namespace ostrel {
+
+using Path = std::filesystem::path;
+using Bytes = std::vector<uint8_t>;
+using ByteView = std::span<const uint8_t>;
+
+inline ByteView AsBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+inline std::string_view AsText(ByteView bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// None when there is no such file; `IoError` when there is one that cannot be read.
+std::optional<std::string> ReadFile(const Path& path);
+
+/// New contents for a file, written and flushed to disk under a temporary name beside it.
+/// The file itself changes only at `Commit`, and then all at once. Failures throw `IoError`.
+class StagedFile {
+public:
+    StagedFile(Path path, std::string_view contents);
+    StagedFile(const StagedFile&) = delete;
+    ~StagedFile();
+
+    void Commit();
+
+private:
+    Path path;
+    Path temporary;
+};
+
+/// After a crash or a full disk the file holds either its old or its new contents.
+void WriteFileAtomically(const Path& path, std::string_view contents);
+
+} // namespace ostrel

@@ -1,0 +1,51 @@
+#include "engine/io/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace ostrel {
+namespace {
+
+using PreferencesTest = EngineTest;
+
+TEST_F(PreferencesTest, TypedValuesSurviveARestart) {
+    Preferences::Instance().SetInt("sound", 0);
+    Preferences::Instance().SetFloat("zoom", 4);
+    Preferences::Instance().SetFloat("lost", NAN);
+    Preferences::Instance().SetString("name", "Zoë \"Z\"");
+    Restart();
+
+    const Preferences& preferences = Preferences::Instance();
+    EXPECT_EQ(preferences.GetInt("sound", 1), 0);
+    EXPECT_EQ(preferences.GetFloat("zoom"), 4);
+    EXPECT_TRUE(std::isnan(preferences.GetFloat("lost")));
+    EXPECT_EQ(preferences.GetString("name"), "Zoë \"Z\"");
+    EXPECT_EQ(preferences.GetInt("zoom", -1), -1);
+}
+
+TEST_F(PreferencesTest, ADamagedFileReadsAsEmpty) {
+    for (const std::string& damaged : {std::string("{\"sound\": "), std::string("[1]"), std::string(100'000, '[')}) {
+        WriteFileAtomically(dataFolder / "Preferences.json", damaged);
+        Restart();
+        EXPECT_FALSE(Preferences::Instance().HasKey("sound"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Preferences.json: ")));
+    }
+}
+
+TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+    Preferences& preferences = Preferences::Instance();
+    preferences.SetInt("level", 1);
+    preferences.Save();
+    const OptionalString saved = ReadFile(dataFolder / "Preferences.json");
+
+    create_directory(dataFolder / "Preferences.json.tmp");
+    preferences.SetInt("level", 2);
+    preferences.Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot create")));
+    EXPECT_EQ(ReadFile(dataFolder / "Preferences.json"), saved);
+
+    remove(dataFolder / "Preferences.json.tmp");
+    Restart();
+    EXPECT_EQ(Preferences::Instance().GetInt("level"), 2);
+}
+
+} // namespace
+} // namespace ostrel
