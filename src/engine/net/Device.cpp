@@ -1,0 +1,60 @@
+#include "engine/net/Device.h"
+
+#include "engine/core/Application.h"
+#include "engine/io/Crypto.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+namespace ostrel::Device {
+
+namespace {
+
+constexpr size_t idBytes = 16;
+
+bool IsWellFormed(std::string_view id) {
+    return id.size() == 2 * idBytes && id.find_first_not_of("0123456789abcdef") == id.npos;
+}
+
+std::string DrawId() {
+    Random random(App().NextSeed());
+    Bytes bytes(idBytes);
+    for (uint8_t& byte : bytes) {
+        byte = static_cast<uint8_t>(random.NextBits());
+    }
+    return ToHex(bytes);
+}
+
+struct StoredId {
+    StoredId() {
+        const Path file = App().DataFolder() / "device-id";
+        Guarded(nullptr, [&] { id = Trim(ReadFile(file).value_or("")); });
+        if (!IsWellFormed(id)) {
+            id = DrawId();
+            Guarded(nullptr, [&] { WriteFileAtomically(file, id); });
+        }
+    }
+
+    std::string id;
+};
+
+} // namespace
+
+bool IsNetworkReachable() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        return true; // A sandbox may forbid the question; only an attempt can tell then.
+    }
+    bool anyUp = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        anyUp = anyUp || (each->ifa_flags & IFF_UP);
+    }
+    freeifaddrs(interfaces);
+    return anyUp;
+}
+
+const std::string& Id() {
+    return App().Get<StoredId>().id;
+}
+
+} // namespace ostrel::Device
