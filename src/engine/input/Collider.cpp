@@ -1,0 +1,95 @@
+#include "engine/input/Collider.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Reflect.h"
+
+namespace ostrel {
+
+namespace {
+
+/// They are searched only at a press, a release or a wheel step, so they need no index that moving would have to keep.
+struct EnabledColliders {
+    OrderedSet<Ref<Collider>> all;
+};
+
+} // namespace
+
+OSTREL_REFLECT(Collider) {
+    OSTREL_FIELDS(offset);
+    OSTREL_READ_WRITE(Offset);
+}
+
+OSTREL_REFLECT(BoxCollider) {
+    OSTREL_FIELDS(size);
+    OSTREL_READ_WRITE(Size);
+}
+
+OSTREL_REFLECT(DiamondCollider) {}
+
+OSTREL_REFLECT(PolygonCollider) {
+    OSTREL_FIELDS(points);
+}
+
+Ref<Collider> Collider::FrontmostAt(Vector2 worldPoint, uint32_t layerMask) {
+    Ref<Collider> front;
+    for (const Ref<Collider>& collider : App().Get<EnabledColliders>().all) {
+        const SceneObject& node = collider->Node();
+        const bool isNearer = !front || node.Position().z < front->Node().Position().z;
+        if (isNearer && (layerMask >> node.Layer() & 1) && collider->Contains(worldPoint)) {
+            front = collider;
+        }
+    }
+    return front;
+}
+
+void Collider::OnEnable() {
+    App().Get<EnabledColliders>().all.Add(this);
+}
+
+void Collider::OnDisable() {
+    App().Get<EnabledColliders>().all.Remove(this);
+}
+
+bool Collider::Contains(Vector2 worldPoint) const {
+    const Affine& toWorld = Node().ToWorld();
+    const bool hasArea = toWorld.xAxis.Cross(toWorld.yAxis) != 0;
+    return hasArea && ShapeContains(toWorld.Inverse().Point(worldPoint).XY() - offset);
+}
+
+Rect Collider::Bounds() const {
+    const auto toWorld = [&](Vector2 corner) { return Node().ToWorld().Point(corner + offset).XY(); };
+    const List<Vector2> corners = Corners();
+    Rect bounds = Rect::FromSize(toWorld(corners.IsEmpty() ? Vector2() : corners.First()), {});
+    for (const Vector2 corner : corners) {
+        bounds = bounds.Including(toWorld(corner));
+    }
+    return bounds;
+}
+
+bool BoxCollider::ShapeContains(Vector2 point) const {
+    return Rect::Around({}, size).Contains(point);
+}
+
+List<Vector2> BoxCollider::Corners() const {
+    const Vector2 half = size / 2;
+    return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+}
+
+bool DiamondCollider::ShapeContains(Vector2 point) const {
+    return std::abs(point.x) / Size().x + std::abs(point.y) / Size().y <= 0.5f;
+}
+
+bool PolygonCollider::ShapeContains(Vector2 point) const {
+    // Inside when a ray to the right crosses the outline an odd number of times.
+    bool inside = false;
+    for (int i = 0; i < points.Count(); ++i) {
+        const Vector2 from = points[i];
+        const Vector2 to = points[(i + 1) % points.Count()];
+        if ((from.y > point.y) != (to.y > point.y)) {
+            inside ^= point.x < Lerp(from.x, to.x, InverseLerp(from.y, to.y, point.y));
+        }
+    }
+    return inside;
+}
+
+} // namespace ostrel

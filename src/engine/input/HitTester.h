@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <compare>
+
+namespace ostrel {
+
+/// How far to the front a hit is; the greater one wins.
+struct HitRank {
+    bool isInterface = false;
+    float cameraOrder = 0;
+    int sortingOrder = 0;
+    /// The negated depth.
+    float nearness = 0;
+
+    auto operator<=>(const HitRank&) const = default;
+};
+
+struct PointerHit {
+    Weak<SceneObject> object;
+    HitRank rank;
+};
+
+/// Tells the dispatcher what lies under a screen point, for as long as it is enabled.
+class HitTester : public Component {
+    OSTREL_OBJECT(HitTester, Component)
+public:
+    /// The frontmost of the things that it looks after.
+    virtual std::optional<PointerHit> HitAt(Vector2 screenPoint) const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace ostrel
