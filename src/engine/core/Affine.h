@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Vector.h"
+#include "engine/core/Rect.h"
 
 namespace ostrel {
 
@@ -22,6 +22,13 @@ struct Affine {
 
     constexpr Vector2 Direction(Vector2 local) const { return xAxis * local.x + yAxis * local.y; }
     constexpr Vector3 Point(Vector3 local) const { return origin + Vector3(Direction(local.XY()), local.z); }
+    /// The smallest upright rectangle that holds the placed one.
+    Rect Bounds(const Rect& local) const {
+        const Vector2 across = xAxis * local.Width();
+        const Vector2 up = yAxis * local.Height();
+        const Vector2 size(std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y));
+        return Rect::Around(Point(local.Center()).XY(), size);
+    }
 
     /// `inner` first, then this.
     constexpr Affine operator*(const Affine& inner) const {

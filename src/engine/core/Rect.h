@@ -30,6 +30,14 @@ struct Rect {
         return {{std::min(min.x, point.x), std::min(min.y, point.y)},
                 {std::max(max.x, point.x), std::max(max.y, point.y)}};
     }
+    /// What the two share; of no size when they do not overlap.
+    constexpr Rect Intersection(const Rect& other) const {
+        const Vector2 low(std::max(min.x, other.min.x), std::max(min.y, other.min.y));
+        const Vector2 high(std::min(max.x, other.max.x), std::min(max.y, other.max.y));
+        return {low, {std::max(low.x, high.x), std::max(low.y, high.y)}};
+    }
+    /// The point at these shares of the width and the height.
+    constexpr Vector2 PointAt(Vector2 shares) const { return min + Size() * shares; }
 
     constexpr bool operator==(const Rect& other) const { return min == other.min && max == other.max; }
 };

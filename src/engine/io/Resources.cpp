@@ -147,6 +147,11 @@ List<std::string> Resources::ListFiles(std::string_view folder, std::string_view
             }
         }
     }
+    for (const auto& [fileName, text] : provided) {
+        if (fileName.starts_with(FileName(folder, "/")) && fileName.ends_with(extension)) {
+            paths.Add(fileName.substr(0, fileName.size() - extension.size()));
+        }
+    }
     List<std::string> sorted = paths.ToList();
     sorted.Sort();
     return sorted;

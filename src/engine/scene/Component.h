@@ -54,6 +54,9 @@ protected:
     virtual void OnChildrenChanged() {}
     /// When the interface rectangle of its object has changed size.
     virtual void OnSizeChanged() {}
+    /// While it runs, when its object has moved in the world since that was last asked for its place.
+    /// It comes in the middle of the move, so it may only take note.
+    virtual void OnMoved() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}
     /// Before anything is destroyed.

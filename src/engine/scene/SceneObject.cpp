@@ -247,6 +247,11 @@ void SceneObject::MarkMoved() {
     if (std::exchange(moved, true)) {
         return;
     }
+    for (const Ref<Component>& component : components) {
+        if (component->running) {
+            component->OnMoved();
+        }
+    }
     for (const Ref<SceneObject>& child : children) {
         child->MarkMoved();
     }

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Affine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+
+namespace ostrel {
+
+/// The triangles of one camera, in drawing order. Settings hold for whatever is added after them. Only a change of
+/// texture, shader or clip starts a new batch, and each batch is one draw call.
+class DrawList {
+public:
+    /// A vertex as the device takes it, in world space.
+    struct PackedVertex {
+        Vector2 position;
+        Vector2 uv;
+        Pixel color;
+        std::array<uint8_t, 4> look;
+        float outline;
+    };
+
+    struct Batch {
+        /// Null for the shared atlas.
+        Ref<Texture> texture;
+        /// Null for the standard shader.
+        Ref<const Material> material;
+        std::optional<Rect> clip;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    /// Empties it. `view` is the part of the world that is seen.
+    void Begin(const Rect& view);
+    /// Puts every setting back, and then takes these two.
+    void Reset(const Affine& toWorld, const Material* material = nullptr);
+
+    /// What can be seen through the camera and the clip, in world space.
+    Rect View() const { return clip.value_or(view); }
+
+    void SetTransform(const Affine& toWorld) { transform = toWorld; }
+    /// Null for the standard one.
+    void SetMaterial(const Material* value);
+    /// Null for the shared atlas, which holds the glyphs and every sprite that is made from a recipe.
+    void SetTexture(Texture* value);
+    /// Multiplies the colours of the vertices.
+    void SetTint(Color value) { tint = value; }
+    /// Thickens glyphs by so many ems. Outlined text is added twice: thickened in the outline's colour, then at 0.
+    void SetGlyphOutline(float ems) { outline = ems; }
+
+    /// In world space. It is cut to the clip that holds already, which `PopClip` brings back.
+    void PushClip(const Rect& area);
+    void PopClip();
+
+    void Add(const Mesh& mesh);
+    /// Three vertices to a triangle.
+    void AddTriangles(std::span<const Vertex> triangles);
+    void AddQuad(const Rect& area, const Rect& uv, Color color = Color::White());
+    /// These two choose the texture themselves.
+    void AddSprite(const Sprite& sprite, const Rect& area, Color color = Color::White());
+    void AddRect(const Rect& area, Color color);
+
+    const std::vector<PackedVertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    PackedVertex Pack(Vector2 position, Vector2 uv, Pixel color) const;
+    /// Counts the indices that were added last into the batch that the settings call for.
+    void Commit(int indexCount);
+
+    std::vector<PackedVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+
+    Rect view;
+    Affine transform;
+    Ref<Texture> texture;
+    Ref<const Material> material;
+    std::array<uint8_t, 4> look{};
+    Color tint = Color::White();
+    float outline = 0;
+    std::optional<Rect> clip;
+    List<std::optional<Rect>> outerClips;
+};
+
+} // namespace ostrel

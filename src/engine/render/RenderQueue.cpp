@@ -1,0 +1,95 @@
+#include "engine/render/RenderQueue.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/SceneObject.h"
+
+namespace ostrel {
+
+namespace {
+
+void AddGroupKeys(const SceneObject& node, std::vector<SortKey>& path) {
+    if (const Ref<SceneObject> parent = node.Parent()) {
+        AddGroupKeys(*parent, path);
+    }
+    for (const Ref<Component>& component : node.Components()) {
+        if (&component->GetType() == &SortingGroup::StaticType() && component->IsRunning()) {
+            path.push_back(static_cast<const SortingGroup&>(*component).Key());
+        }
+    }
+}
+
+} // namespace
+
+void RenderQueue::Add(Renderer& renderer) {
+    renderer.slot = static_cast<int>(renderers.size());
+    renderers.emplace_back(&renderer);
+    bounds.emplace_back();
+}
+
+void RenderQueue::Remove(Renderer& renderer) {
+    const int slot = renderer.slot;
+    if (slot < 0) {
+        return;
+    }
+    renderers.back()->slot = slot;
+    renderer.slot = -1;
+    std::swap(renderers[slot], renderers.back());
+    bounds[slot] = bounds.back();
+    renderers.pop_back();
+    bounds.pop_back();
+}
+
+void RenderQueue::NoteStale(Renderer& renderer) {
+    // A run that never draws would otherwise remember every renderer that there ever was.
+    if (stale.size() == stale.capacity()) {
+        std::erase(stale, nullptr);
+        stale.reserve(2 * stale.size());
+    }
+    stale.emplace_back(&renderer);
+}
+
+void RenderQueue::Refresh(Renderer& renderer) {
+    renderer.stale = false;
+    if (renderer.slot < 0) {
+        return;
+    }
+    renderer.sortPath.clear();
+    AddGroupKeys(renderer.Node(), renderer.sortPath);
+    renderer.sortPath.push_back(renderer.Key());
+    bounds[renderer.slot] = renderer.Bounds();
+}
+
+void RenderQueue::FindSeen(const Camera& camera) {
+    const Rect view = camera.View();
+    seen.clear();
+    for (int slot = 0; slot < std::ssize(bounds); ++slot) {
+        if (bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer())) {
+            seen.push_back({renderers[slot]->sortPath.front(), slot});
+        }
+    }
+    // A merge sort, since it stays in bounds even if a depth is not a number.
+    std::stable_sort(seen.begin(), seen.end(), [&](const Seen& a, const Seen& b) {
+        const bool sameGroup = a.outermost.serial == b.outermost.serial;
+        return sameGroup ? renderers[a.slot]->sortPath < renderers[b.slot]->sortPath : a.outermost < b.outermost;
+    });
+}
+
+void RenderQueue::Collect(const Camera& camera, DrawList& list) {
+    for (const Weak<Renderer>& renderer : std::exchange(stale, {})) {
+        if (renderer) {
+            Guarded(renderer.Get(), [&] { Refresh(*renderer); });
+        }
+    }
+    FindSeen(camera);
+
+    list.Begin(camera.View());
+    for (const Seen& entry : seen) {
+        Renderer& renderer = *renderers.at(entry.slot);
+        list.Reset(renderer.Node().ToWorld(), renderer.material.Get());
+        Guarded(&renderer, [&] { renderer.Draw(list); });
+    }
+}
+
+} // namespace ostrel

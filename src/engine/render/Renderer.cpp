@@ -1,0 +1,33 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/scene/SceneObject.h"
+
+namespace ostrel {
+
+OSTREL_REFLECT(Renderer) {
+    OSTREL_FIELDS(material);
+    OSTREL_READ_WRITE(Material);
+}
+
+Rect Renderer::Bounds() const {
+    return Node().ToWorld().Bounds(LocalBounds());
+}
+
+void Renderer::Invalidate() {
+    if (slot >= 0 && !std::exchange(stale, true)) {
+        RenderQueue::Instance().NoteStale(*this);
+    }
+}
+
+void Renderer::OnEnable() {
+    RenderQueue::Instance().Add(*this);
+    Invalidate();
+}
+
+void Renderer::OnDisable() {
+    RenderQueue::Instance().Remove(*this);
+}
+
+} // namespace ostrel

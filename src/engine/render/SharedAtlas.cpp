@@ -1,0 +1,72 @@
+#include "engine/render/SharedAtlas.h"
+
+#include "engine/render/paint/BitmapFilters.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int levels = 4;
+/// Cells start and end on whole texels of the smallest level, so that no level mixes two pictures.
+constexpr int cellGrid = 1 << (levels - 1);
+constexpr int padding = cellGrid;
+/// A cell may stand on a shelf this much taller than itself.
+constexpr float shelfSlack = 1.3f;
+
+int CellSide(int pictureSide) {
+    return (pictureSide + 2 * padding + cellGrid - 1) / cellGrid * cellGrid;
+}
+
+/// The padding repeats the picture's edge, so that tiles and slices meet without a seam.
+Bitmap MakeCell(const Bitmap& picture) {
+    Bitmap cell(CellSide(picture.Width()), CellSide(picture.Height()));
+    for (int y = 0; y < cell.Height(); ++y) {
+        const int row = Clamp(y - padding, 0, picture.Height() - 1);
+        for (int x = 0; x < cell.Width(); ++x) {
+            cell.At(x, y) = picture.At(Clamp(x - padding, 0, picture.Width() - 1), row);
+        }
+    }
+    return cell;
+}
+
+} // namespace
+
+SharedAtlas::SharedAtlas() : Texture(PageSize, PageSize, levels) {
+    white = Rect::Around(Add(Bitmap(cellGrid, cellGrid, Pixel::Of(Color::White()))).Center(), {});
+}
+
+Rect SharedAtlas::Add(const Bitmap& picture, Content content) {
+    if (picture.IsEmpty() || std::max(picture.Width(), picture.Height()) > LargestPicture) {
+        throw ArgumentError(
+            Format("A picture of {0} by {1} does not fit the atlas", picture.Width(), picture.Height()));
+    }
+    Bitmap cell = MakeCell(picture);
+    Shelf& shelf = ShelfFor(cell.Width(), cell.Height());
+    const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + cell.Width());
+    for (int level = 0; level < levels; ++level) {
+        Bitmap smaller = Halved(cell);
+        patches.Add({std::exchange(cell, std::move(smaller)), x >> level, shelf.y >> level, shelf.page, level});
+    }
+
+    const Vector2 marks = Vector2(shelf.page, content == Content::DistanceField ? 1 : 0) * CoordinateStep;
+    return Rect::FromSize(marks + Vector2(x + padding, shelf.y + padding) / PageSize, picture.Size() / PageSize);
+}
+
+SharedAtlas::Shelf& SharedAtlas::ShelfFor(int cellWidth, int cellHeight) {
+    for (Shelf& shelf : shelves) {
+        const bool suits = shelf.height >= cellHeight && shelf.height <= cellHeight * shelfSlack;
+        if (suits && shelf.usedWidth + cellWidth <= PageSize) {
+            return shelf;
+        }
+    }
+    int page = usedHeights.IndexWhere([&](int used) { return used + cellHeight <= PageSize; });
+    if (page < 0) {
+        page = pageCount++;
+        usedHeights.Add(0);
+    }
+    shelves.Add({page, usedHeights[page], cellHeight});
+    usedHeights[page] += cellHeight;
+    return shelves.Last();
+}
+
+} // namespace ostrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/render/Texture.h"
+
+namespace ostrel {
+
+/// The one texture, of many pages, that holds every sprite and glyph drawn so far, so that they all batch together.
+///
+/// Its texture coordinates say more than where: each page lies `CoordinateStep` further right, and a distance
+/// field that much further up. The vertex shader takes them apart again.
+class SharedAtlas final : public Texture, public Service<SharedAtlas> {
+public:
+    static constexpr int PageSize = 2048;
+    static constexpr float CoordinateStep = 2;
+    /// The longest side that a picture may have.
+    static constexpr int LargestPicture = 2000;
+
+    enum class Content { Picture, DistanceField };
+
+    SharedAtlas();
+
+    /// Gives the texture coordinates of the picture, which stays for the rest of the run.
+    Rect Add(const Bitmap& picture, Content content = Content::Picture);
+    /// Coordinates for a shape in one plain colour.
+    Rect White() const { return white; }
+
+private:
+    /// A row of cells of about one height, filled from the left.
+    struct Shelf {
+        int page;
+        int y;
+        int height;
+        int usedWidth = 0;
+    };
+
+    Shelf& ShelfFor(int cellWidth, int cellHeight);
+
+    List<Shelf> shelves;
+    List<int> usedHeights{0};
+    Rect white;
+};
+
+} // namespace ostrel

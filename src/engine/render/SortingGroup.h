@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Sorted.h"
+
+namespace ostrel {
+
+/// Makes the renderers on and below its object take one place in the drawing order. Their own orders and depths then
+/// count only among themselves.
+class SortingGroup final : public Sorted {
+    OSTREL_OBJECT(SortingGroup, Sorted)
+private:
+    void OnEnable() override { OnOrderChanged(); }
+    void OnDisable() override { OnOrderChanged(); }
+    void OnOrderChanged() override;
+};
+
+} // namespace ostrel

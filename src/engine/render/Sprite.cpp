@@ -1,0 +1,59 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/io/Resources.h"
+#include "engine/render/SharedAtlas.h"
+#include "engine/render/paint/RecipeBook.h"
+#include "engine/render/paint/RecipePainter.h"
+
+namespace ostrel {
+
+void SpriteBorder::ReadFrom(const Json& json, ReadContext& context) {
+    if (json.IsArray() && json.AsArray().Count() == 4) {
+        List<float> sides;
+        ReadData(sides, json, context);
+        *this = {sides[0], sides[1], sides[2], sides[3]};
+    } else {
+        Vector2 both;
+        ReadPlain(both, json);
+        *this = {both.x, both.y, both.x, both.y};
+    }
+}
+
+void SpriteBorder::WriteTo(DataWriter& writer) const {
+    WriteData(List<float>{left, bottom, right, top}, writer);
+}
+
+OSTREL_REFLECT(Sprite) {
+    type.LoadedBy([](std::string_view name) -> Ref<Object> { return New<Sprite>(RecipeBook::Instance().Read(name)); });
+}
+
+Sprite::Sprite(SpriteRecipe given)
+    : size(given.Size()), pivot(given.pivot), border(given.border), pixelsPerUnit(given.pixelsPerUnit),
+      recipe(std::make_unique<SpriteRecipe>(std::move(given))) {}
+
+Sprite::Sprite(Ref<Texture> source, std::optional<Rect> area, Vector2 pivot, float pixelsPerUnit)
+    : size(area ? area->Size() : source->Size()), pivot(pivot), pixelsPerUnit(pixelsPerUnit), texture(source) {
+    const Vector2 texel(1.0f / texture->Width(), 1.0f / texture->Height());
+    uv = area ? Rect{area->min * texel, area->max * texel} : Texture::Whole;
+}
+
+Sprite::~Sprite() = default;
+
+Ref<Sprite> Sprite::Find(std::string_view name) {
+    return RecipeBook::Instance().Has(name) ? Resources::Instance().Load<Sprite>(name) : nullptr;
+}
+
+Texture& Sprite::GetTexture() const {
+    return texture ? *texture : SharedAtlas::Instance();
+}
+
+const Rect& Sprite::Paint() const {
+    SharedAtlas& atlas = SharedAtlas::Instance();
+    if (!Guarded(this, [&] { uv = atlas.Add(PaintRecipe(*recipe)); })) {
+        uv = atlas.Add(Bitmap(1, 1));
+    }
+    return *uv;
+}
+
+} // namespace ostrel

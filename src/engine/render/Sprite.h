@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+
+namespace ostrel {
+
+class DataWriter;
+class ReadContext;
+struct SpriteRecipe;
+
+/// The margins of a sprite that keep their size when it is sliced, in its pixels.
+/// In a file: one number, [sides, ends], or [left, bottom, right, top].
+struct SpriteBorder {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    bool IsEmpty() const { return left + bottom + right + top == 0; }
+
+    void ReadFrom(const Json& json, ReadContext& context);
+    void WriteTo(DataWriter& writer) const;
+};
+
+/// A named picture with a pivot, shared by all who show it. As a resource it is loaded by the name of its recipe.
+/// Its measures are known at once; it is painted when `Uv` is first asked for, so ask only while drawing.
+class Sprite final : public Asset {
+    OSTREL_OBJECT(Sprite, Asset)
+public:
+    static constexpr float DefaultPixelsPerUnit = 100;
+
+    explicit Sprite(SpriteRecipe recipe);
+    /// The whole of a texture, or the pixels of `area`.
+    explicit Sprite(Ref<Texture> texture, std::optional<Rect> area = std::nullopt, Vector2 pivot = {0.5f, 0.5f},
+                    float pixelsPerUnit = DefaultPixelsPerUnit);
+    ~Sprite() override;
+
+    /// Null, and no error, when no recipe has this name.
+    static Ref<Sprite> Find(std::string_view name);
+
+    /// In its own pixels, which are those of the interface.
+    Vector2 Size() const { return size; }
+    /// From (0, 0) at the bottom left to (1, 1).
+    Vector2 Pivot() const { return pivot; }
+    const SpriteBorder& Border() const { return border; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+    /// In scene units, about the pivot.
+    Rect Bounds() const { return Rect::FromSize(-pivot * size / pixelsPerUnit, size / pixelsPerUnit); }
+
+    Texture& GetTexture() const;
+    const Rect& Uv() const { return uv ? *uv : Paint(); }
+
+private:
+    const Rect& Paint() const;
+
+    Vector2 size;
+    Vector2 pivot;
+    SpriteBorder border;
+    float pixelsPerUnit;
+    Ref<Texture> texture;
+    std::unique_ptr<SpriteRecipe> recipe;
+    mutable std::optional<Rect> uv;
+};
+
+} // namespace ostrel

@@ -1,0 +1,90 @@
+#include "engine/render/paint/Typeface.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "engine/render/paint/BitmapFilters.h"
+#include "engine/render/paint/ImageFormats.h"
+
+#include <SDL_ttf.h>
+
+namespace ostrel {
+
+namespace {
+
+struct Metrics {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    int advance = 0;
+};
+
+Metrics MetricsOf(TTF_Font* font, char32_t character) {
+    Metrics metrics;
+    TTF_GlyphMetrics32(font, character, &metrics.left, &metrics.right, &metrics.bottom, &metrics.top, &metrics.advance);
+    return metrics;
+}
+
+} // namespace
+
+Typeface::Typeface(const char* path, int pixelsPerEm) {
+    TTF_Init();
+    font = TTF_OpenFont(path, pixelsPerEm);
+    if (!font) {
+        const std::string reason = TTF_GetError();
+        TTF_Quit();
+        throw IoError(Format("The font {0} cannot be read: {1}", path, reason));
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+}
+
+Typeface::~Typeface() {
+    TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+bool Typeface::Has(char32_t character) const {
+    return TTF_GlyphIsProvided32(font, character) != 0;
+}
+
+int Typeface::Ascent() const {
+    return TTF_FontAscent(font);
+}
+
+int Typeface::Descent() const {
+    return -TTF_FontDescent(font);
+}
+
+int Typeface::Advance(char32_t character) const {
+    return MetricsOf(font, character).advance;
+}
+
+int Typeface::LineWidth(std::u32string_view text) const {
+    int width = 0;
+    TTF_SizeUTF8(font, EncodeUtf8(text).c_str(), &width, nullptr);
+    return width;
+}
+
+int Typeface::Kerning(char32_t left, char32_t right) const {
+    // Only shaping a line reads a modern font's kerning. The spaces keep overhanging strokes out of the width.
+    const auto width = [&](std::u32string middle) { return LineWidth(U"  " + middle + U"  "); };
+    const int together = width({left, right});
+    const int apart = width({left, U'\u200B', right});
+    return together - apart;
+}
+
+Typeface::Shape Typeface::PaintGlyph(char32_t character) const {
+    const Metrics metrics = MetricsOf(font, character);
+    if (metrics.right <= metrics.left) {
+        return {};
+    }
+    const Bitmap picture = Trimmed(PaintLine(EncodeUtf8({&character, 1})));
+    return {picture, Vector2(metrics.left, metrics.top - picture.Height())};
+}
+
+Bitmap Typeface::PaintLine(std::string_view text) const {
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255});
+    return surface ? TakeSurface(surface) : Bitmap();
+}
+
+} // namespace ostrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+struct _TTF_Font;
+
+namespace ostrel {
+
+/// One font file at one size. Measures are in pixels.
+class Typeface {
+public:
+    struct Shape {
+        /// Cut close; empty for a blank.
+        Bitmap picture;
+        /// Its bottom left, from the pen on the baseline.
+        Vector2 corner;
+    };
+
+    /// Throws `IoError`.
+    Typeface(const char* path, int pixelsPerEm);
+    Typeface(const Typeface&) = delete;
+    ~Typeface();
+
+    bool Has(char32_t character) const;
+    int Ascent() const;
+    int Descent() const;
+    int Advance(char32_t character) const;
+    int Kerning(char32_t left, char32_t right) const;
+
+    /// These paint in white, unless the font has colours of its own.
+    Shape PaintGlyph(char32_t character) const;
+    Bitmap PaintLine(std::string_view text) const;
+
+private:
+    int LineWidth(std::u32string_view text) const;
+
+    _TTF_Font* font;
+};
+
+} // namespace ostrel
