@@ -1,0 +1,47 @@
+#include "client/presentation/localization/Localization.h"
+
+#include "engine/io/Preferences.h"
+#include "gamedata/DataManager.h"
+#include "gamedata/rows/TranslationRows.h"
+#include "support/EngineTest.h"
+
+namespace ostrel {
+
+namespace {
+
+// The text files hold these numbers, so a key put into the middle of the list would shift every text after it.
+static_assert(TranslationID::ProgressErrorTitle == 223 && TranslationID::Shop_NotEnoughGold == 890);
+
+struct LocalizationTest : EngineTest {
+    LocalizationTest() : EngineTest({"fixtures/small-zoo"}) {}
+
+    Localization& texts = Localization::Instance();
+};
+
+TEST_F(LocalizationTest, FindsTextsByIdAndByKey) {
+    EXPECT_EQ(texts.Get(TranslationID::Loading), "Loading");
+    EXPECT_EQ(texts.Get("Mail_ShowTime_minute"), "{0} minutes ago");
+    EXPECT_EQ(texts.Get("Bush_L1_Name"), "Sprig");
+    EXPECT_EQ(Localized(TranslationID::Mail_ShowTime_minute, 5), "5 minutes ago");
+    EXPECT_FALSE(texts.Get(891) || texts.Get("NoSuchKey") || texts.Get("OK"));
+}
+
+TEST_F(LocalizationTest, EverySwitchYieldsEnglishAndOnlyASwitchIsAnnounced) {
+    int changes = 0;
+    texts.LanguageChanged.Add(Action([&] { ++changes; }));
+    DataManager::Instance().PreLoad("Client/Languages_ENU", TranslationValueContainer::StaticType(),
+                                    R"({"Values": [{"id": 637, "value": "Nearly there"}]})");
+    texts.UpdateDataWithBundle();
+    EXPECT_EQ(texts.Get("Loading"), "Nearly there");
+    EXPECT_FALSE(texts.Get("Bush_L1_Name"));
+
+    texts.SetLanguage(Language::FRA);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(texts.CurrentCulture(), "en-US");
+    EXPECT_EQ(Preferences::Instance().GetInt("Ostrel.Kesh.Language"), 3);
+    EXPECT_THAT(Localization::ConvertLanguageFlag(LanguageFlag(9)), ElementsAre(Language::CHS, Language::ENU));
+}
+
+} // namespace
+
+} // namespace ostrel
