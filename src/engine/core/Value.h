@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Enum.h"
+#include "engine/core/NullableString.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Vector.h"
@@ -11,6 +12,7 @@
 
 namespace ostrel {
 
+class ICommand;
 struct DeclaredType;
 
 template <class T>
@@ -180,6 +182,8 @@ template <class T>
 Value Box(const T& value) {
     if constexpr (std::is_enum_v<T> && !NamedEnum<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::same_as<T, NullableString>) {
+        return value.IsAbsent() ? Value() : Value(std::string_view(value));
     } else if constexpr (std::is_convertible_v<const T&, Value>) {
         return value;
     } else if constexpr (isInstanceOf<T, std::optional>) {
@@ -223,7 +227,7 @@ T Value::As() const {
         return static_cast<T>(ToEnum(DescribeEnum(T())));
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(As<std::underlying_type_t<T>>());
-    } else if constexpr (std::same_as<T, std::string>) {
+    } else if constexpr (std::derived_from<T, std::string>) {
         return ToString();
     } else if constexpr (std::same_as<T, Vector2>) {
         return ToVector().XY();
@@ -256,6 +260,8 @@ struct DeclaredType {
     const EnumInfo* enumeration = nullptr;
     /// For a class with a table. A function, since classes may name each other.
     const Type& (*objectType)() = nullptr;
+    /// It holds a command, and so stands for a method.
+    bool isMethod = false;
 
     template <class T>
     static DeclaredType Of() {
@@ -267,7 +273,7 @@ struct DeclaredType {
             if constexpr (std::is_base_of_v<Object, typename T::Target>) {
                 return {ValueKind::Object, nullptr, &T::Target::StaticType};
             }
-            return {ValueKind::Object};
+            return {.kind = ValueKind::Object, .isMethod = std::same_as<typename T::Target, ICommand>};
         } else if constexpr (std::same_as<T, uint64_t>) {
             return {ValueKind::Unsigned};
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {

@@ -27,6 +27,8 @@
 
 /// Applies `macro` to each of up to 86 arguments.
 #define OSTREL_FOR_EACH(macro, ...) __VA_OPT__(OSTREL_RESCAN_64(OSTREL_FOR_EACH_STEP(macro, __VA_ARGS__)))
+/// The same for up to 22, which is quicker to compile.
+#define OSTREL_FOR_FEW(macro, ...) OSTREL_RESCAN_16(OSTREL_FOR_EACH_STEP(macro, __VA_ARGS__))
 #define OSTREL_FOR_EACH_STEP(macro, first, ...)                                                                        \
     macro(first) __VA_OPT__(OSTREL_FOR_EACH_AGAIN OSTREL_PARENTHESES(macro, __VA_ARGS__))
 #define OSTREL_FOR_EACH_AGAIN() OSTREL_FOR_EACH_STEP

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/core/NullableString.h"
 #include "engine/core/OrderedSet.h"
 #include "engine/core/Rect.h"
 #include "engine/core/reflection/DataWriter.h"
@@ -12,7 +13,7 @@
 // `ReadFrom(const Json&, ReadContext&)` and `WriteTo(DataWriter&) const`.
 //
 // Reading fills what is there: an absent member or a null keeps what the constructor made, except that a null
-// empties an optional.
+// empties an optional and makes a `NullableString` absent.
 
 namespace ostrel {
 
@@ -125,13 +126,17 @@ void ReadHandle(Handle<T, Link>& handle, const Json& json, ReadContext& context)
             return;
         }
     }
-    handle = json.AsText().empty() ? nullptr : Cast<Class>(context.Resolve(json.AsText(), wanted));
+    // Only content files, which are read strictly, may empty a handle: code that reads plain data counts on its objects.
+    const bool emptied = json.AsText().empty() && context.options.strict;
+    handle = emptied ? nullptr : Cast<Class>(context.Resolve(json.AsText(), wanted));
 }
 
 template <class T>
 void ReadData(T& value, const Json& json, ReadContext& context) {
     if constexpr (isInstanceOf<T, std::optional>) {
         json.IsNull() ? value.reset() : ReadData(value.emplace(), json, context);
+    } else if constexpr (std::same_as<T, NullableString>) {
+        value = json.IsNull() ? NullableString() : NullableString(json.AsText());
     } else if (json.IsNull()) {
         return;
     } else if constexpr (SelfSerializing<T>) {
@@ -160,6 +165,8 @@ template <class T>
 void WriteData(const T& value, DataWriter& writer) {
     if constexpr (isInstanceOf<T, std::optional> || AnyHandle<T>) {
         value ? WriteData(*value, writer) : writer.Null();
+    } else if constexpr (std::same_as<T, NullableString>) {
+        value.IsAbsent() ? writer.Null() : writer.Text(value);
     } else if constexpr (SelfSerializing<T>) {
         value.WriteTo(writer);
     } else if constexpr (requires(T & plain) { ReadPlain(plain, Json()); }) {
