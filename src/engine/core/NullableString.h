@@ -4,7 +4,6 @@
 
 namespace ostrel {
 
-
 /// A text that files can tell as absent (null) from empty, and that all other code uses as a plain string:
 /// an absent one reads as empty. It starts absent. Only a comparison of two of them sees the difference.
 class NullableString : public std::string {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -88,6 +89,19 @@ void StagedFile::Commit() {
 
 void WriteFileAtomically(const Path& path, std::string_view contents) {
     StagedFile(path, contents).Commit();
+}
+
+FolderLock::FolderLock(const Path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw IoError("Another copy of the game is using " + folder.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
 }
 
 } // namespace ostrel

@@ -45,4 +45,16 @@ private:
 /// After a crash or a full disk the file holds either its old or its new contents.
 void WriteFileAtomically(const Path& path, std::string_view contents);
 
+/// Keeps other processes from claiming a folder for as long as it lasts. The system lets go after a crash.
+class FolderLock {
+public:
+    /// Throws `IoError` when the folder is claimed already. Where it cannot be locked at all, nothing is held.
+    explicit FolderLock(const Path& folder);
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor;
+};
+
 } // namespace ostrel

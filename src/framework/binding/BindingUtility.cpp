@@ -10,15 +10,6 @@ namespace {
 
 constexpr std::string_view propertyNotFound = "Failed to find property {0} in {1}";
 
-void RequireArguments(const Object* obj, std::string_view path, std::string_view pathName) {
-    if (!obj) {
-        throw ArgumentError("obj is null");
-    }
-    if (path.empty()) {
-        throw ArgumentError(Format("{0} is null", pathName));
-    }
-}
-
 /// Follows a path up to its last segment, by declared types.
 class PathWalk {
 public:
@@ -57,6 +48,15 @@ private:
 };
 
 } // namespace
+
+void RequireArguments(const Object* obj, std::string_view path, std::string_view pathName) {
+    if (!obj) {
+        throw ArgumentError("obj is null");
+    }
+    if (path.empty()) {
+        throw ArgumentError(Format("{0} is null", pathName));
+    }
+}
 
 std::string_view GetPropertyName(std::string_view path) {
     if (path.empty()) {

@@ -20,6 +20,9 @@ namespace BindingUtility {
 
 constexpr char PathSeperatorChar = '.';
 
+/// Throws `ArgumentError` when the object or the path, which the caller knows as `pathName`, is missing.
+void RequireArguments(const Object* obj, std::string_view path, std::string_view pathName);
+
 /// The last segment. In a dotted path it must have at least two characters.
 std::string_view GetPropertyName(std::string_view path);
 /// The object that owns the last segment; null when something on the way is.

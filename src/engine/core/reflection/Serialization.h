@@ -126,7 +126,8 @@ void ReadHandle(Handle<T, Link>& handle, const Json& json, ReadContext& context)
             return;
         }
     }
-    // Only content files, which are read strictly, may empty a handle: code that reads plain data counts on its objects.
+    // Only content files, which are read strictly, may empty a handle: code that reads plain data counts on its
+    // objects.
     const bool emptied = json.AsText().empty() && context.options.strict;
     handle = emptied ? nullptr : Cast<Class>(context.Resolve(json.AsText(), wanted));
 }

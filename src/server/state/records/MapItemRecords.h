@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "gamedata/Coordinates.h"
 #include "gamedata/Enums.h"
 #include "server/state/delta/TrackedRecord.h"
