@@ -35,6 +35,8 @@ struct Affine {
         return {Direction(inner.xAxis), Direction(inner.yAxis), Point(inner.origin)};
     }
 
+    constexpr bool HasArea() const { return xAxis.Cross(yAxis) != 0; }
+
     /// With a scale of zero every point maps to zero.
     constexpr Affine Inverse() const {
         const float area = xAxis.Cross(yAxis);

@@ -52,8 +52,7 @@ void Collider::OnDisable() {
 
 bool Collider::Contains(Vector2 worldPoint) const {
     const Affine& toWorld = Node().ToWorld();
-    const bool hasArea = toWorld.xAxis.Cross(toWorld.yAxis) != 0;
-    return hasArea && ShapeContains(toWorld.Inverse().Point(worldPoint).XY() - offset);
+    return toWorld.HasArea() && ShapeContains(toWorld.Inverse().Point(worldPoint).XY() - offset);
 }
 
 Rect Collider::Bounds() const {

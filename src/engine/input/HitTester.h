@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sorted.h"
 #include "engine/scene/SceneObject.h"
 
 #include <compare>
@@ -9,10 +10,8 @@ namespace ostrel {
 /// How far to the front a hit is; the greater one wins.
 struct HitRank {
     bool isInterface = false;
-    float cameraOrder = 0;
-    int sortingOrder = 0;
-    /// The negated depth.
-    float nearness = 0;
+    int cameraOrder = 0;
+    SortKey place{};
 
     auto operator<=>(const HitRank&) const = default;
 };
@@ -21,6 +20,10 @@ struct PointerHit {
     Weak<SceneObject> object;
     HitRank rank;
 };
+
+inline std::optional<PointerHit> Frontmost(const std::optional<PointerHit>& a, const std::optional<PointerHit>& b) {
+    return a && (!b || a->rank > b->rank) ? a : b;
+}
 
 /// Tells the dispatcher what lies under a screen point, for as long as it is enabled.
 class HitTester : public Component {

@@ -28,10 +28,7 @@ PointerDispatcher::PointerDispatcher() {
 Ref<SceneObject> PointerDispatcher::ObjectAt(Vector2 screenPoint) const {
     std::optional<PointerHit> front;
     for (const Weak<HitTester>& tester : testers) {
-        const std::optional<PointerHit> hit = tester->HitAt(screenPoint);
-        if (hit && (!front || hit->rank >= front->rank)) {
-            front = hit;
-        }
+        front = Frontmost(front, tester->HitAt(screenPoint));
     }
     return front ? front->object : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRect.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
 
 namespace ostrel {
@@ -83,12 +84,15 @@ Rect LayoutRect::LocalRect() const {
 }
 
 Rect LayoutRect::WorldBounds() const {
-    const auto toWorld = [&](float x, float y) { return Node().ToWorld().Point({x, y, 0}).XY(); };
-    const auto [min, max] = LocalRect();
-    return Rect::FromSize(toWorld(min.x, min.y), {})
-        .Including(toWorld(max.x, min.y))
-        .Including(toWorld(max.x, max.y))
-        .Including(toWorld(min.x, max.y));
+    return Node().ToWorld().Bounds(LocalRect());
+}
+
+Vector2 LayoutRect::ScreenToLocal(Vector2 screenPoint) const {
+    return Canvas::CameraOf(Node())->ScreenToLocal(screenPoint, Node());
+}
+
+Vector2 LayoutRect::LocalToScreen(Vector2 localPoint) const {
+    return Canvas::CameraOf(Node())->WorldToScreen(Node().ToWorld().Point(localPoint));
 }
 
 void LayoutRect::SetAnchor(Anchor anchor) {

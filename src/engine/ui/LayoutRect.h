@@ -23,6 +23,8 @@ public:
     /// Sets both anchors, and the pivot to their middle.
     void SetAnchor(Anchor anchor);
 
+    /// What the anchored position is measured from, in the parent's space.
+    Vector2 AnchorPoint() const;
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 value) { Change(anchoredPosition, value); }
     Vector2 SizeDelta() const { return sizeDelta; }
@@ -42,6 +44,9 @@ public:
     Rect LocalRect() const;
     /// The upright rectangle of the world that encloses it.
     Rect WorldBounds() const;
+    // Between its own space and screen pixels, through the camera that draws its canvas.
+    Vector2 ScreenToLocal(Vector2 screenPoint) const;
+    Vector2 LocalToScreen(Vector2 localPoint) const;
     /// Pins it to its parent's top left corner so that it covers `area` of the parent's space.
     void PlaceAt(const Rect& area);
 
@@ -56,7 +61,6 @@ private:
     void OnChildrenChanged() override { RefreshChildren(); }
 
     Rect ParentArea() const;
-    Vector2 AnchorPoint() const;
     void Change(Vector2& member, Vector2 value);
     void Refresh();
     void RefreshChildren();

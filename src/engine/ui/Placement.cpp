@@ -27,8 +27,8 @@ void Insets::ReadFrom(const Json& json, ReadContext& context) {
     if (json.IsArray() && json.AsArray().Count() == 4) {
         List<float> edges;
         ReadData(edges, json, context);
-        lowerLeft = {edges[0], edges[3]};
-        upperRight = {edges[2], edges[1]};
+        lowerLeft = {edges[0], edges[1]};
+        upperRight = {edges[2], edges[3]};
     } else {
         ReadPlain(lowerLeft, json);
         upperRight = lowerLeft;
@@ -36,7 +36,7 @@ void Insets::ReadFrom(const Json& json, ReadContext& context) {
 }
 
 void Insets::WriteTo(DataWriter& writer) const {
-    WriteData(List<float>{lowerLeft.x, upperRight.y, upperRight.x, lowerLeft.y}, writer);
+    WriteData(List<float>{lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y}, writer);
 }
 
 } // namespace ostrel

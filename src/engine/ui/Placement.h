@@ -35,12 +35,13 @@ constexpr float Along(const Vector2& vector, Axis axis) {
     return axis == Axis::Horizontal ? vector.x : vector.y;
 }
 
-/// Distances inward from four edges. In a file: one number, [sides, top and bottom] or [left, top, right, bottom].
+/// Distances inward from four edges. In a file: one number, [sides, top and bottom] or [left, bottom, right, top].
 struct Insets {
     Vector2 lowerLeft;
     Vector2 upperRight;
 
     Vector2 Total() const { return lowerLeft + upperRight; }
+    Rect Grow(const Rect& rect) const { return {rect.min - lowerLeft, rect.max + upperRight}; }
     Rect Shrink(const Rect& rect) const { return {rect.min + lowerLeft, rect.max - upperRight}; }
 
     void ReadFrom(const Json& json, ReadContext& context);
