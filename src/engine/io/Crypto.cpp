@@ -47,6 +47,10 @@ Bytes Md5(ByteView data) {
     return Digest(EVP_md5(), data);
 }
 
+Bytes Sha1(ByteView data) {
+    return Digest(EVP_sha1(), data);
+}
+
 std::string ToHex(ByteView data) {
     std::string digits;
     for (const uint64_t byte : data) {

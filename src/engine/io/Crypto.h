@@ -9,6 +9,7 @@
 namespace ostrel {
 
 Bytes Md5(ByteView data);
+Bytes Sha1(ByteView data);
 
 /// Two lower-case digits a byte.
 std::string ToHex(ByteView data);

@@ -29,6 +29,8 @@ public:
 
     /// The unused bits of the last byte are zero.
     ByteView Data() const { return data; }
+    /// For changing in place; without a last byte that is only partly used.
+    std::span<uint8_t> WholeBytes() { return std::span(data).first(lengthBits / 8); }
 
     /// A boolean takes one bit, and any other number its own width.
     template <std::integral T>

@@ -1,0 +1,66 @@
+#include "server/link/LocalServer.h"
+
+#include "server/link/ClientService.h"
+#include "server/link/RulesServer.h"
+#include "server/link/ServerServiceWrapper.h"
+#include "server/link/network/NetworkCore.h"
+#include "server/link/online/ClientNetworkService.h"
+#include "server/link/online/ServerNetworkServiceProxy.h"
+
+namespace ostrel {
+
+namespace {
+
+Ref<RulesServer> HostedRules() {
+    if (const Ref<RulesServer>& standIn = LocalServer::StandIn::Instance().rules) {
+        return standIn;
+    }
+    // TODO(step E): return &LocalServerService::Instance();
+    throw InvalidOperationError("There is no rules server to host");
+}
+
+} // namespace
+
+void LocalServer::Init() {
+    networkClient = &NetworkCore::Instance();
+    ClientService& clientService = ClientService::Instance();
+    ClientNetworkService& onlineClient = ClientNetworkService::Instance();
+    const auto onlineProxy = New<ServerNetworkServiceProxy>(networkClient->Client());
+
+    localServerService = HostedRules();
+    localServerService->clientService = &clientService;
+    localServerService->remoteServerService = onlineProxy;
+    localServerService->Init();
+
+    serverServiceWrapper = New<ServerServiceWrapper>(localServerService);
+    onlineClient.SetServerService(onlineProxy);
+    clientService.SetServerService(serverServiceWrapper);
+
+    networkClient->Handlers().ClearHandler();
+    networkClient->Handlers().AddHandlers(onlineClient.Handlers());
+}
+
+void LocalServer::Update() {
+    if (!serverServiceWrapper) {
+        return;
+    }
+    networkClient->GetMessage();
+
+    List<Action>& requests = serverServiceWrapper->GetQueue();
+    for (const Action& request : requests) {
+        Guarded(localServerService.Get(), request);
+    }
+    requests.Clear();
+}
+
+void LocalServer::Shutdown() {
+    serverServiceWrapper = nullptr;
+    networkClient->Shutdown();
+    if (localServerService) {
+        // Whatever goes wrong here, the saves that are waiting must still be finished.
+        Guarded(localServerService.Get(), [&] { localServerService->EndGame(); });
+        localServerService->Shutdown();
+    }
+}
+
+} // namespace ostrel
