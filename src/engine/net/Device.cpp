@@ -38,9 +38,20 @@ struct StoredId {
     std::string id;
 };
 
+struct Simulation {
+    bool offline = false;
+};
+
 } // namespace
 
+void SimulateOffline(bool offline) {
+    App().Get<Simulation>().offline = offline;
+}
+
 bool IsNetworkReachable() {
+    if (App().Get<Simulation>().offline) {
+        return false;
+    }
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) {
         return true; // A sandbox may forbid the question; only an attempt can tell then.

@@ -15,8 +15,7 @@ void Timeout::Start(float seconds, Action action, const ILogger& logger) {
         }
         action();
     });
-    const Ref<TimeService> time = TimeService::Instance();
-    task = time->StartTask(time->CreateScheduledAction(fire, seconds));
+    task = TimeService::Instance()->StartTask(TimeService::CreateScheduledAction(fire, seconds));
 }
 
 void Timeout::Stop() {
