@@ -10,7 +10,7 @@ namespace ostrel {
 /// A fixed grant.
 struct Reward : IAmountItemData {
     using IAmountItemData::IAmountItemData;
-    OSTREL_STRUCT(ItemType, ItemID, Amount)
+    OSTREL_STRUCT(Amount, ItemType, ItemID) // The order on the wire.
 };
 
 /// What the tree, food and raw-material rows call a fixed grant.
