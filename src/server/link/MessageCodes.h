@@ -21,34 +21,32 @@ constexpr uint16_t MessageCode(std::string_view name) {
     return code;
 }
 
-#define OSTREL_CODE(Name) Name = MessageCode(#Name),
-
 enum class ServerServiceMsgType : uint16_t {
-#define OSTREL_MESSAGE(Name, ...) OSTREL_CODE(Name)
+#define OSTREL_MESSAGE(Name, ...) Name = MessageCode(#Name),
 #include "server/link/Requests.inc"
 };
 
 enum class ClientServiceMsgType : uint16_t {
-#define OSTREL_MESSAGE(Name, ...) OSTREL_CODE(Name)
+#define OSTREL_MESSAGE(Name, ...) Name = MessageCode(#Name),
 #include "server/link/Replies.inc"
 };
 
 enum class ServerNetworkServiceMsgType : uint16_t {
-#define OSTREL_MESSAGE(Name, ...) OSTREL_CODE(Name)
+#define OSTREL_MESSAGE(Name, ...) Name = MessageCode(#Name),
 #include "server/link/online/OnlineRequests.inc"
-    OSTREL_CODE(StartLadderTournament)
+    StartLadderTournament = MessageCode("StartLadderTournament"),
 };
 
 enum class ClientNetworkServiceMsgType : uint16_t {
-#define OSTREL_MESSAGE(Name, ...) OSTREL_CODE(Name)
+#define OSTREL_MESSAGE(Name, ...) Name = MessageCode(#Name),
 #include "server/link/online/OnlineReplies.inc"
 };
 
 enum class ServerNetworkAdminServiceMsgType : uint16_t {
-    OSTREL_CODE(AdminRPC0) OSTREL_CODE(AdminRPC1) OSTREL_CODE(AdminRPC2)
+    AdminRPC0 = MessageCode("AdminRPC0"),
+    AdminRPC1 = MessageCode("AdminRPC1"),
+    AdminRPC2 = MessageCode("AdminRPC2"),
 };
-
-#undef OSTREL_CODE
 
 /// The name, or the number where there is none.
 std::string MessageName(ClientServiceMsgType code);

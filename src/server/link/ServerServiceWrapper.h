@@ -14,7 +14,9 @@ public:
 #define OSTREL_MESSAGE(Name, ...) void Name(OSTREL_PARAMETERS(__VA_ARGS__)) override;
 #include "server/link/Requests.inc"
 
-    void SendMessage(Action action) { writeQueue.Add(std::move(action)); }
+    void SendMessage(Action action) {
+        writeQueue.Add(std::move(action));
+    }
     /// Swaps the halves and gives the requests made since the last swap, oldest first. The caller empties it.
     List<Action>& GetQueue();
 

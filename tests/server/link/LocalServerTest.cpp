@@ -1,6 +1,6 @@
+#include "server/link/LocalServer.h"
 #include "LinkTest.h"
 #include "server/link/ClientService.h"
-#include "server/link/LocalServer.h"
 #include "server/link/RulesServer.h"
 #include "server/link/ServerManager.h"
 #include "server/link/network/NetworkCore.h"

@@ -67,11 +67,12 @@ class Remote : public EngineTest {
 protected:
     Remote() {
         EngineLogger::Settings::Instance().logLevel = LogLevel::Warn;
-        Resources::Instance().Provide("Online", ReplaceAll(R"({
+        const std::string online = R"({
             "ServerManager": {"serverMode": "RemoteServer", "publicKey": "testkey"},
             "TimeService": {}, "ConnectionController": {}, "SessionController": {},
             "NetworkDebug": {"serverHost": "127.0.0.1", "serverPort": PORT}
-        })", "PORT", std::to_string(peer.Port())));
+        })";
+        Resources::Instance().Provide("Online", ReplaceAll(online, "PORT", std::to_string(peer.Port())));
         Spawn("Online");
         RunFrames();
 
@@ -156,7 +157,10 @@ TEST_F(Remote, RepliesNeedTheirReadersAndADamagedOneCostsNoOther) {
 
     List<std::string> warnings;
     peer.Send(ClientServiceMsgType::PushStateData, "unheard");
-    ServeUntil([&] { return warnings.AddRange(TakeWarnings()), !warnings.IsEmpty(); });
+    ServeUntil([&] {
+        warnings.AddRange(TakeWarnings());
+        return !warnings.IsEmpty();
+    });
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("Unhandled data message, type: PushStateData size: 10 bytes")));
 
     InstallReaders<ClientService>();
@@ -193,9 +197,7 @@ TEST_F(Remote, ADroppedConnectionIsTriedAgainThreeTimes) {
     EXPECT_THAT(TakeEvents(), ElementsAre("Disconnected", "Reconnected"));
 
     peer.HangUp();
-    while (events.IsEmpty()) { // From here on the peer is silent.
-        App().RunFrame();
-    }
+    ServeUntil([&] { return !events.IsEmpty(); }); // From here on the peer is silent.
     RunFor(14);
     EXPECT_THAT(TakeEvents(), ElementsAre("Disconnected"));
     RunFor(10);

@@ -117,7 +117,8 @@ TEST_F(Wire, AnObjectMustFitItsLength) {
 
 TEST_F(Wire, MalformedValuesAreRefused) {
     BitBuffer nested;
-    NetBufferExtension::WriteBson(nested, JsonExtension::ToBson(ParseJson(std::string(65, '[') + std::string(65, ']'))));
+    NetBufferExtension::WriteBson(nested,
+                                  JsonExtension::ToBson(ParseJson(std::string(65, '[') + std::string(65, ']'))));
 
     const std::tuple<const char*, BitBuffer, std::function<void(BitBuffer&)>> cases[] = {
         {"a short number", FromHex("010203"), Read<int>},
@@ -206,9 +207,9 @@ TEST_F(Codec, TakesPlainMessagesAndRefusesMalformedOnes) {
         {"1122334455667788 41000000 02", "Decryption failed"},
         {"1122334455667788 ffffffff 02", "Decryption failed"},
         {"02 01", "Decompression failed"},
-        {"0300 206162 01", "Decompression failed"},                      // One byte more is announced.
-        {"0100 206162 01", "Decompression failed"},                      // One byte less.
-        {"0500 506162 01", "Decompression failed"},                      // The block ends early.
+        {"0300 206162 01", "Decompression failed"},                 // One byte more is announced.
+        {"0100 206162 01", "Decompression failed"},                 // One byte less.
+        {"0500 506162 01", "Decompression failed"},                 // The block ends early.
         {"1400 1a61 0900 506162636465 01", "Decompression failed"}, // It refers to bytes before its output.
     };
     for (const auto& [hex, error] : cases) {
