@@ -14,7 +14,7 @@ from tables import currencies, animals, keepers, treasure, kitchen, grounds
 from tables import missions, shop, handbook, letters, island, story
 
 HERE = Path(__file__).resolve().parent
-TEXT_ID_LIST = HERE.parent / "src/client/presentation/localization/TranslationID.h"
+TEXT_ID_LIST = HERE.parent / "src/client/presentation/localization/TextKeys.inc"
 INLINE_PICTURE = r'<color="#00000000"><quad name=\1 size=36 offsetx=0 offsety=-8 /></color>'
 
 
@@ -27,7 +27,7 @@ def read_text_files():
 
 def numbered_keys():
     """The keys that the code knows by number, in that order, and then all the others."""
-    known = re.findall(r"^\s*X\((\w+)\)", TEXT_ID_LIST.read_text(), re.M)
+    known = re.findall(r"^OSTREL_TEXT_KEY\((\w+)\)", TEXT_ID_LIST.read_text(), re.M)
     missing = [key for key in known if key not in common.texts]
     if missing:
         sys.exit(f"These keys have no text: {' '.join(missing)}")

@@ -25,6 +25,7 @@ EngineTest::EngineTest(const List<Path>& fixtureFolders) : dataFolder(MakeTempor
         assetFolders.Add(SourceFolder() / "tests" / folder);
     }
     assetFolders.Add(SourceFolder() / "assets");
+    assetFolders.Add(OSTREL_BAKED_ASSETS);
     Launch();
 }
 
