@@ -47,6 +47,11 @@ public:
     void AllowTypeName() { table.nameable = true; }
     /// Says how `Resources` makes one from a path. The loader throws `DataError` when it cannot.
     void LoadedBy(Type::Loader loader) { table.loader = loader; }
+    /// Names a method that is called once a document has filled the fields. It throws `DataError` when they disagree.
+    template <class Method>
+    void AfterReading(Method method) {
+        table.afterReading = [method](void* instance) { std::invoke(method, InstanceAt(instance)); };
+    }
 
 private:
     template <class Given>

@@ -88,6 +88,9 @@ void Type::ReadFields(void* instance, const Json& json, ReadContext& context) co
             throw error.Within(member.Name());
         }
     }
+    if (afterReading) {
+        afterReading(instance);
+    }
 }
 
 void Type::WriteFields(const void* instance, DataWriter& writer) const {

@@ -79,6 +79,8 @@ public:
     Factory factory = nullptr;
     /// How a resource of this type is made, where that is not by reading its fields from a JSON file.
     Loader loader = nullptr;
+    /// Checks or completes an instance whose fields have been read.
+    std::function<void(void*)> afterReading;
     /// Whether "$type" in a document may name it.
     bool nameable = false;
 

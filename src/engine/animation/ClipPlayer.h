@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/animation/Clip.h"
+#include "engine/core/Value.h"
+
+namespace ostrel {
+
+class Property;
+
+/// A clip tied to one tree of objects, so that posing it looks nothing up. The values that the properties have
+/// when it is made are their rest values. A track that finds no property is logged once and left out.
+class ClipPlayer {
+public:
+    /// Plays nothing, as does a player of no clip.
+    ClipPlayer() = default;
+    ClipPlayer(Ref<const Clip> clip, SceneObject& root);
+
+    /// A looping clip wraps the time, and any other holds its ends. With a `weight` below 1 the pose is mixed
+    /// with the one that `BeginFade` saw.
+    void Sample(float time, float weight = 1) const;
+    void BeginFade();
+    void RestoreRest() const;
+
+private:
+    using Numbers = std::array<float, 4>;
+
+    struct Target {
+        const ClipTrack* track; // The clip owns it.
+        Weak<Object> owner;
+        const Property* property;
+        List<Value> stepValues;
+        Value rest;
+        Numbers fadeFrom{};
+
+        void Flow(float time, float weight) const;
+        void Jump(float time) const;
+        /// Writes those parts of the value that the track drives.
+        void Write(const Numbers& numbers) const;
+    };
+
+    static Target Tie(const ClipTrack& track, SceneObject& root);
+
+    Ref<const Clip> clip;
+    List<Target> targets;
+};
+
+} // namespace ostrel

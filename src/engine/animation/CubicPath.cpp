@@ -1,0 +1,37 @@
+#include "engine/animation/CubicPath.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int stepsInASegment = 32;
+
+Vector3 PointOn(Vector3 start, const CubicSegment& segment, float t) {
+    const float left = 1 - t;
+    return start * (left * left * left) + segment.firstControl * (3 * left * left * t) +
+           segment.secondControl * (3 * left * t * t) + segment.end * (t * t * t);
+}
+
+} // namespace
+
+CubicPath::CubicPath(Vector3 start, const List<CubicSegment>& segments) : points{start}, distances{0} {
+    for (const CubicSegment& segment : segments) {
+        for (int step = 1; step <= stepsInASegment; ++step) {
+            const Vector3 point = PointOn(start, segment, static_cast<float>(step) / stepsInASegment);
+            distances.Add(distances.Last() + Distance(points.Last(), point));
+            points.Add(point);
+        }
+        start = segment.end;
+    }
+}
+
+Vector3 CubicPath::PointAt(float share) const {
+    const float wanted = Clamp01(share) * distances.Last();
+    const int next = distances.IndexWhere([&](float distance) { return distance > wanted; });
+    if (next < 0) {
+        return points.Last();
+    }
+    return Lerp(points[next - 1], points[next], InverseLerp(distances[next - 1], distances[next], wanted));
+}
+
+} // namespace ostrel
