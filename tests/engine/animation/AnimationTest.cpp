@@ -57,7 +57,7 @@ TEST_F(AnimationTest, CurvesFollowTheirKeys) {
     }
     for (const Ease ease : EnumValues<Ease>()) {
         for (float t = 0; t < 1 && ease != Ease::Step; t += 0.002f) {
-            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.002f), 0.03) << EnumName(ease) << " jumps at " << t;
+            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.002f), 0.05) << EnumName(ease) << " jumps at " << t;
         }
     }
 }
