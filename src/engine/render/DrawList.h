@@ -35,6 +35,7 @@ public:
     /// Puts every setting back, and then takes these two.
     void Reset(const Affine& toWorld, const Material* material = nullptr);
 
+    const Rect& CameraView() const { return view; }
     /// What can be seen through the camera and the clip, in world space.
     Rect View() const { return clip.value_or(view); }
 

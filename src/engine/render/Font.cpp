@@ -23,7 +23,7 @@ constexpr std::array<FontFile, 3> fontFiles{{{FontFiles::main, "fonts-quicksand"
                                              {FontFiles::emoji, "fonts-noto-color-emoji", emojiSize}}};
 constexpr float rulerEm = 1000;
 
-/// How far a distance field reaches to either side of the edge, in ems. Shaders/Common.glsl has the same number.
+/// How far a distance field reaches to either side of the edge, in ems. Shaders/Fragment.glsl has the same number.
 constexpr float fieldReach = 0.25f;
 
 constexpr float emojiAdvance = 1.2f;

@@ -46,6 +46,7 @@ private:
     void DrawCamera(Camera& camera, RenderTarget* output);
     void DrawEffects(Camera& camera, RenderTarget& picture);
     void Copy(Texture& source, RenderTarget* output, const Material* material);
+    void Submit();
 
     std::unique_ptr<Device> device;
     DrawList list;

@@ -1,0 +1,122 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Device.h"
+#include "engine/scene/SceneObject.h"
+
+namespace ostrel {
+
+namespace {
+
+List<Ref<CameraEffect>> EffectsOf(const Ref<Camera>& camera) {
+    return camera->Node().FindAll<CameraEffect>().Where([](const auto& effect) { return effect->IsRunning(); });
+}
+
+RenderTarget& Resized(Ref<RenderTarget>& target, Vector2 size) {
+    if (!target || target->Size() != size) {
+        target = New<RenderTarget>(size.x, size.y);
+    }
+    return *target;
+}
+
+} // namespace
+
+OSTREL_REFLECT(CameraEffect) {}
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+Device& Graphics::OpenDevice() {
+    if (!device) {
+        device = std::make_unique<Device>();
+    }
+    return *device;
+}
+
+void Graphics::DrawFrame() {
+    const auto hasEffects = [](const Ref<Camera>& camera) { return !camera->Target() && !EffectsOf(camera).IsEmpty(); };
+    if (Camera::All().Any(hasEffects)) {
+        DrawCameras(&Resized(frame, Screen::Instance().Size()));
+        Copy(*frame, nullptr, nullptr);
+    } else {
+        DrawCameras(nullptr);
+    }
+}
+
+Bitmap Graphics::Screenshot() {
+    DrawCameras(&Resized(frame, Screen::Instance().Size()));
+    Bitmap picture = ReadPixels(*frame);
+    for (Pixel& pixel : picture.Pixels()) {
+        pixel.a = UINT8_MAX;
+    }
+    return picture;
+}
+
+void Graphics::DrawToTarget(Camera& camera) {
+    OpenDevice().SetOutput(&*camera.Target());
+    device->Clear(Color::Clear());
+    DrawCamera(camera, camera.Target().Get());
+}
+
+void Graphics::DrawCameras(RenderTarget* output) {
+    drawCallCount = 0;
+    OpenDevice().Sweep();
+    device->SetOutput(output);
+    device->Clear(Color::Black());
+    for (const Ref<Camera>& camera : Camera::All()) {
+        camera->Target() ? DrawToTarget(*camera) : DrawCamera(*camera, output);
+    }
+}
+
+void Graphics::DrawCamera(Camera& camera, RenderTarget* output) {
+    RenderQueue::Instance().Collect(camera, list);
+    device->SetOutput(output);
+    if (const std::optional<Color> background = camera.Background()) {
+        device->Clear(*background);
+    }
+    Submit();
+    if (output) {
+        DrawEffects(camera, *output);
+    }
+}
+
+void Graphics::DrawEffects(Camera& camera, RenderTarget& picture) {
+    for (const Ref<CameraEffect>& effect : EffectsOf(&camera)) {
+        RenderTarget& result = Resized(spare, picture.Size());
+        if (Guarded(effect.Get(), [&] { effect->Apply(picture, result); })) {
+            Pass(result, picture);
+        }
+    }
+}
+
+void Graphics::Pass(Texture& source, RenderTarget& result, const Material* material) {
+    if (&source == &result) {
+        throw ArgumentError("A pass cannot draw into the texture that it reads");
+    }
+    Copy(source, &result, material);
+}
+
+void Graphics::Copy(Texture& source, RenderTarget* output, const Material* material) {
+    list.Begin(Texture::Whole);
+    list.SetMaterial(material);
+    list.SetTexture(&source);
+    list.AddQuad(Texture::Whole, Texture::Whole);
+
+    OpenDevice().SetOutput(output);
+    device->Clear(Color::Clear());
+    Submit();
+}
+
+void Graphics::Submit() {
+    device->Draw(list, globals);
+    drawCallCount += static_cast<int>(list.Batches().size());
+}
+
+Bitmap Graphics::ReadPixels(Texture& texture) {
+    return OpenDevice().Read(texture);
+}
+
+} // namespace ostrel

@@ -1,0 +1,142 @@
+#include "engine/render/TileMap.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
+
+namespace ostrel {
+
+OSTREL_REFLECT(TileMap) {
+    OSTREL_FIELDS(color);
+    type.Field(
+        "layout", [](TileMap& map) { return map.layout; }, &TileMap::SetLayout);
+    OSTREL_READ_WRITE(Color);
+}
+
+const Grid& TileMap::GetGrid() const {
+    if (!grid) {
+        grid = Node().FindInParents<Grid>();
+    }
+    if (!grid) {
+        throw InvalidOperationError("A tile map needs a grid on or above its object");
+    }
+    return *grid;
+}
+
+Vector3 TileMap::CellToWorld(GridCell cell) const {
+    return GetGrid().CellToWorld(cell, Node());
+}
+
+Vector3 TileMap::CellCenter(GridCell cell) const {
+    return (CellToWorld(cell) + CellToWorld(cell + GridCell{1, 1})) / 2;
+}
+
+GridCell TileMap::WorldToCell(Vector3 world) const {
+    return GetGrid().WorldToCell(world, Node());
+}
+
+GridCell TileMap::ChunkOf(GridCell cell) {
+    return {FloorToInt(cell.x / double{chunkSide}), FloorToInt(cell.y / double{chunkSide})};
+}
+
+int TileMap::IndexInChunk(GridCell cell) {
+    const GridCell first = CellOf(ChunkOf(cell), 0);
+    return (cell.y - first.y) * chunkSide + (cell.x - first.x);
+}
+
+GridCell TileMap::CellOf(GridCell chunk, int index) {
+    return {chunk.x * chunkSide + index % chunkSide, chunk.y * chunkSide + index / chunkSide};
+}
+
+Ref<Tile> TileMap::TileAt(GridCell cell) const {
+    const Chunk* chunk = chunks.Find(ChunkOf(cell));
+    return chunk ? chunk->tiles[IndexInChunk(cell)] : nullptr;
+}
+
+void TileMap::SetTile(GridCell cell, Ref<Tile> tile) {
+    if (TileAt(cell) == tile) {
+        return;
+    }
+    chunks[ChunkOf(cell)].tiles[IndexInChunk(cell)] = std::move(tile);
+    for (const GridCell corner : {GridCell{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
+        if (Chunk* touched = chunks.Find(ChunkOf(cell + corner))) {
+            touched->stale = true;
+        }
+    }
+}
+
+List<GridCell> TileMap::Cells() const {
+    List<GridCell> cells;
+    for (const auto& [place, chunk] : chunks) {
+        for (int i = 0; i < std::ssize(chunk.tiles); ++i) {
+            if (chunk.tiles[i]) {
+                cells.Add(CellOf(place, i));
+            }
+        }
+    }
+    return cells;
+}
+
+void TileMap::SetLayout(Layout value) {
+    layout = std::move(value);
+    ClearTiles();
+    for (int y = 0; y < layout.rows.Count(); ++y) {
+        const std::string_view row = layout.rows[y];
+        for (int x = 0; x < std::ssize(row); ++x) {
+            const std::string_view letter = row.substr(x, 1);
+            if (letter != " " && letter != "." && !layout.legend.Contains(letter)) {
+                throw DataError(Format("the legend has no \"{0}\"", letter));
+            }
+            SetTile({layout.x + x, layout.y + y}, layout.legend.Get(letter));
+        }
+    }
+}
+
+bool TileMap::Picture::IsBehind(const Picture& other) const {
+    return std::pair(cell.x + cell.y, cell.x) > std::pair(other.cell.x + other.cell.y, other.cell.x);
+}
+
+void TileMap::Rebuild(GridCell place, Chunk& chunk) const {
+    const Affine toLocal = GetGrid().CellsToLocal();
+    chunk.pictures.clear();
+    for (int i = 0; i < std::ssize(chunk.tiles); ++i) {
+        const GridCell cell = CellOf(place, i);
+        if (const Ref<Sprite> sprite = chunk.tiles[i] ? chunk.tiles[i]->SpriteAt(*this, cell) : nullptr) {
+            const Vector2 center = toLocal.Direction({cell.x + 0.5f, cell.y + 0.5f});
+            const Rect area{center + sprite->Bounds().min, center + sprite->Bounds().max};
+            chunk.bounds = chunk.pictures.empty() ? area : chunk.bounds.Including(area.min).Including(area.max);
+            chunk.pictures.push_back({cell, sprite, area, chunk.tiles[i]->color});
+        }
+    }
+    std::ranges::sort(chunk.pictures, &Picture::IsBehind);
+    chunk.stale = false;
+}
+
+void TileMap::Draw(DrawList& list) {
+    const Rect view = Node().ToLocal().Bounds(list.View());
+    seen.clear();
+    for (auto& [place, chunk] : chunks) {
+        if (chunk.stale) {
+            Rebuild(place, chunk);
+        }
+        if (!chunk.bounds.Overlaps(view)) {
+            continue;
+        }
+        const size_t merged = seen.size();
+        for (const Picture& picture : chunk.pictures) {
+            if (picture.area.Overlaps(view)) {
+                seen.push_back(&picture);
+            }
+        }
+        // Tall tiles overlap their neighbours, also those of another chunk.
+        std::inplace_merge(seen.begin(), seen.begin() + merged, seen.end(),
+                           [](const Picture* a, const Picture* b) { return a->IsBehind(*b); });
+    }
+
+    list.SetTint(color);
+    for (const Picture* picture : seen) {
+        list.AddSprite(*picture->sprite, picture->area, picture->color);
+    }
+}
+
+} // namespace ostrel

@@ -1,0 +1,79 @@
+#include "engine/render/gl/GlContext.h"
+
+#include "engine/core/Errors.h"
+
+#include <SDL.h>
+
+namespace ostrel {
+
+namespace {
+
+constexpr const char* noDisplay =
+    "There is no display to open a window on: start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.";
+
+/// Without a display the library falls back on a driver that shows nothing, which is right only if it was asked for.
+bool FellBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+} // namespace
+
+GlContext::GlContext() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads its events, so a signal must still end the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StartVideo();
+    Open({.size = {1, 1}}, SDL_WINDOW_HIDDEN);
+}
+
+GlContext::GlContext(const WindowOptions& options) {
+    StartVideo();
+    if (FellBackToNothing()) {
+        Close();
+        throw IoError(noDisplay);
+    }
+    const unsigned fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    Open(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+}
+
+bool GlContext::Exists() {
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
+}
+
+void GlContext::StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw IoError(noDisplay);
+    }
+}
+
+void GlContext::Open(const WindowOptions& options, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                              options.size.y, SDL_WINDOW_OPENGL | flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw IoError("OpenGL ES 3 is not available (" + reason + "): install libgles2, libegl1 and libgl1-mesa-dri.");
+    }
+}
+
+void GlContext::Close() {
+    if (context) {
+        SDL_GL_DeleteContext(context);
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace ostrel

@@ -1,0 +1,115 @@
+#include "engine/render/gl/ShaderProgram.h"
+
+#include "engine/core/Strings.h"
+#include "engine/io/Resources.h"
+
+#include <GLES3/gl3.h>
+
+namespace ostrel {
+
+namespace {
+
+constexpr int longestText = 1024;
+
+struct Stage {
+    GLenum kind;
+    std::string_view preamble;
+    std::string_view extension;
+};
+
+constexpr Stage stages[] = {{GL_VERTEX_SHADER, "Vertex", ".vert"}, {GL_FRAGMENT_SHADER, "Fragment", ".frag"}};
+
+OptionalString ReadShader(std::string_view name, std::string_view extension) {
+    return Resources::Instance().ReadText(Format("Shaders/{0}", name), extension);
+}
+
+std::string SourceOf(std::string_view name, const Stage& stage) {
+    const OptionalString own = ReadShader(name, stage.extension);
+    return "#version 300 es\nprecision highp float;\n" + ReadShader(stage.preamble, ".glsl").value_or("") +
+           "\n#line 1\n" + (own ? own : ReadShader(ShaderProgram::StandardName, stage.extension)).value_or("");
+}
+
+/// Gives what the compiler had to say.
+std::string Attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    char remarks[longestText] = "";
+    glGetShaderInfoLog(shader, longestText, nullptr, remarks);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return remarks;
+}
+
+void SetUniform(GLint location, GLenum type, const float* numbers) {
+    switch (type) {
+    case GL_FLOAT:
+        return glUniform1fv(location, 1, numbers);
+    case GL_FLOAT_VEC2:
+        return glUniform2fv(location, 1, numbers);
+    case GL_FLOAT_VEC3:
+        return glUniform3fv(location, 1, numbers);
+    case GL_FLOAT_VEC4:
+        return glUniform4fv(location, 1, numbers);
+    case GL_INT:
+    case GL_BOOL:
+        return glUniform1i(location, RoundToInt(numbers[0]));
+    }
+}
+
+} // namespace
+
+ShaderProgram::ShaderProgram(std::string_view name) {
+    if (std::ranges::none_of(stages, [&](const Stage& stage) { return ReadShader(name, stage.extension).has_value(); })) {
+        throw DataError(Format("Shaders/{0}: there is no such shader", name));
+    }
+    program = glCreateProgram();
+    std::string remarks;
+    for (const Stage& stage : stages) {
+        remarks += Attach(program, stage.kind, SourceOf(name, stage));
+    }
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char linkerRemarks[longestText] = "";
+        glGetProgramInfoLog(program, longestText, nullptr, linkerRemarks);
+        glDeleteProgram(program);
+        throw DataError(Format("Shaders/{0}: {1}", name, Trim(remarks + linkerRemarks)));
+    }
+    FindUniforms();
+}
+
+ShaderProgram::~ShaderProgram() {
+    glDeleteProgram(program);
+}
+
+void ShaderProgram::FindUniforms() {
+    viewLocation = glGetUniformLocation(program, "view");
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (int i = 0; i < count; ++i) {
+        char name[longestText] = "";
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, i, longestText, nullptr, &size, &type, name);
+        const GLint location = glGetUniformLocation(program, name);
+        if (location != viewLocation) {
+            uniforms.Add({name, location, type});
+        }
+    }
+}
+
+void ShaderProgram::Use(const Rect& view, const Material* material, const ShaderValues& globals) const {
+    glUseProgram(program);
+    glUniform4f(viewLocation, view.Center().x, view.Center().y, 2 / view.Width(), 2 / view.Height());
+    for (const Uniform& uniform : uniforms) {
+        const ShaderValue global = globals.Get(uniform.name);
+        const ShaderValue value = material ? material->values.Get(uniform.name, global) : global;
+        SetUniform(uniform.location, uniform.type, value.numbers.data());
+    }
+}
+
+} // namespace ostrel
