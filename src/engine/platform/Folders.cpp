@@ -1,6 +1,7 @@
 #include "engine/platform/Folders.h"
 
 #include "engine/core/Errors.h"
+#include "generated/BuildPaths.h"
 
 #include <cstdlib>
 
@@ -26,12 +27,18 @@ Path UserDataFolder(std::string_view name) {
     throw IoError("There is nowhere to save: set HOME or XDG_DATA_HOME, or give --data-dir.");
 }
 
-Path FindAssetFolder() {
+List<Path> FindAssetFolders() {
     std::error_code ignored;
-    for (Path place = std::filesystem::read_symlink("/proc/self/exe", ignored); place.has_relative_path();) {
-        place = place.parent_path();
+    const Path home = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    List<Path> places;
+    for (Path place = home; place.has_relative_path(); place = place.parent_path()) {
+        places.Add(place);
+    }
+    places.Add(BuildPaths::sourceFolder);
+
+    for (const Path& place : places) {
         if (is_directory(place / "assets/Shaders", ignored)) {
-            return place / "assets";
+            return {place / "assets", home / "assets"};
         }
     }
     throw IoError("The folder \"assets\" is missing: put it beside the program.");

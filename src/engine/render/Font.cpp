@@ -4,7 +4,7 @@
 #include "engine/render/SharedAtlas.h"
 #include "engine/render/paint/BitmapFilters.h"
 #include "engine/render/paint/Typeface.h"
-#include "generated/FontFiles.h"
+#include "generated/BuildPaths.h"
 
 namespace ostrel {
 
@@ -18,9 +18,9 @@ struct FontFile {
 
 /// The emoji font holds pictures of one size only.
 constexpr int emojiSize = 109;
-constexpr std::array<FontFile, 3> fontFiles{{{FontFiles::main, "fonts-quicksand", Font::PaintedEm},
-                                             {FontFiles::chinese, "fonts-wqy-microhei", Font::PaintedEm},
-                                             {FontFiles::emoji, "fonts-noto-color-emoji", emojiSize}}};
+constexpr std::array<FontFile, 3> fontFiles{{{BuildPaths::mainFont, "fonts-quicksand", Font::PaintedEm},
+                                             {BuildPaths::chineseFont, "fonts-wqy-microhei", Font::PaintedEm},
+                                             {BuildPaths::emojiFont, "fonts-noto-color-emoji", emojiSize}}};
 constexpr float rulerEm = 1000;
 
 /// How far a distance field reaches to either side of the edge, in ems. Shaders/Fragment.glsl has the same number.
@@ -73,7 +73,7 @@ void Font::CheckInstalled() {
 Typeface& Font::Open(Face face) {
     if (!faces[face]) {
         CheckFile(fontFiles[face]);
-        faces[face] = std::make_unique<Typeface>(fontFiles[face].path, fontFiles[face].size);
+        faces[face] = std::make_unique<Typeface>(fontFiles[face].path, fontFiles[face].size, face == Emoji);
     }
     return *faces[face];
 }

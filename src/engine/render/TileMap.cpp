@@ -1,5 +1,6 @@
 #include "engine/render/TileMap.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"

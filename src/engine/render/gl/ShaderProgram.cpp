@@ -61,7 +61,8 @@ void SetUniform(GLint location, GLenum type, const float* numbers) {
 } // namespace
 
 ShaderProgram::ShaderProgram(std::string_view name) {
-    if (std::ranges::none_of(stages, [&](const Stage& stage) { return ReadShader(name, stage.extension).has_value(); })) {
+    if (std::ranges::none_of(stages,
+                             [&](const Stage& stage) { return ReadShader(name, stage.extension).has_value(); })) {
         throw DataError(Format("Shaders/{0}: there is no such shader", name));
     }
     program = glCreateProgram();

@@ -17,7 +17,7 @@ Surface Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-/// Surfaces run from the top down, and are not premultiplied.
+/// Surfaces run from the top down.
 Pixel* RowOf(const SDL_Surface& surface, int y) {
     return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch);
 }
@@ -34,11 +34,12 @@ Pixel Unmultiplied(Pixel pixel) {
 
 } // namespace
 
-Bitmap TakeSurface(SDL_Surface* surface) {
+Bitmap TakeSurface(SDL_Surface* surface, bool premultiplied) {
     const Surface plain = Own(SDL_ConvertSurfaceFormat(Own(surface).get(), SDL_PIXELFORMAT_RGBA32, 0));
     Bitmap bitmap(plain->w, plain->h);
     for (int y = 0; y < plain->h && !bitmap.IsEmpty(); ++y) {
-        std::transform(RowOf(*plain, y), RowOf(*plain, y) + plain->w, &bitmap.At(0, y), Premultiplied);
+        std::transform(RowOf(*plain, y), RowOf(*plain, y) + plain->w, &bitmap.At(0, y),
+                       [&](Pixel pixel) { return premultiplied ? pixel : Premultiplied(pixel); });
     }
     return bitmap;
 }

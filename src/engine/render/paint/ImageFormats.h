@@ -9,7 +9,7 @@ struct SDL_Surface;
 namespace ostrel {
 
 /// Frees the surface. For null it throws `DataError` with the library's last complaint.
-Bitmap TakeSurface(SDL_Surface* surface);
+Bitmap TakeSurface(SDL_Surface* surface, bool premultiplied = false);
 
 /// A whole SVG document, as large as fits the size; without a size, at its own.
 Bitmap PaintSvg(std::string_view document, int width = 0, int height = 0);

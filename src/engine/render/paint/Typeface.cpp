@@ -27,7 +27,7 @@ Metrics MetricsOf(TTF_Font* font, char32_t character) {
 
 } // namespace
 
-Typeface::Typeface(const char* path, int pixelsPerEm) {
+Typeface::Typeface(const char* path, int pixelsPerEm, bool colored) : colored(colored) {
     TTF_Init();
     font = TTF_OpenFont(path, pixelsPerEm);
     if (!font) {
@@ -84,7 +84,8 @@ Typeface::Shape Typeface::PaintGlyph(char32_t character) const {
 
 Bitmap Typeface::PaintLine(std::string_view text) const {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255});
-    return surface ? TakeSurface(surface) : Bitmap();
+    // A font's own pictures come premultiplied, unlike its letters.
+    return surface ? TakeSurface(surface, colored) : Bitmap();
 }
 
 } // namespace ostrel

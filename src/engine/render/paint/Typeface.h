@@ -17,7 +17,7 @@ public:
     };
 
     /// Throws `IoError`.
-    Typeface(const char* path, int pixelsPerEm);
+    Typeface(const char* path, int pixelsPerEm, bool colored = false);
     Typeface(const Typeface&) = delete;
     ~Typeface();
 
@@ -35,6 +35,7 @@ private:
     int LineWidth(std::u32string_view text) const;
 
     _TTF_Font* font;
+    bool colored;
 };
 
 } // namespace ostrel
