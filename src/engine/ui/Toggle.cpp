@@ -5,7 +5,7 @@
 namespace ostrel {
 
 OSTREL_REFLECT(Toggle) {
-    OSTREL_FIELDS(isOn, whenOn, whenOff, group);
+    OSTREL_FIELDS(isOn, whenOn, whenOff, exclusive);
     OSTREL_READ_WRITE(IsOn);
 }
 
@@ -13,20 +13,24 @@ void Toggle::SetIsOn(bool value) {
     if (std::exchange(isOn, value) == value) {
         return;
     }
-    if (isOn && group) {
-        for (const Ref<Toggle>& other : group->FindAllInChildren<Toggle>(Inactive::Include)) {
-            if (other != this && other->group == group) {
-                other->SetIsOn(false);
-            }
-        }
+    if (isOn && exclusive && Node().Parent()) {
+        TurnSiblingsOff();
     }
     ShowState();
     Changed(isOn);
 }
 
+void Toggle::TurnSiblingsOff() {
+    for (const Ref<SceneObject>& sibling : List(Node().Parent()->Children())) {
+        if (const Ref<Toggle> other = sibling->Find<Toggle>(); other && other != this && other->exclusive) {
+            other->SetIsOn(false);
+        }
+    }
+}
+
 void Toggle::Click() {
     if (IsUsable()) {
-        SetIsOn(!isOn || group);
+        SetIsOn(!isOn || exclusive);
         Clicked();
     }
 }

@@ -18,13 +18,14 @@ protected:
     void OnEnable() override { ShowState(); }
 
 private:
+    void TurnSiblingsOff();
     void ShowState();
 
     bool isOn = false;
     Weak<SceneObject> whenOn;
     Weak<SceneObject> whenOff;
-    /// Of the toggles below this object that name it, one is on at most, and a click never turns that one off.
-    Weak<SceneObject> group;
+    /// Of the exclusive toggles of one parent, one is on at most, and a click never turns that one off.
+    bool exclusive = false;
 };
 
 } // namespace ostrel
