@@ -34,7 +34,7 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments, const st
     parser.add_option("--size", size, "The size of the window")->type_name("WxH")->check(checkSize);
     parser.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
     parser.add_option("--scene", line.scene, "Open this scene in place of the game")->type_name("NAME");
-    parser.add_option("--assets", assetFolders, "Look for assets here first")->check(CLI::ExistingDirectory);
+    parser.add_option("--assets", assetFolders, "Look for assets here first")->type_name("DIR");
     try {
         parser.parse(count, arguments);
     } catch (const CLI::ParseError& error) {

@@ -28,6 +28,10 @@ GlContext::GlContext() {
 }
 
 GlContext::GlContext(const WindowOptions& options) {
+    // Asked first, since the library's own search for a display is noisy when it fails.
+    if (std::ranges::none_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, SDL_getenv)) {
+        throw IoError(noDisplay);
+    }
     StartVideo();
     if (FellBackToNothing()) {
         Close();

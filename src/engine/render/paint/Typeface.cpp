@@ -66,11 +66,9 @@ int Typeface::LineWidth(std::u32string_view text) const {
 }
 
 int Typeface::Kerning(char32_t left, char32_t right) const {
-    // Only shaping a line reads a modern font's kerning. The spaces keep overhanging strokes out of the width.
-    const auto width = [&](std::u32string middle) { return LineWidth(U"  " + middle + U"  "); };
-    const int together = width({left, right});
-    const int apart = width({left, U'\u200B', right});
-    return together - apart;
+    // Only shaping a line reads a modern font's kerning. The bars keep overhanging strokes out of the width.
+    const auto width = [&](const std::u32string& middle) { return LineWidth(U'|' + middle + U'|'); };
+    return width({left, right}) - width({left}) - width({right}) + width({});
 }
 
 Typeface::Shape Typeface::PaintGlyph(char32_t character) const {

@@ -1,0 +1,229 @@
+#include "engine/render/DrawingTest.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SharedAtlas.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TileMap.h"
+
+namespace ostrel {
+namespace {
+
+struct Probe {
+    int x;
+    int y;
+    const char* color;
+};
+
+void ExpectPixels(const Bitmap& picture, const List<Probe>& probes) {
+    for (const Probe& probe : probes) {
+        EXPECT_THAT(picture.At(probe.x, probe.y), Shows(probe.color)) << "at " << probe.x << ", " << probe.y;
+    }
+}
+
+struct Sketch final : Renderer {
+    explicit Sketch(std::function<void(DrawList&)> draw) : draw(std::move(draw)) {}
+    void Draw(DrawList& list) override { draw(list); }
+
+    std::function<void(DrawList&)> draw;
+};
+
+void AddSketch(std::function<void(DrawList&)> draw) {
+    SceneObject::Create("Sketch")->Add<Sketch>(std::move(draw));
+}
+
+TEST_F(DrawingTest, SpritesShowInEveryMode) {
+    const std::pair<std::string, List<Probe>> cases[] = {
+        {R"("sprite": "TestFlag")", {{42, 57, "#00f"}, {57, 42, "#f00"}, {42, 42, "#f00"}, {61, 50, "#000"}}},
+        {R"("sprite": "TestFlag", "flipX": true, "flipY": true)", {{37, 22, "#00f"}, {22, 22, "#f00"}}},
+        {R"("sprite": "TestWhite", "color": "#00ff0080")", {{50, 50, "#008000"}}},
+        {R"("sprite": "TestFrame", "drawMode": "Sliced", "size": 50)",
+         {{42, 65, "#fff"}, {46, 65, "#f00"}, {83, 83, "#f00"}, {88, 88, "#fff"}}},
+        {R"("sprite": "TestFrame", "drawMode": "Tiled", "size": [30, 20])",
+         {{50, 50, "#f00"}, {61, 50, "#fff"}, {68, 50, "#f00"}, {72, 50, "#000"}}},
+        {R"("sprite": "TestRed", "drawMode": "Filled", "fillAmount": 0.25, "fillReversed": true)",
+         {{57, 50, "#f00"}, {53, 50, "#000"}}},
+        {R"("sprite": "TestRed", "drawMode": "Filled", "fillMethod": "Radial", "fillAmount": 0.4)",
+         {{58, 58, "#f00"}, {58, 44, "#f00"}, {52, 42, "#000"}, {45, 55, "#000"}}},
+        {R"("sprite": "TestRed", "material": "Materials/Grey")", {{50, 50, "#4c4c4c"}}},
+        {R"("sprite": "TestRed", "material": {"look": {"shine": 0.5}})", {{50, 50, "#ff8080"}}},
+        {R"("sprite": "TestRed", "material": "Materials/Silhouette", "color": "#0f0")", {{50, 50, "#0f0"}}},
+    };
+    for (const auto& [fields, probes] : cases) {
+        SCOPED_TRACE(fields);
+        Load(R"({"name": "Sprite", "position": [40, 40], "SpriteRenderer": {)" + fields + "}}");
+        ExpectPixels(Shot(), probes);
+    }
+}
+
+TEST_F(DrawingTest, OrderGoesByGroupThenOrderThenDepthAndFollowsChanges) {
+    Load(R"({"name": "Group", "position": [0, 0, 1], "SortingGroup": {}, "children": [
+                {"name": "Red", "SpriteRenderer": {"sprite": "TestRed", "sortingOrder": 9}},
+                {"name": "Blue", "SpriteRenderer": {"sprite": "TestWhite", "color": "#00f"}}]},
+            {"name": "White", "SpriteRenderer": {"sprite": "TestWhite"}})");
+    const auto front = [] { return Shot().At(10, 10); };
+
+    EXPECT_THAT(front(), Shows("#fff")) << "an order inside a group does not count outside it";
+    Node("Group").SetPosition({0, 0, -1});
+    EXPECT_THAT(front(), Shows("#f00"));
+    Node("Group/Blue").Find<Renderer>()->SetSortingOrder(9);
+    EXPECT_THAT(front(), Shows("#00f")) << "of equals the later one is in front";
+    Node("Group").Find<SortingGroup>()->SetSortingOrder(-1);
+    EXPECT_THAT(front(), Shows("#fff"));
+    Node("Group").Find<SortingGroup>()->SetEnabled(false);
+    EXPECT_THAT(front(), Shows("#00f"));
+    Node("Group/Blue").DestroyNow();
+    Node("Group/Red").SetLayer(3);
+    EXPECT_THAT(front(), Shows("#fff"));
+}
+
+TEST_F(DrawingTest, WhatIsOutOfViewIsNotDrawnUntilItComesIn) {
+    Load(R"({"name": "Far", "position": [500, 0], "children": [
+                {"name": "Red", "SpriteRenderer": {"sprite": "TestRed"}}]})");
+    Shot();
+    EXPECT_EQ(Graphics::Instance().DrawCallCount(), 0);
+
+    Node("Far").SetPosition({});
+    EXPECT_THAT(Shot().At(10, 10), Shows("#f00"));
+
+    Node("Far").SetPosition({-30, 0, 0});
+    Shot();
+    Node("Far/Red").Find<SpriteRenderer>()->SetSize({50, 50});
+    EXPECT_THAT(Shot().At(10, 10), Shows("#f00"));
+
+    Node("Far").SetActive(false);
+    Node("Far").SetPosition({50, 50, 0});
+    Node("Far").SetActive(true);
+    ExpectPixels(Shot(), {{10, 10, "#000"}, {60, 60, "#f00"}});
+}
+
+TEST_F(DrawingTest, PagesLooksMeshesAndGlyphsShareOneDrawCall) {
+    Load(R"({"name": "Early", "SpriteRenderer": {"sprite": "TestRed"}},
+            {"name": "Late", "active": false, "position": [30, 0],
+             "SpriteRenderer": {"sprite": "TestWhite", "material": "Materials/Grey"}},
+            {"name": "Mesh", "MeshRenderer": {}})");
+    Mesh mesh;
+    mesh.AddQuad({{60, 0}, {80, 20}}, {}, {0, 1, 0});
+    Node("Mesh").Find<MeshRenderer>()->SetMesh(mesh);
+    AddSketch([](DrawList& list) { list.AddQuad({{0, 50}, {40, 90}}, Font::Instance().GlyphOf(U'A').uv); });
+    Shot();
+
+    // Fills what is left of the first page and all of a second.
+    constexpr int largest = SharedAtlas::LargestPicture;
+    SharedAtlas::Instance().Add(Bitmap(largest, largest));
+    const Rect blue = SharedAtlas::Instance().Add(Bitmap(largest, 100, Pixel::Of({0, 0, 1})));
+    const Rect last = SharedAtlas::Instance().Add(Bitmap(8, largest, Pixel::Of({1, 1, 0})));
+    ASSERT_GT(SharedAtlas::Instance().PageCount(), 1);
+    AddSketch([&](DrawList& list) {
+        list.AddQuad({{60, 50}, {70, 60}}, blue);
+        list.AddQuad({{80, 50}, {90, 60}}, last);
+    });
+    Node("Late").SetActive(true);
+
+    ExpectPixels(Shot(), {{10, 10, "#f00"}, {40, 10, "#fff"}, {70, 10, "#0f0"}, {65, 55, "#00f"}, {85, 55, "#ff0"}});
+    EXPECT_EQ(Graphics::Instance().DrawCallCount(), 1);
+}
+
+TEST_F(DrawingTest, ClipsNest) {
+    Load("");
+    AddSketch([](DrawList& list) {
+        list.PushClip({{10, 10}, {50, 50}});
+        list.AddRect({{0, 0}, {100, 30}}, Color::White());
+        list.PushClip({{40, 0}, {90, 90}});
+        list.AddRect({{0, 0}, {100, 100}}, {1, 0, 0});
+        list.PopClip();
+        list.PopClip();
+        list.AddRect({{80, 80}, {100, 100}}, {0, 1, 0});
+    });
+    ExpectPixels(Shot(), {{9, 20, "#000"}, {10, 20, "#fff"}, {45, 45, "#f00"}, {55, 45, "#000"}, {90, 90, "#0f0"}});
+}
+
+TEST_F(DrawingTest, GlyphsStandOnTheBaselineAndTakeAnOutline) {
+    Font& font = Font::Instance();
+    EXPECT_LT(font.Kerning(U'A', U'V'), -0.01f);
+    EXPECT_NEAR(font.Kerning(U'H', U'H'), 0, 0.005f);
+    EXPECT_NEAR(font.Advance(U'好'), 1, 0.01f);
+    EXPECT_TRUE(font.GlyphOf(U'🦁').colored);
+    EXPECT_EQ(font.GlyphOf(U' ').quad.Width(), 0);
+
+    Load("");
+    AddSketch([&](DrawList& list) {
+        const Glyph& glyph = font.GlyphOf(U'I');
+        list.SetTransform(Affine::Of({50 - 50 * font.Advance(U'I'), 20, 0}, 0, {100, 100}));
+        list.SetGlyphOutline(0.1f);
+        list.AddQuad(glyph.quad, glyph.uv, {1, 0, 0});
+        list.SetGlyphOutline(0);
+        list.AddQuad(glyph.quad, glyph.uv);
+    });
+    ExpectPixels(Shot(), {{50, 22, "#fff"}, {50, 17, "#f00"}, {50, 8, "#000"}, {61, 50, "#f00"}, {69, 50, "#000"}});
+}
+
+TEST_F(DrawingTest, ShadersTakeMaterialValuesBeforeGlobalOnes) {
+    Resources::Instance().Provide(
+        "Shaders/Paint",
+        "uniform vec4 paint; uniform float green; void main() { result = paint + vec4(0, green, 0, 0); }", ".frag");
+    Resources::Instance().Provide("Shaders/Broken", "void main() { nonsense }", ".frag");
+    Graphics::Instance().Globals().Set("paint", Color::White());
+    Graphics::Instance().Globals().Set("green", 0.5f);
+    Load(
+        R"({"name": "A", "SpriteRenderer": {"sprite": "TestRed", "material": {"shader": "Paint", "values": {"paint": "#00f"}}}},
+            {"name": "B", "position": [30, 0], "SpriteRenderer": {"sprite": "TestRed", "material": {"shader": "Broken"}}})");
+    Shot();
+    ExpectPixels(Shot(), {{10, 10, "#0080ff"}, {40, 10, "#f00"}});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shaders/Broken")));
+}
+
+TEST_F(DrawingTest, AnEffectReworksItsCameraAndNotALaterOne) {
+    struct Greying final : CameraEffect {
+        void Apply(RenderTarget& picture, RenderTarget& result) override {
+            Graphics::Instance().Pass(picture, result, Resources::Instance().Load<Material>("Materials/Grey").Get());
+        }
+    };
+    Load(R"({"name": "Map", "SpriteRenderer": {"sprite": "TestRed"}},
+            {"name": "Front", "position": [50, 50], "Camera": {"size": 50, "order": 1, "exceptLayers": [0]}},
+            {"name": "Button", "layer": 5, "position": [10, 10], "SpriteRenderer": {"sprite": "TestRed"}})");
+    Node("Camera").Add<Greying>();
+    ExpectPixels(Shot(), {{5, 5, "#4c4c4c"}, {15, 15, "#f00"}, {5, 95, "#000"}});
+}
+
+TEST_F(DrawingTest, ATargetCanBeShownAsASpriteAndSurvivesPng) {
+    Load(R"({"name": "Red", "layer": 1, "SpriteRenderer": {"sprite": "TestRed", "color": "#ffffff80"}},
+            {"name": "Spy", "Camera": {"size": 20, "order": -1, "layers": [1], "target": {"width": 40, "height": 40}}},
+            {"name": "Monitor", "SpriteRenderer": {}})");
+    const Ref<RenderTarget> target = Node("Spy").Find<Camera>()->Target();
+    Node("Monitor").Find<SpriteRenderer>()->SetSprite(New<Sprite>(target, std::nullopt, Vector2(), 1));
+    ExpectPixels(Shot(), {{30, 30, "#800000"}, {30, 10, "#000"}});
+
+    const Bitmap decoded = Bitmap::Decode(Graphics::Instance().ReadPixels(*target).EncodePng());
+    ExpectPixels(decoded, {{30, 30, "#ff000080"}, {30, 10, "#0000"}});
+    EXPECT_THROW(Bitmap::Decode(AsBytes("no picture")), DataError);
+}
+
+TEST_F(DrawingTest, CamerasConvertBothWaysAtAnyScreenSize) {
+    Load("");
+    Screen::Instance().SetSize({400, 200});
+    const Ref<Camera> camera = Camera::Main();
+    EXPECT_EQ(camera->WorldToScreen({60, 0, 7}), Vector2(220, 0));
+    EXPECT_EQ(camera->ScreenToWorld({0, 200}), Vector3(-50, 100, 0));
+}
+
+TEST_F(DrawingTest, TileMapsFloorToCellsAndDrawFromTheBack) {
+    Load(R"({"name": "Ground", "position": [50, 40], "Grid": {"cellSize": [20, 10]},
+             "TileMap": {"layout": {"legend": {"r": {"sprite": "TestRed"}, "w": {"sprite": "TestWhite"}},
+                                    "rows": ["r.", ".w"], "x": -1, "y": -1}}})");
+    const Ref<TileMap> map = Node("Ground").Find<TileMap>();
+    EXPECT_EQ(map->CellToWorld({2, -1}), Vector3(80, 45, 0));
+    EXPECT_EQ(map->WorldToCell({80, 45, 0}), (GridCell{2, -1}));
+    EXPECT_EQ(map->WorldToCell({50, 39, 0}), (GridCell{-1, -1}));
+
+    // The two lie in different chunks, and overlap.
+    ExpectPixels(Shot(), {{60, 50, "#f00"}, {60, 60, "#fff"}});
+    map->SetTile({-1, -1}, nullptr);
+    ExpectPixels(Shot(), {{60, 50, "#fff"}, {60, 40, "#000"}});
+    EXPECT_THAT(map->Cells(), ElementsAre(GridCell{0, 0}));
+}
+
+} // namespace
+} // namespace ostrel
