@@ -18,9 +18,9 @@ vec2 PictureSize() {
     return vec2(textureSize(picture, 0).xy);
 }
 
-// The bias leans to the sharper of two sizes.
+// The bias leans to the sharper of two sizes, and further for glyphs, whose thin strokes would fade.
 vec4 Picture(vec2 at) {
-    return texture(picture, vec3(at, source.x), -0.5);
+    return texture(picture, vec3(at, source.x), -0.25 - source.y);
 }
 
 vec4 Greyed(vec4 value, float amount) {

@@ -35,8 +35,9 @@ void DeviceTexture::Grow() {
     glBindTexture(GL_TEXTURE_2D_ARRAY, name);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, source->LevelCount(), GL_RGBA8, source->Width(), source->Height(),
                    source->PageCount());
+    // Blending two levels would cost half as much again where there is no graphics card.
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
-                    source->LevelCount() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                    source->LevelCount() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 

@@ -5,16 +5,25 @@ namespace ostrel {
 namespace {
 
 constexpr int opaque = 255;
+/// The squared distance of a point that has found nothing yet.
+constexpr float far = 1e12f;
 
-/// The shares are out of 255.
-Pixel Mix(Pixel a, int shareOfA, Pixel b, int shareOfB) {
-    const auto mix = [&](int first, int second) {
-        return static_cast<uint8_t>(std::min((first * shareOfA + second * shareOfB + opaque / 2) / opaque, opaque));
+/// The shares are out of 255, and no channel may come to more. It works on two channels at once, in the halves of a word.
+inline Pixel Mix(Pixel a, int shareOfA, Pixel b, int shareOfB) {
+    constexpr uint32_t lowBytes = 0x00FF00FF;
+    constexpr uint32_t rounding = 0x00800080;
+    const auto mix = [&](int shift) {
+        const uint32_t sum = (std::bit_cast<uint32_t>(a) >> shift & lowBytes) * shareOfA +
+                             (std::bit_cast<uint32_t>(b) >> shift & lowBytes) * shareOfB + rounding;
+        return ((sum + (sum >> 8 & lowBytes)) >> 8 & lowBytes) << shift;
     };
-    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+    return std::bit_cast<Pixel>(mix(0) | mix(8));
 }
 
 Pixel Between(Pixel from, Pixel to, float t) {
+    if (from == to) {
+        return from;
+    }
     const int share = Pixel::ToByte(t);
     return Mix(from, opaque - share, to, share);
 }
@@ -64,6 +73,9 @@ void SpreadDistances(std::span<float> line) {
     std::vector<Parabola> envelope;
     envelope.reserve(line.size());
     for (int i = 0; i < std::ssize(line); ++i) {
+        if (line[i] >= far) {
+            continue;
+        }
         float from = -INFINITY;
         while (!envelope.empty()) {
             const Parabola& last = envelope.back();
@@ -76,7 +88,7 @@ void SpreadDistances(std::span<float> line) {
         envelope.push_back({i, line[i], from});
     }
     size_t lowest = 0;
-    for (int i = 0; i < std::ssize(line); ++i) {
+    for (int i = 0; i < std::ssize(line) && !envelope.empty(); ++i) {
         while (lowest + 1 < envelope.size() && envelope[lowest + 1].lowestFrom < i) {
             ++lowest;
         }
@@ -86,7 +98,6 @@ void SpreadDistances(std::span<float> line) {
 }
 
 std::vector<float> SquaredDistancesTo(const Bitmap& picture, bool toClear) {
-    constexpr float far = 1e12f;
     std::vector<float> squares;
     squares.reserve(picture.Pixels().size());
     for (const Pixel pixel : picture.Pixels()) {

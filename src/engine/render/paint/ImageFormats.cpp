@@ -27,6 +27,11 @@ Pixel Premultiplied(Pixel plain) {
     return {scale(plain.r), scale(plain.g), scale(plain.b), plain.a};
 }
 
+/// The filters rely on no channel being above the opacity.
+Pixel WithinOpacity(Pixel pixel) {
+    return {std::min(pixel.r, pixel.a), std::min(pixel.g, pixel.a), std::min(pixel.b, pixel.a), pixel.a};
+}
+
 Pixel Unmultiplied(Pixel pixel) {
     const Color color = pixel.ToColor();
     return {Pixel::ToByte(color.r), Pixel::ToByte(color.g), Pixel::ToByte(color.b), pixel.a};
@@ -39,7 +44,7 @@ Bitmap TakeSurface(SDL_Surface* surface, bool premultiplied) {
     Bitmap bitmap(plain->w, plain->h);
     for (int y = 0; y < plain->h && !bitmap.IsEmpty(); ++y) {
         std::transform(RowOf(*plain, y), RowOf(*plain, y) + plain->w, &bitmap.At(0, y),
-                       [&](Pixel pixel) { return premultiplied ? pixel : Premultiplied(pixel); });
+                       [&](Pixel pixel) { return premultiplied ? WithinOpacity(pixel) : Premultiplied(pixel); });
     }
     return bitmap;
 }
