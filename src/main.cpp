@@ -1,3 +1,4 @@
+#include "engine/audio/Mixer.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Folders.h"
@@ -45,6 +46,7 @@ int Play(const CommandLine& line) {
     Window window({title, line.size, line.fullscreen});
     Application application(std::move(options));
     window.ReportSize();
+    Mixer::Instance().OpenSpeakers();
     if (!OpenScene(line.scene)) {
         return EXIT_FAILURE;
     }

@@ -8,7 +8,8 @@ constexpr int opaque = 255;
 /// The squared distance of a point that has found nothing yet.
 constexpr float far = 1e12f;
 
-/// The shares are out of 255, and no channel may come to more. It works on two channels at once, in the halves of a word.
+/// The shares are out of 255, and no channel may come to more. It works on two channels at once, in the halves of a
+/// word.
 inline Pixel Mix(Pixel a, int shareOfA, Pixel b, int shareOfB) {
     constexpr uint32_t lowBytes = 0x00FF00FF;
     constexpr uint32_t rounding = 0x00800080;
