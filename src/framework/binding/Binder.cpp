@@ -10,10 +10,21 @@ Ref<Binding> Binder::Bind(const std::string& path, std::string_view targetPath, 
     return binding;
 }
 
+void Binder::BindIfSet(const std::string& path, Object& target, std::string_view targetPath) {
+    if (!path.empty()) {
+        Bind(New<Binding>(path, &target, targetPath));
+    }
+}
+
 void Binder::OnStart() {
     CreateBinding();
-    if (!bindingList.IsEmpty()) {
-        BindingUtility::AddBinding(bindingList, Node(), dataContext);
+    if (bindingList.IsEmpty()) {
+        return;
+    }
+    if (const Ref<SceneObject> origin = ContextOrigin()) {
+        BindingUtility::AddBinding(bindingList, *origin, dataContext);
+    } else {
+        Log::ErrorAt(&Node(), "Failed to find DataContext");
     }
 }
 

@@ -27,6 +27,9 @@ protected:
         return binding;
     }
 
+    /// For an optional path: nothing is bound when it is empty.
+    void BindIfSet(const std::string& path, Object& target, std::string_view targetPath);
+
     /// The control on the same object; logs an error when it is missing.
     template <class T>
     Ref<T> RequireControl() const {
@@ -36,6 +39,9 @@ protected:
         }
         return control;
     }
+
+    /// Where the search for the data context begins.
+    virtual Ref<SceneObject> ContextOrigin() const { return &Node(); }
 
     void OnStart() override;
     void OnDestroy() override;
