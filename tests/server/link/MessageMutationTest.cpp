@@ -3,6 +3,7 @@
 #include "server/link/MessageCodes.h"
 #include "server/link/network/MessageCodec.h"
 #include "server/link/online/ClientNetworkService.h"
+#include "support/Damage.h"
 
 namespace ostrel {
 
@@ -63,33 +64,7 @@ protected:
         event.Add([this](Args...) { ++delivered; });
     }
 
-    BitBuffer Damaged(const BitBuffer& message) {
-        Bytes bytes(message.Data().begin(), message.Data().end());
-        for (int blows = random.Range(1, 4); blows > 0 && !bytes.empty(); --blows) {
-            const auto place = bytes.begin() + random.Range(0, static_cast<int>(bytes.size()));
-            const auto noise = static_cast<uint8_t>(random.NextBits());
-            switch (random.Range(0, 6)) {
-            case 0:
-                bytes.erase(place, bytes.end());
-                break;
-            case 1:
-                bytes.insert(place, noise);
-                break;
-            case 2:
-                bytes.erase(place);
-                break;
-            case 3:
-                *place = noise % 2 ? 0xFF : 0;
-                break;
-            case 4:
-                *place = noise;
-                break;
-            default:
-                *place ^= 1 << noise % 8;
-            }
-        }
-        return BitBuffer(bytes);
-    }
+    BitBuffer Damaged(const BitBuffer& message) { return BitBuffer(DamagedBytes(message.Data(), random)); }
 
     void Deliver(const Sample& sample, bool damageBody, bool damageWire) {
         BitBuffer message = damageBody ? Damaged(sample.body) : sample.body;
