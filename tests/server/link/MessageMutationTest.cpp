@@ -64,7 +64,9 @@ protected:
         event.Add([this](Args...) { ++delivered; });
     }
 
-    BitBuffer Damaged(const BitBuffer& message) { return BitBuffer(DamagedBytes(message.Data(), random)); }
+    BitBuffer Damaged(const BitBuffer& message) {
+        return BitBuffer(DamagedBytes(message.Data(), random));
+    }
 
     void Deliver(const Sample& sample, bool damageBody, bool damageWire) {
         BitBuffer message = damageBody ? Damaged(sample.body) : sample.body;

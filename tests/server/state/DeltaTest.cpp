@@ -163,9 +163,8 @@ TEST_F(DeltaTest, AFailingSubscriberDoesNotEndARead) {
     state->MainMissions().Add(2, New<MissionMessage>());
     Push(*state, *mirror);
 
-    mirror->MainMissions().CollectionChanged.Add([](Object&, const NotifyCollectionChangedEventArgs& change) {
-        throw Exception(EnumName(change.Action()));
-    });
+    mirror->MainMissions().CollectionChanged.Add(
+        [](Object&, const NotifyCollectionChangedEventArgs& change) { throw Exception(EnumName(change.Action())); });
     mirror->MainMissions().At(2)->PropertyChanged.Add(
         [](Object&, PropertyName name) { throw Exception(std::string(name.Text())); });
     state->MainMissions().At(2)->SetState(MissionState::Completed);

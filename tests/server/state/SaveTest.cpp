@@ -250,7 +250,8 @@ TEST_F(SaveTest, TheOpensslCommandReadsAndWritesTheFormat) {
     const auto setting = [&](std::string_view name) { return JsonExtension::ToJson(*settings.Find(name)); };
     MakeSave();
     Put("script", Format("key_size={0}\nkey_pass={1}\nkey_salt={2}\niv_pass={3}\niv_salt={4}\n", setting("keySize"),
-                         setting("password"), setting("passwordSalt"), setting("ivPassword"), setting("ivSalt")) + R"(
+                         setting("password"), setting("passwordSalt"), setting("ivPassword"), setting("ivSalt")) +
+                      R"(
         set -e
         cd "${0%/*}"
         derive() {

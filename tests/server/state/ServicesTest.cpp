@@ -1,10 +1,10 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/binding/RelayCommand.h"
 #include "gamedata/GameDataSet.h"
-#include "server/state/save/SaveDocuments.h"
-#include "server/state/save/SaveHelper.h"
 #include "server/state/TimeService.h"
 #include "server/state/Utility.h"
+#include "server/state/save/SaveDocuments.h"
+#include "server/state/save/SaveHelper.h"
 #include "support/EngineTest.h"
 
 namespace ostrel {
@@ -41,7 +41,8 @@ TEST_F(ServerServicesTest, AWorldLineStopsAtTheFirstStepThatIsNotReached) {
             {"Lv": 1, "ItemID": "A", "Count": 2}, {"Lv": 2, "ItemID": "B", "Count": 4}, {"Lv": 3, "ItemID": "A"}]})");
         GameDataSet::Instance().WorldLvItemDataDictionary.Add(*ParseEnum<RewardLineType>(line), row);
     }
-    const auto inventory = SaveHelper::Parse<Inventory>(R"({"TileMapItems": {"1": {"ItemID": "A"}, "2": {"ItemID": "A"}},
+    const auto inventory =
+        SaveHelper::Parse<Inventory>(R"({"TileMapItems": {"1": {"ItemID": "A"}, "2": {"ItemID": "A"}},
         "PanTileMapItems": {"9": {"InstanceID": 9}, "2": {"InstanceID": 2}, "1": {"InstanceID": 1}}})");
     EXPECT_EQ(inventory->GetMainWorldLineLv(), 1);
     EXPECT_EQ(inventory->GetFeederWorldLineLv(), 0);

@@ -61,9 +61,21 @@ private:
 
     /// Most damage to a text is mere bad syntax; this gets past the parser.
     std::string WithHostileValue(std::string json) {
-        static const List<std::string> values = {"null", "\"\"", "[]", "{}", "[null]", "true", "-1", "NaN", "1e39", "1e999",
-                                                 "2147483648", "18446744073709551615", "\"Claimed,7\"",
-                                                 "\"9999-12-31T23:59:59.9999999-14:00\"", "{\"1\":null}"};
+        static const List<std::string> values = {"null",
+                                                 "\"\"",
+                                                 "[]",
+                                                 "{}",
+                                                 "[null]",
+                                                 "true",
+                                                 "-1",
+                                                 "NaN",
+                                                 "1e39",
+                                                 "1e999",
+                                                 "2147483648",
+                                                 "18446744073709551615",
+                                                 "\"Claimed,7\"",
+                                                 "\"9999-12-31T23:59:59.9999999-14:00\"",
+                                                 "{\"1\":null}"};
         const size_t name = json.find("\":", random.Range(0, static_cast<int>(json.size())));
         if (name != json.npos) {
             const size_t start = name + 2;
