@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/SharedAtlas.h"
+#include "engine/render/gl/GlContext.h"
 
 #include <GLES3/gl3.h>
 
@@ -31,7 +32,8 @@ void Upload(GLenum buffer, const std::vector<T>& items) {
 
 } // namespace
 
-Device::Device() : hiddenContext(GlContext::Exists() ? nullptr : std::make_unique<GlContext>()) {
+Device::Device() {
+    GlContext::EnsureOne();
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(buffers.size(), buffers.data());

@@ -2,7 +2,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/DeviceTexture.h"
-#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/ShaderProgram.h"
 
 namespace ostrel {
@@ -29,7 +28,6 @@ private:
     const ShaderProgram* ProgramFor(std::string_view name);
     void SetClip(const std::optional<Rect>& clip, const Rect& view);
 
-    std::unique_ptr<GlContext> hiddenContext;
     Dictionary<const Texture*, std::unique_ptr<DeviceTexture>> textures;
     /// Null for one that does not compile, which is logged once.
     Dictionary<std::string, std::unique_ptr<ShaderProgram>> programs;

@@ -17,14 +17,43 @@ bool FellBackToNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+void StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw IoError(noDisplay);
+    }
+}
+
+/// Its context becomes the current one.
+SDL_Window* OpenWindow(const WindowOptions& options, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.size.x, options.size.y, SDL_WINDOW_OPENGL | flags);
+    if (!window || !SDL_GL_CreateContext(window)) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw IoError("OpenGL ES 3 is not available (" + reason + "): install libgles2, libegl1 and libgl1-mesa-dri.");
+    }
+    return window;
+}
+
 } // namespace
 
-GlContext::GlContext() {
+void GlContext::EnsureOne() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) {
+        return;
+    }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads its events, so a signal must still end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     StartVideo();
-    Open({.size = {1, 1}}, SDL_WINDOW_HIDDEN);
+    OpenWindow({.size = {1, 1}}, SDL_WINDOW_HIDDEN);
 }
 
 GlContext::GlContext(const WindowOptions& options) {
@@ -34,49 +63,16 @@ GlContext::GlContext(const WindowOptions& options) {
     }
     StartVideo();
     if (FellBackToNothing()) {
-        Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw IoError(noDisplay);
     }
     const unsigned fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    Open(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+    window = OpenWindow(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
 }
 
-bool GlContext::Exists() {
-    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext();
-}
-
-void GlContext::StartVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw IoError(noDisplay);
-    }
-}
-
-void GlContext::Open(const WindowOptions& options, unsigned flags) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                              options.size.y, SDL_WINDOW_OPENGL | flags);
-    context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        const std::string reason = SDL_GetError();
-        Close();
-        throw IoError("OpenGL ES 3 is not available (" + reason + "): install libgles2, libegl1 and libgl1-mesa-dri.");
-    }
-}
-
-void GlContext::Close() {
-    if (context) {
-        SDL_GL_DeleteContext(context);
-    }
-    if (window) {
-        SDL_DestroyWindow(window);
-    }
+GlContext::~GlContext() {
+    SDL_GL_DeleteContext(SDL_GL_GetCurrentContext());
+    SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

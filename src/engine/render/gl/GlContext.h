@@ -14,27 +14,22 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
-/// An OpenGL ES 3 context and the window that it draws to. Where there can be none, the constructors throw `IoError`
+/// An OpenGL ES 3 context and the window that it draws to. Where there can be none, opening one throws `IoError`
 /// with a line on what to install or set.
 class GlContext {
 public:
-    /// Needs no display, and shows nothing.
-    GlContext();
     explicit GlContext(const WindowOptions& options);
     GlContext(const GlContext&) = delete;
-    ~GlContext() { Close(); }
+    ~GlContext();
 
-    static bool Exists();
+    /// Unless there is a context already, opens one that needs no display and shows nothing. That one stays for the
+    /// rest of the process, since the driver is slow to load and leaks when it is unloaded.
+    static void EnsureOne();
 
     SDL_Window* Handle() const { return window; }
 
 private:
-    void StartVideo();
-    void Open(const WindowOptions& options, unsigned flags);
-    void Close();
-
-    SDL_Window* window = nullptr;
-    void* context = nullptr;
+    SDL_Window* window;
 };
 
 } // namespace ostrel
