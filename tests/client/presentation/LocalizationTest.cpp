@@ -3,7 +3,7 @@
 #include "engine/io/Preferences.h"
 #include "gamedata/DataManager.h"
 #include "gamedata/rows/TranslationRows.h"
-#include "support/EngineTest.h"
+#include "support/InterfaceTest.h"
 
 namespace ostrel {
 
@@ -12,8 +12,8 @@ namespace {
 // The text files hold these numbers, so a key put into the middle of the list would shift every text after it.
 static_assert(TranslationID::ProgressErrorTitle == 223 && TranslationID::Shop_NotEnoughGold == 890);
 
-struct LocalizationTest : EngineTest {
-    LocalizationTest() : EngineTest({"fixtures/small-zoo"}) {}
+struct LocalizationTest : InterfaceTest {
+    LocalizationTest() : InterfaceTest({"fixtures/small-zoo"}) {}
 
     Localization& texts = Localization::Instance();
 };
@@ -40,6 +40,16 @@ TEST_F(LocalizationTest, EverySwitchYieldsEnglishAndOnlyASwitchIsAnnounced) {
     EXPECT_EQ(texts.CurrentCulture(), "en-US");
     EXPECT_EQ(Preferences::Instance().GetInt("Ostrel.Kesh.Language"), 3);
     EXPECT_THAT(Localization::ConvertLanguageFlag(LanguageFlag(9)), ElementsAre(Language::CHS, Language::ENU));
+}
+
+TEST_F(LocalizationTest, TheDebugWindowIsDraggedAndSwitchesTheLanguage) {
+    const Weak<SceneObject> window = Show(R"({"extends": "Menu/LocalizationDebug"})");
+    const Vector2 title = ScreenPointOf(window->FindChild("Title"));
+    Drag(title, title + Vector2(200, -200));
+    EXPECT_THAT(ScreenPointOf(window->FindChild("Title")) - title, IsAbout(200, -200));
+
+    Tap(ScreenPointOf(window->FindChild("Buttons/FRA")));
+    EXPECT_TRUE(Preferences::Instance().HasKey(Localization::LanguagePrefsKey));
 }
 
 } // namespace
