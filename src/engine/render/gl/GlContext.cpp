@@ -18,6 +18,8 @@ bool FellBackToNothing() {
 }
 
 void StartVideo() {
+    // GLX would end the whole process when it has no driver.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw IoError(noDisplay);
     }
