@@ -41,7 +41,7 @@ KOALAS = (
 
 def animal_row(item_id):
     return {
-        "MergeAreaSkeleton": item_id, "DisplayAreaSkeleton": item_id, "YOffest": 0.9,
+        "MergeAreaSkeleton": item_id, "DisplayAreaSkeleton": f"{item_id}_Shown", "YOffest": 0.9,
         "MASkeletonIdleAnim": "Idle", "MASkeletonClickAnim": "Hop", "MASkeletonIdleAnimLoopInterval": seconds(2, 6),
         "DASkeletonIdleAnim": ["Rest"] * 4, "DASkeletonShowAnim": ["Show", "Sway", "Show", "Sway"],
         "DASkeletonShowAnimLoopInterval": seconds(5, 12),
