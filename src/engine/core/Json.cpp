@@ -112,6 +112,19 @@ Json& Json::Set(std::string_view member, Json child) {
     return *existing;
 }
 
+void Json::Merge(const Json& member) {
+    Json* existing = Find(member.Name());
+    if (member.IsNull()) {
+        Remove(member.Name());
+    } else if (existing && existing->IsObject() && member.IsObject()) {
+        for (const Json& inner : member.AsObject()) {
+            existing->Merge(inner);
+        }
+    } else {
+        Set(member.Name(), member);
+    }
+}
+
 void Json::Become(Json other) {
     other.name = std::move(name);
     *this = std::move(other);

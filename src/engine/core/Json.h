@@ -50,6 +50,9 @@ public:
     Json& Add(Json child, std::string_view member = {});
     Json& Set(std::string_view member, Json child);
     void Remove(std::string_view member);
+    /// Lays a member over the one of its name: objects merge member by member, a null takes it away,
+    /// and anything else replaces it.
+    void Merge(const Json& member);
     /// Takes another value and keeps its own name.
     void Become(Json other);
 

@@ -39,6 +39,7 @@ public:
     /// What can be seen through the camera and the clip, in world space.
     Rect View() const { return clip.value_or(view); }
 
+    Affine Transform() const { return transform; }
     void SetTransform(const Affine& toWorld) { transform = toWorld; }
     /// Null for the standard one.
     void SetMaterial(const Material* value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Affine.h"
 #include "engine/core/Json.h"
 #include "engine/render/Texture.h"
 
@@ -31,6 +32,8 @@ class Sprite final : public Asset {
     OSTREL_OBJECT(Sprite, Asset)
 public:
     static constexpr float DefaultPixelsPerUnit = 100;
+    /// From pixels to scene units, at the default.
+    static constexpr Affine PixelsToUnits{{1 / DefaultPixelsPerUnit, 0}, {0, 1 / DefaultPixelsPerUnit}};
 
     explicit Sprite(SpriteRecipe recipe);
     /// The whole of a texture, or the pixels of `area`.

@@ -20,20 +20,6 @@ std::string NameOf(const Json& node) {
     return name ? name->AsText() : std::string();
 }
 
-/// Objects merge member by member, a null takes the member away, and anything else replaces it.
-void MergeMember(Json& into, const Json& member) {
-    Json* existing = into.Find(member.Name());
-    if (member.IsNull()) {
-        into.Remove(member.Name());
-    } else if (existing && existing->IsObject() && member.IsObject()) {
-        for (const Json& inner : member.AsObject()) {
-            MergeMember(*existing, inner);
-        }
-    } else {
-        into.Set(member.Name(), member);
-    }
-}
-
 /// Turns a node into one that extends nothing, by laying it over what it extends.
 class Flattener {
 public:
@@ -70,7 +56,7 @@ private:
             if (member.Name() == childrenKey) {
                 LayChildrenOver(flat, member.AsArray());
             } else if (member.Name() != extendsKey && member.Name() != nameKey) {
-                MergeMember(flat, member);
+                flat.Merge(member);
             }
         }
     }
