@@ -1,26 +1,12 @@
 #include "support/EngineTest.h"
 
-#include <cstdlib>
-
 namespace ostrel {
-
-namespace {
-
-Path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "ostrel-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw IoError("Cannot create " + pattern);
-    }
-    return pattern;
-}
-
-} // namespace
 
 Path SourceFolder() {
     return OSTREL_SOURCE_DIR;
 }
 
-EngineTest::EngineTest(const List<Path>& fixtureFolders) : dataFolder(MakeTemporaryFolder()) {
+EngineTest::EngineTest(const List<Path>& fixtureFolders) {
     for (const Path& folder : fixtureFolders) {
         assetFolders.Add(SourceFolder() / "tests" / folder);
     }
@@ -32,7 +18,6 @@ EngineTest::EngineTest(const List<Path>& fixtureFolders) : dataFolder(MakeTempor
 EngineTest::~EngineTest() {
     Quit();
     EXPECT_THAT(TakeErrors(), ElementsAre()) << "Errors were logged";
-    std::filesystem::remove_all(dataFolder);
 }
 
 void EngineTest::Launch() {

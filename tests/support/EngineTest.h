@@ -38,7 +38,8 @@ protected:
     List<std::string> TakeWarnings();
 
     ManualClock clock;
-    const Path dataFolder;
+    const TemporaryFolder temporaryFolder;
+    const Path dataFolder = temporaryFolder.Location();
 
 private:
     void Launch();

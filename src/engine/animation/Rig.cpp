@@ -82,7 +82,8 @@ List<Rig::Picture> Rig::Pictures(const List<BonePose>& poses, std::string_view s
     for (const int index : parentsFirst) {
         const Bone& bone = boneList[index]->second;
         const BonePose& pose = poses[index];
-        const Affine own = Affine::Of(bone.position + pose.position, bone.rotation + pose.rotation, bone.scale * pose.scale);
+        const Affine own =
+            Affine::Of(bone.position + pose.position, bone.rotation + pose.rotation, bone.scale * pose.scale);
         placements[index] = (bone.parentIndex < 0 ? whole : placements[bone.parentIndex]) * own;
     }
 

@@ -104,4 +104,17 @@ FolderLock::~FolderLock() {
     }
 }
 
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "ostrel-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw IoError("Cannot create " + pattern);
+    }
+    location = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    remove_all(location, ignored);
+}
+
 } // namespace ostrel

@@ -57,4 +57,17 @@ private:
     int descriptor;
 };
 
+/// A new, empty folder that is removed again with all that is in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const Path& Location() const { return location; }
+
+private:
+    Path location;
+};
+
 } // namespace ostrel
