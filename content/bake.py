@@ -11,7 +11,7 @@ sys.dont_write_bytecode = True
 from tables import common
 # Importing a module adds its rows. Chains come before whatever else leads into them.
 from tables import currencies, animals, keepers, treasure, kitchen, grounds
-from tables import missions, shop, handbook, letters, island, story, figures
+from tables import missions, shop, handbook, letters, island, story, figures, scenery
 
 HERE = Path(__file__).resolve().parent
 TEXT_ID_LIST = HERE.parent / "src/client/presentation/localization/TextKeys.inc"
@@ -49,8 +49,7 @@ def main(output):
 
     for name, members in common.files.items():
         write(output / f"Data/Common/{name}.json", members)
-    write(output / "Map/Ground.json", island.ground)
-    for path, document in figures.documents.items():
+    for path, document in common.documents.items():
         write(output / f"{path}.json", document)
 
 

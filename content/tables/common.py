@@ -6,6 +6,8 @@ from collections import defaultdict
 files = defaultdict(lambda: defaultdict(list))
 # Text key -> English text.
 texts = {}
+# Resource path -> any other document to write.
+documents = {}
 
 
 def add(file, member, **row):

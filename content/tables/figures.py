@@ -1,9 +1,8 @@
 """Puts the skeletons of animals and people together from shared rigs, and each person's pictures from shared parts."""
 
+from .common import documents
 from .ids import *
 
-# Resource path -> document.
-documents = {}
 sprites = documents["Sprites/Cast"] = {}
 
 # How large a level stands on the map; it matches the frames of the item pictures.

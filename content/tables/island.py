@@ -1,9 +1,9 @@
-"""Turns island.txt into the map record, the fog areas, the enclosures, and the ground that the scene draws."""
+"""Turns island.txt into the map record, the fog areas and the enclosures."""
 
 from collections import defaultdict
 from pathlib import Path
 
-from .common import add, cell, column, read_lines, text
+from .common import add, cell, column, documents, read_lines, text
 from .ids import *
 from .letters import VISITORS
 from .mapitems import rows
@@ -155,8 +155,8 @@ FOGS = [
 ]
 for number, (places, level, permits) in enumerate(FOGS, 1):
     conditions = [condition("EcologyLevel", level)] + ([condition("HealthValue", permits)] if permits else [])
-    add("MapItemData", "MapFogItems", ItemID=f"Fog_{number}", MapID=MAP_ID, Template="Entity_Fog", Default=False,
-        UnlockMissions=conditions, MissionValue=100 + number, Order=number)
+    add("MapItemData", "MapFogItems", ItemID=f"Fog_{number}", MapID=MAP_ID, Template=f"Fog_{number}",
+        Default=False, UnlockMissions=conditions, MissionValue=100 + number, Order=number)
 
 items, closed = place_items()
 links = [(2 * x, 2 * y) for x, y in meadow if any((x + dx, y + dy) in paths for dx, dy in SIDES)]
@@ -175,6 +175,4 @@ add("EditorZooMapItemData", "MapItems", ItemID=MAP_ID, MaxStep=50, DisplayZones=
     ZooTouristInitHumans=[{"Pos": point(start_x + 1.4, start_y - 2), "ItemID": PETER},
                           {"Pos": point(start_x + 1.4, start_y - 5), "ItemID": DARYL}])
 
-# For the scene: the terrain as it is written, and the cells of each navigation area.
-ground = {"lowestY": LOWEST_Y, "rows": list(reversed(terrain_rows)),
-          "navigationAreas": {PATHS: cells(paths), "Gate": cells(regions["G"])}}
+documents["Map/Ground"] = {"navigationAreas": {PATHS: cells(paths), "Gate": cells(regions["G"])}}
