@@ -58,7 +58,6 @@ LAYERS = {
     "Shallows": [(coast, "Shallows")],
     "Waves": [(scattered(open_sea, 0.07), "Wave"), (scattered(open_sea, 0.0012), "Scenery_Sail")],
     "Foam": [(coast, "Foam")],
-    "Pier": [(pier, "Pier")],
     "Shore": [(coast, "Shore")],
     "Lawn": [(land - meadow, *["Lawn"] * 6, "Lawn_Tuft", "Lawn_Tuft", "Lawn_Daisies")],
 }
@@ -66,6 +65,7 @@ LAYERS = {
 UPPER_LAYERS = {
     "PathEdges": [(paths & land - coast, "PathEdge")],
     "Paths": [(paths, "Path", "Path", "Path", "Path_Pebbles")],
+    "Pier": [(pier, "Pier")],
     "Plants": [(flowers, "Scenery_Tulip", "Scenery_Daisy", "Scenery_Daisy", "Scenery_Toadstool", "Scenery_Rock"),
                (trees, "Scenery_Tree", "Scenery_Tree", "Scenery_Pine", "Scenery_Blossom"),
                (trees & coast, "Scenery_Palm", "Scenery_Palm", "Scenery_Tree"), (sorted(pond)[4:5], "Scenery_Duck")],
@@ -85,7 +85,7 @@ light = {(x, y) for x, y in meadow if (x + y) % 2}
 documents["Map/GroundBase"] = {"TileMap": tile_map((meadow, *["Meadow_Dark"] * 6, "Meadow_DarkTuft"),
                                                    (light, *["Meadow_Light"] * 6, "Meadow_LightTuft"), **behind(-50))}
 
-CLOUD_HEIGHT = 0.3
+CLOUD_HEIGHT = 0.1
 
 for number, (places, _, _) in enumerate(FOGS, 1):
     left, bottom = corner(places)

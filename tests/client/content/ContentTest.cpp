@@ -1,6 +1,8 @@
 // Holds the shipped tables to what the rules and the views assume of them.
 
 #include "client/presentation/localization/Localization.h"
+#include "engine/animation/Rig.h"
+#include "engine/audio/Sound.h"
 #include "engine/io/JsonText.h"
 #include "engine/io/Resources.h"
 #include "framework/utility/JsonExtension.h"
@@ -173,6 +175,29 @@ TEST_F(Content, EveryKeyHasATextAndNoLineOfTheStoryIsUsedTwice) {
     OrderedSet<std::string> lines;
     for (const auto& [id, part] : data.dialoguePartDictionary) {
         EXPECT_TRUE(lines.Add(*Localization::Instance().Get(part->Content))) << id;
+    }
+}
+
+TEST_F(Content, EveryPictureSkeletonAndSoundExists) {
+    Resources& resources = Resources::Instance();
+    ForEachText("Icon IconName FixIcon ChefIcon CanReapIcon BeReapIcon ReapDoneIcon HeadIcon BodyIcon ItemIcon "
+                "FlyRewardIcon Zone4To5Template",
+                [](const std::string& name) { EXPECT_TRUE(Sprite::Find(name)) << name; });
+    ForEachText("LoopBGM BeMergePlayAudio NewCreatPlayAudio PurchasePlayAudio",
+                [&](const std::string& name) { resources.Load<Sound>("Audio/" + name); });
+    for (const std::string& path : resources.ListFiles("Skeleton")) {
+        resources.Load<Rig>(path);
+    }
+
+    const auto expectAnimations = [&](const std::string& skeleton, const List<std::string>& names) {
+        for (const std::string& name : names) {
+            EXPECT_GT(resources.Load<Rig>(Config::AnimalEntitySkeletonDirectory + skeleton)->AnimationLength(name), 0);
+        }
+    };
+    for (const auto& [id, animal] : data.animalTileMapItemDataDictionary) {
+        expectAnimations(animal->MergeAreaSkeleton, {animal->MASkeletonIdleAnim, animal->MASkeletonClickAnim});
+        expectAnimations(animal->DisplayAreaSkeleton, animal->DASkeletonIdleAnim);
+        expectAnimations(animal->DisplayAreaSkeleton, animal->DASkeletonShowAnim);
     }
 }
 
