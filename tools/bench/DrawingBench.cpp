@@ -1,3 +1,4 @@
+#include "engine/animation/SkeletonViews.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
@@ -83,6 +84,18 @@ void MapOfItems(benchmark::State& state) {
     stage.Measure(state, {});
 }
 BENCHMARK(MapOfItems)->ArgName("outOfView")->Arg(0)->Arg(1200)->Arg(6000)->Unit(benchmark::kMillisecond);
+
+/// 100 walking figures are in view; those that are not should cost next to nothing.
+void Crowd(benchmark::State& state) {
+    constexpr int inView = 100;
+    Stage stage;
+    const std::string rig = Resources::Instance().ListFiles("Skeleton/Tourists").First();
+    for (int i = 0; i < inView + state.range(0); ++i) {
+        stage.AddItem(0, i < inView)->Add<SkeletonRenderer>()->SetRig(Resources::Instance().Load<Rig>(rig), "Walk");
+    }
+    stage.Measure(state, {});
+}
+BENCHMARK(Crowd)->ArgName("outOfView")->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 /// The device's share too, which without a graphics card is most of it.
 void ScreenshotOfItems(benchmark::State& state) {

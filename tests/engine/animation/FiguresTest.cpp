@@ -78,6 +78,14 @@ TEST_F(FiguresTest, AnimationsLoopBlendHoldAndAddUp) {
     EXPECT_NEAR(ArmAngle(*skeleton), 100, 0.1);
 }
 
+TEST_F(FiguresTest, EveryShippedRigLoads) {
+    const List<std::string> paths = Resources::Instance().ListFiles("Skeleton");
+    EXPECT_FALSE(paths.IsEmpty());
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(Resources::Instance().Load<Rig>(path));
+    }
+}
+
 TEST_F(FiguresTest, FaultyRigsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"extends": "Rig"})", "extends itself"},

@@ -105,6 +105,14 @@ TEST_F(SoundTest, TheMixFollowsVolumePitchPlaceAndPause) {
     EXPECT_NEAR(Listen().right, aside.right, 0.01);
 }
 
+TEST_F(SoundTest, EveryShippedSoundLoads) {
+    const List<std::string> paths = Resources::Instance().ListFiles("Audio", ".wav");
+    EXPECT_FALSE(paths.IsEmpty());
+    for (const std::string& path : paths) {
+        EXPECT_GT(Resources::Instance().Load<Sound>(path)->Length(), 0) << path;
+    }
+}
+
 TEST_F(SoundTest, DamagedFilesAreRefused) {
     const std::string whole = ToneFile();
     for (const std::string& bytes :
