@@ -76,6 +76,7 @@ public:
     Vector3 Position() const { return ToWorld().origin; }
     void SetPosition(Vector3 world);
     float Rotation() const;
+    void SetRotation(float degrees) { SetLocalRotation(rotation + degrees - Rotation()); }
     Vector2 Scale() const;
     const Affine& ToWorld() const;
     Affine ToLocal() const { return ToWorld().Inverse(); }

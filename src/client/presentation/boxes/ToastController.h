@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/SceneSingleton.h"
+#include "framework/binding/BindableBehaviour.h"
+#include "framework/binding/BindableObject.h"
+#include "framework/collections/ObservableList.h"
+
+namespace ostrel {
+
+/// One toast.
+class ToastItemModel : public BindableObject {
+    OSTREL_OBJECT(ToastItemModel, BindableObject)
+public:
+    ToastItemModel(std::string text, float lifetime) : timer(lifetime), itemText(std::move(text)) {}
+
+    const std::string& ItemText() const { return itemText; }
+    void SetItemText(std::string value) { SetProperty(itemText, std::move(value), "ItemText"); }
+    const std::string& ItemIcon() const { return itemIcon; }
+    void SetItemIcon(std::string value) { SetProperty(itemIcon, std::move(value), "ItemIcon"); }
+
+    /// The real seconds that it has left.
+    float timer;
+
+private:
+    std::string itemText;
+    std::string itemIcon;
+};
+
+/// Short notices that vanish by themselves, and the hint that shows while a drag would merge wastefully.
+class ToastController : public BindableBehaviour, public SceneSingleton<ToastController> {
+    OSTREL_OBJECT(ToastController, BindableBehaviour)
+public:
+    using Toasts = ObservableList<Ref<ToastItemModel>>;
+
+    static constexpr const char* BindingName = "ToastController";
+    static constexpr int MaxToastCount = 3;
+
+    /// Takes a finished text. One too many pushes the oldest out.
+    void Show(const std::string& text);
+    /// The oldest first.
+    const Ref<Toasts>& ItemList() const { return itemList; }
+
+    bool EnableMergeHint() const { return enableMergeHint; }
+    void SetEnableMergeHint(bool value) { SetProperty(enableMergeHint, value, "EnableMergeHint"); }
+    const std::string& MergeHintText() const { return mergeHintText; }
+    void SetMergeHintText(std::string value) { SetProperty(mergeHintText, std::move(value), "MergeHintText"); }
+
+private:
+    void OnCreate() override { SetInstance(this); }
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+    float duration = 2;
+    bool enableMergeHint = false;
+    std::string mergeHintText;
+    const Ref<Toasts> itemList = New<Toasts>();
+    List<Ref<ToastItemModel>> pendingItemList;
+};
+
+} // namespace ostrel

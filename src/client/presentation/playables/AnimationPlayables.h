@@ -1,0 +1,89 @@
+#pragma once
+
+#include "client/presentation/playables/IOstrelPlayable.h"
+#include "engine/animation/Clip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Component.h"
+
+namespace ostrel {
+
+class Animator;
+
+/// Base of the components that pose a tree of objects from one clip, without an animator.
+class ClipSampler : public Component {
+    OSTREL_OBJECT(ClipSampler, Component)
+protected:
+    /// Moves on by this frame's time and poses; true when that passed the clip's end, and the timer is back at 0.
+    bool Step();
+
+    Ref<Clip> clip;
+    float timer = 0;
+
+private:
+    float animationSpeed = 1;
+    /// What the clip poses, if not this object.
+    Weak<SceneObject> animationRoot;
+    std::optional<ClipPlayer> player;
+};
+
+/// Plays a clip on command or when it is clicked.
+class AnimationPlayable : public ClipSampler, public IOstrelPlayable, public IClickHandler {
+    OSTREL_OBJECT(AnimationPlayable, ClipSampler)
+public:
+    /// Starts over when it is running.
+    void Play() override;
+    void Stop() override { std::exchange(scaleTask, nullptr).Stop(); }
+    void Resume() override { paused = false; }
+    void Pause() override { paused = true; }
+    void OnPointerClick(PointerEvent&) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+    Routine Run();
+
+    bool playOnEnable = false;
+    /// A first play starts anywhere in the clip, so that neighbours do not move in step.
+    bool random = false;
+    bool disableInput = false;
+
+    RoutineHandle scaleTask;
+    bool paused = false;
+};
+
+/// Loops a clip from each time that it is enabled. Commands only hold it and let it go on.
+class OnEnableAnimationPlayable : public ClipSampler, public IOstrelPlayable {
+    OSTREL_OBJECT(OnEnableAnimationPlayable, ClipSampler)
+public:
+    void Play() override { Resume(); }
+    void Stop() override { Pause(); }
+    void Resume() override { paused = false; }
+    void Pause() override { paused = true; }
+
+private:
+    void OnEnable() override { timer = 0; }
+    void OnUpdate() override;
+
+    bool paused = false;
+};
+
+/// Loops a clip, and takes no commands.
+class LightWeightAnimationPlayer : public ClipSampler {
+    OSTREL_OBJECT(LightWeightAnimationPlayer, ClipSampler)
+private:
+    void OnUpdate() override { Step(); }
+};
+
+/// Plays one state of an animator: the one given, or else that of its own object.
+class AnimatorPlayable : public Component, public IOstrelPlayable {
+    OSTREL_OBJECT(AnimatorPlayable, Component)
+public:
+    void Play() override;
+
+private:
+    Weak<Animator> animator;
+    std::string clipName;
+};
+
+} // namespace ostrel
