@@ -23,15 +23,23 @@ protected:
 
     /// The instance; where there is none, a new one on an object of this name that is kept across scene loads.
     static Ref<T> InstanceOrNew(std::string objectName) {
-        if (const Ref<T> found = SceneSingleton::Instance()) {
-            return found;
-        }
+        const Ref<T> found = SceneSingleton::Instance();
+        return found ? found : NewKept(std::move(objectName));
+    }
+
+    /// The same without a search of the scene: only what `SetInstance` has named counts.
+    static Ref<T> NamedInstanceOrNew(std::string objectName) {
+        const Ref<T> named = App().Get<Cache>().instance;
+        return named ? named : NewKept(std::move(objectName));
+    }
+
+private:
+    static Ref<T> NewKept(std::string objectName) {
         const Ref<SceneObject> holder = SceneObject::Create(std::move(objectName));
         holder->KeepAcrossScenes();
         return holder->Add<T>();
     }
 
-private:
     struct Cache {
         Weak<T> instance;
     };

@@ -1,0 +1,9 @@
+#include "startup/services/MasterServer.h"
+
+namespace ostrel {
+
+OSTREL_REFLECT(MasterServer) {
+    OSTREL_FIELDS(cdnUrl);
+}
+
+} // namespace ostrel
