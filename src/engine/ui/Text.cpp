@@ -43,6 +43,13 @@ void Text::SetFontSize(float value) {
     }
 }
 
+void Text::ShrinkToFit(float smallestSize) {
+    bestFit = true;
+    minSize = smallestSize;
+    MarkMeshStale();
+    OnContentChanged();
+}
+
 void Text::OnContentChanged() {
     flow.reset();
     layout.reset();

@@ -23,6 +23,8 @@ public:
     void SetText(std::string value);
     float FontSize() const { return size; }
     void SetFontSize(float value);
+    /// Switches best fit on, down to this font size.
+    void ShrinkToFit(float smallestSize);
     ostrel::Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(ostrel::Color value) { Change(outlineColor, value); }
 

@@ -1,5 +1,6 @@
 #include "client/presentation/localization/Localization.h"
 
+#include "client/presentation/localization/LocalizedSprites.h"
 #include "engine/io/Preferences.h"
 #include "gamedata/DataManager.h"
 #include "gamedata/rows/TranslationRows.h"
@@ -39,6 +40,7 @@ void Localization::SetLanguage(ostrel::Language) {
     InitLanguage();
     Preferences::Instance().SetInt(LanguagePrefsKey, static_cast<int>(language));
     LoadValues();
+    spriteContainerLoaded = false;
     LanguageChanged();
 }
 
@@ -53,6 +55,22 @@ std::string_view Localization::CurrentCulture() const {
 void Localization::UpdateDataWithBundle() {
     LoadKeys();
     LoadValues();
+}
+
+Ref<Sprite> Localization::GetSprite(std::string_view name) {
+    if (!std::exchange(spriteContainerLoaded, true)) {
+        if (spriteContainer) {
+            spriteContainer->Load(language);
+        } else {
+            Log::Error("Sprite container is null");
+        }
+    }
+    return spriteContainer ? spriteContainer->GetSprite(GetLocalizedImageName(name)) : nullptr;
+}
+
+void Localization::SetSpriteContainer(Weak<LocalizedSpriteContainer> value) {
+    spriteContainer = std::move(value);
+    spriteContainerLoaded = false;
 }
 
 std::string Localization::GetLocalizedImageName(std::string_view name) {

@@ -7,6 +7,9 @@
 
 namespace ostrel {
 
+class LocalizedSpriteContainer;
+class Sprite;
+
 /// Every text that the player reads, by `TranslationID` or by key. The keys are those of TextKeys.inc, and any more
 /// that "Client/Languages_Key" adds for the tables' use. The game ships in English only.
 class Localization : public Service<Localization> {
@@ -30,6 +33,11 @@ public:
     /// Reads both tables again, after `DataManager::PreLoad` has replaced them.
     void UpdateDataWithBundle();
 
+    /// The current language's version of a sprite, or null.
+    Ref<Sprite> GetSprite(std::string_view name);
+    const Weak<LocalizedSpriteContainer>& SpriteContainer() const { return spriteContainer; }
+    void SetSpriteContainer(Weak<LocalizedSpriteContainer> value);
+
     static std::string GetLocalizedImageName(std::string_view name);
     static List<ostrel::Language> ConvertLanguageFlag(LanguageFlag flags);
     /// Such as "Language.ENU".
@@ -40,8 +48,6 @@ public:
 
     Event<> LanguageChanged;
 
-    // TODO(step G): GetSprite and SpriteContainer, with `spriteContainerLoaded`, which SetLanguage clears.
-
 private:
     void LoadKeys();
     void LoadValues();
@@ -49,6 +55,8 @@ private:
     Dictionary<std::string, int> keyDictionary;
     Dictionary<int, std::string> valueDictionary;
     ostrel::Language language = ostrel::Language::ENU;
+    Weak<LocalizedSpriteContainer> spriteContainer;
+    bool spriteContainerLoaded = false;
 };
 
 /// The text of an ID or a key, with its placeholders filled where there are arguments. Empty when it does not exist.

@@ -5,18 +5,12 @@
 
 namespace ostrel {
 
-/// An event that a model hands to its views as a property: `const Ref<BooleanEvent> flyEvent = New<BooleanEvent>();`
-template <class Argument>
-class SharedEvent final : public Object, public Event<Argument> {
-public:
-    void Invoke(Argument argument) const { (*this)(argument); }
-};
-
 OSTREL_ENUM(PlayableAction, Play, Stop, Pause, Resume, Callback, MapEffectPlay);
 
-/// Commands the playables of the binders that are bound to it.
-using PlayableTrigger = SharedEvent<PlayableAction>;
-/// Sets off flying rewards and the like.
-using BooleanEvent = SharedEvent<bool>;
+/// A model's property that commands the playables of the binders bound to it.
+class PlayableTrigger final : public Object, public Event<PlayableAction> {
+public:
+    void Invoke(PlayableAction action) const { (*this)(action); }
+};
 
 } // namespace ostrel
