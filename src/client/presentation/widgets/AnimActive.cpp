@@ -39,17 +39,17 @@ Routine AnimActive::Show() {
     while (openAfterClose.Any(isShowing)) {
         co_await NextFrame();
     }
-    if (!IsDestroyed()) {
+    if (IsAlive()) {
         Node().SetActive(true);
     }
 }
 
 Routine AnimActive::Hide() {
     Node().Find<Animator>()->SetBool(activeParamsName, false);
-    while (!IsDestroyed() && CurAnimActiveState() != AnimActiveState::Close) {
+    while (IsAlive() && CurAnimActiveState() != AnimActiveState::Close) {
         co_await NextFrame();
     }
-    if (!IsDestroyed()) {
+    if (IsAlive()) {
         Node().SetActive(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "client/presentation/widgets/CanvasData.h"
 #include "engine/core/Event.h"
+#include "engine/core/Value.h"
 
 namespace ostrel {
 

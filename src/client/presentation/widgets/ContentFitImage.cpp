@@ -15,8 +15,9 @@ Rect ContentFitImage::DrawnBounds() {
     if (normalImage || !refRect || !Sprite()) {
         return Image::DrawnBounds();
     }
-    const Vector2 room = refRect->Size() / Sprite()->Size();
-    const Vector2 size = Sprite()->Size() * std::min(room.x, room.y);
+    const Vector2 room = refRect->Size();
+    const Vector2 own = Sprite()->Size();
+    const Vector2 size = own * std::min(room.x / own.x, room.y / own.y);
     return Rect::FromSize(-size * Vector2(Sprite()->Pivot().x, 0.5f), size);
 }
 

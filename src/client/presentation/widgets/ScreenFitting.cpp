@@ -19,9 +19,10 @@ void SetCanvasBounds::OnUpdate() {
 
 void SetCanvasBounds::ApplySafeArea(const Rect& area) {
     const Vector2 screen = Screen::Instance().Size();
+    const Vector2 perPixel(1 / screen.x, 1 / screen.y);
     for (const Weak<LayoutRect>& panel : panels) {
-        panel->SetAnchorMin(area.min / screen);
-        panel->SetAnchorMax(area.max / screen);
+        panel->SetAnchorMin(area.min * perPixel);
+        panel->SetAnchorMax(area.max * perPixel);
     }
     lastSafeArea = area;
 }

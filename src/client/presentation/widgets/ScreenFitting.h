@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 
