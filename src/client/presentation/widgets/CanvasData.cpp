@@ -34,7 +34,9 @@ void CanvasData::Check() const {
 List<int> CanvasData::SectionsIn(const Rect& area) const {
     const int rows = sectionList.Count() / horizontalSectionCount;
     const auto rowAt = [&](float y) { return Clamp(static_cast<int>(y / sectionHeight), 0, rows - 1); };
-    const auto columnAt = [&](float x) { return Clamp(static_cast<int>(x / sectionWidth), 0, horizontalSectionCount - 1); };
+    const auto columnAt = [&](float x) {
+        return Clamp(static_cast<int>(x / sectionWidth), 0, horizontalSectionCount - 1);
+    };
     List<int> places;
     for (int row = rowAt(area.min.y); rows > 0 && row <= rowAt(area.max.y); ++row) {
         for (int column = columnAt(area.min.x); column <= columnAt(area.max.x); ++column) {

@@ -21,7 +21,8 @@ Ref<SceneObject> ContainerPreprocess::GetViewItem() {
 void ContainerPreprocess::SaveLevelNode() {
     items.Clear();
     nextItem = 0;
-    items.AddRange(content->Children().Where([](const Ref<SceneObject>& child) { return child->Find<IDataContext>() != nullptr; }));
+    items.AddRange(content->Children().Where(
+        [](const Ref<SceneObject>& child) { return child->Find<IDataContext>() != nullptr; }));
 }
 
 OSTREL_REFLECT(ConstantContainerControlBinder) {

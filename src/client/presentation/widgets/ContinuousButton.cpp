@@ -4,7 +4,6 @@
 #include "client/presentation/playables/ParticleHelper.h"
 #include "client/presentation/playables/ParticlePlayable.h"
 #include "client/presentation/screens/ScreenStates.h"
-#include "client/tutorial/TutorialManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/Reflect.h"
@@ -26,8 +25,7 @@ bool IsComingSoonBoxOpen() {
 }
 
 bool IsTutorialBusy() {
-    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
-    return tutorials && !tutorials->IsTutorialIdle();
+    return false; // TODO(step G): ask TutorialManager::IsTutorialIdle.
 }
 
 } // namespace

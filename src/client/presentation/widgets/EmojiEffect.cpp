@@ -25,7 +25,9 @@ const std::regex& TagRegex() {
 }
 
 int CountGlyphs(std::string_view text) {
-    return ParseMarkup(text).Where([](const StyledCharacter& character) { return !TextFlow::IsBlank(character.code); }).Count();
+    return ParseMarkup(text)
+        .Where([](const StyledCharacter& character) { return !TextFlow::IsBlank(character.code); })
+        .Count();
 }
 
 } // namespace

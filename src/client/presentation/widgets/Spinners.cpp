@@ -32,7 +32,9 @@ void AutoRotate::OnUpdate() {
 }
 
 void AutoRotate::Turn(float degrees) {
-    const auto turn = [](SceneObject& node, float by) { node.SetLocalRotation(std::fmod(node.LocalRotation() + by, 360.0f)); };
+    const auto turn = [](SceneObject& node, float by) {
+        node.SetLocalRotation(std::fmod(node.LocalRotation() + by, 360.0f));
+    };
     turn(Node(), rotateAsix.z * degrees);
     for (const Weak<SceneObject>& child : childs) {
         if (child) {
