@@ -1,11 +1,11 @@
 #include "server/link/LocalServer.h"
 
 #include "server/link/ClientService.h"
-#include "server/link/RulesServer.h"
 #include "server/link/ServerServiceWrapper.h"
 #include "server/link/network/NetworkCore.h"
 #include "server/link/online/ClientNetworkService.h"
 #include "server/link/online/ServerNetworkServiceProxy.h"
+#include "server/rules/LocalServerService.h"
 
 namespace ostrel {
 
@@ -15,8 +15,7 @@ Ref<RulesServer> HostedRules() {
     if (const Ref<RulesServer>& standIn = LocalServer::StandIn::Instance().rules) {
         return standIn;
     }
-    // TODO(step E): return &LocalServerService::Instance();
-    throw InvalidOperationError("There is no rules server to host");
+    return &LocalServerService::Instance();
 }
 
 } // namespace

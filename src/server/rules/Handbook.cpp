@@ -1,0 +1,136 @@
+// The collection book: an entry is unlocked by the first such item on the map, and pays a reward once.
+
+#include "server/rules/LocalServerService.h"
+
+namespace ostrel {
+
+namespace {
+
+using Entries = RecordDictionary<std::string, HandbookItem>;
+
+bool IsCollected(const HandbookItem& entry) {
+    return entry.State() > HandbookState::Active;
+}
+
+bool IsComposition(HandbookCategory category) {
+    return category >= HandbookCategory::MainComposition && category <= HandbookCategory::ActivityComposition;
+}
+
+/// Marks each part that follows a collected one as the next to find, and counts those that are collected.
+int ActivateNextParts(const Entries& entries, const HandbookItemData& owner) {
+    int collected = 0;
+    bool followsCollected = false;
+    for (const std::string& partID : owner.PartIDs) {
+        if (const Ref<HandbookItem> part = entries.Get(partID)) {
+            if (followsCollected && part->State() == HandbookState::Lock) {
+                part->SetState(HandbookState::Active);
+            }
+            followsCollected = IsCollected(*part);
+            collected += followsCollected;
+        }
+    }
+    return collected;
+}
+
+/// For an owner that still lacks some of its parts.
+void ShowProgress(HandbookItem& owner, int collected) {
+    if (collected == 0) {
+        owner.SetState(HandbookState::Lock);
+    } else if (owner.State() <= HandbookState::Lock) {
+        owner.SetState(HandbookState::Active);
+    }
+}
+
+void AddMissingEntries(Entries& entries, const HandbookItemData& owner, const GameDataSet& gameData) {
+    if (const auto entry = AddIfMissing(entries, owner.ItemID)) {
+        entry->SetState(owner.IsDefault ? HandbookState::Unlock : HandbookState::Lock);
+    }
+    NullableString previousID;
+    for (const std::string& partID : owner.PartIDs) {
+        if (const auto entry = AddIfMissing(entries, partID)) {
+            const Row<HandbookPartItemData> row = gameData.GetHandbookPartData(partID);
+            entry->SetState(row && row->IsDefault ? HandbookState::Unlock : HandbookState::Lock);
+            entry->SetOwnerID(owner.ItemID);
+            entry->SetPreviousID(previousID);
+        }
+        previousID = partID;
+    }
+}
+
+} // namespace
+
+void LocalServerService::BeginHandbook() {
+    Entries& entries = state->HandbookItems();
+    for (const auto& [itemID, row] : gameData->handbookItemDataDictionary) {
+        AddMissingEntries(entries, *row, *gameData);
+        if (IsComposition(row->Category)) {
+            ActivateNextParts(entries, *row);
+        } else if (row->Category == HandbookCategory::Npc) {
+            HandbookItem& owner = *entries.At(itemID);
+            if (const int collected = ActivateNextParts(entries, *row); collected < row->PartIDs.Count()) {
+                ShowProgress(owner, collected);
+            } else if (!IsCollected(owner)) {
+                owner.SetState(HandbookState::Unlock);
+            }
+        }
+    }
+}
+
+void LocalServerService::CheckHandbookState(int64_t instanceID) {
+    const Ref<TileMapItem> item = inventory->GetTileMapItem(instanceID);
+    if (!item || !gameData->GetTileMapItemData(item->ItemID())) {
+        return;
+    }
+    const Row<HandbookItemData> about = gameData->handbookItemDataDictionary.Values().FirstWhere(
+        [&](const auto& row) { return row->UnlockEntityItemID == item->ItemID(); });
+    if (const Ref<HandbookItem> entry = state->HandbookItems().Get(about ? about->ItemID : item->ItemID())) {
+        if (!IsCollected(*entry)) {
+            entry->SetState(HandbookState::Unlock);
+            if (!entry->TriggerFly()) {
+                clientService->RaisePushHandbookUnlockEvent(instanceID);
+                entry->SetTriggerFly(true);
+            }
+        }
+        CheckHandbook(entry->OwnerID());
+    }
+    Publish({Doc::State});
+}
+
+void LocalServerService::CheckHandbook(const std::string& itemID) {
+    const Ref<HandbookItem> owner = state->HandbookItems().Get(itemID);
+    const Row<HandbookItemData> row = gameData->handbookItemDataDictionary.Get(itemID);
+    if (!owner || !row || IsCollected(*owner)) {
+        return;
+    }
+    if (const int collected = ActivateNextParts(state->HandbookItems(), *row); collected < row->PartIDs.Count()) {
+        ShowProgress(*owner, collected);
+    } else if (IsComposition(row->Category)) {
+        owner->SetState(HandbookState::Claimed);
+    } else {
+        owner->SetState(row->Category == HandbookCategory::Npc ? HandbookState::Active : HandbookState::Unlock);
+    }
+}
+
+void LocalServerService::ClaimHandbookReward(const std::string& itemID) {
+    Ref<RequestRewardMessage> request;
+    Ref<RewardReplyMessage> reply;
+    const InventoryResult result = Attempt([&] {
+        const auto entry = RequireRow(state->HandbookItems().Get(itemID));
+        Require(entry->State() == HandbookState::Unlock, InventoryResult::UnlockFail);
+        const std::string packageID = entry->OwnerID().empty()
+                                          ? Require(gameData->GetHandbookItemData(itemID))->RewardPackageID
+                                          : Require(gameData->GetHandbookPartData(itemID))->RewardPackageID;
+        const Ref<RewardReplyMessage> rolled = Require(AddRewardPackage(packageID, true));
+        Require(!rolled->Rewards.IsEmpty());
+
+        entry->SetState(HandbookState::Claimed);
+        request = New<RequestRewardMessage>();
+        request->ItemID = itemID;
+        request->Type = RewardReplyType::Handbook;
+        reply = rolled;
+        PublishAll();
+    });
+    clientService->RaiseReplyGetRewardPackageEvent(result, request, reply);
+}
+
+} // namespace ostrel
