@@ -25,7 +25,8 @@ int CompletionGold(const DisplayZone& zone) {
 
 } // namespace
 
-std::pair<Ref<AnteroomTileMapItem>, Row<AnteroomItemData>> LocalServerService::RequireAnteroom(int64_t instanceID) const {
+std::pair<Ref<AnteroomTileMapItem>, Row<AnteroomItemData>>
+LocalServerService::RequireAnteroom(int64_t instanceID) const {
     return {RequireRecord(inventory->AnteroomTileMapItems().Get(instanceID)),
             RequireRow(gameData->GetAnteroomItemData(RequireEntity(instanceID).ItemID()))};
 }

@@ -4,7 +4,8 @@
 
 namespace ostrel {
 
-std::pair<Ref<CropTileMapItem>, Row<CropTileMapItemData>> LocalServerService::RequireCrop(const MapEntity& entity) const {
+std::pair<Ref<CropTileMapItem>, Row<CropTileMapItemData>>
+LocalServerService::RequireCrop(const MapEntity& entity) const {
     return {RequireRecord(inventory->CropTileMapItems().Get(entity.InstanceID())),
             RequireRow(gameData->GetCropTileMapItemData(entity.ItemID()))};
 }

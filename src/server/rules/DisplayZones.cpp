@@ -22,7 +22,8 @@ List<DisplayZone> LocalServerService::Zones() const {
 }
 
 DisplayZone LocalServerService::RequireZone(const std::string& itemID) const {
-    return {RequireRow(state->DisplayZoneItems().Get(itemID)), RequireRow(gameData->GetZooMapDisplayZoneItemData(itemID))};
+    return {RequireRow(state->DisplayZoneItems().Get(itemID)),
+            RequireRow(gameData->GetZooMapDisplayZoneItemData(itemID))};
 }
 
 ZoneBlock LocalServerService::RequireBlock(const DisplayZone& zone, int64_t number) {

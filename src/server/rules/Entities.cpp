@@ -40,7 +40,8 @@ MapEntity LocalServerService::RequireEntity(int64_t instanceID) const {
     return {item, RequireRow(gameData->GetTileMapItemData(item->ItemID()))};
 }
 
-Ref<TileMapItem> LocalServerService::AddEntity(const std::string& itemID, Vec2PosInt pos, bool init, TileCreateType createType) {
+Ref<TileMapItem> LocalServerService::AddEntity(const std::string& itemID, Vec2PosInt pos, bool init,
+                                               TileCreateType createType) {
     if (!gameData->GetTileMapItemData(itemID)) {
         return nullptr;
     }

@@ -60,8 +60,8 @@ Ref<KeeperJob> LocalServerService::RequireCurrentJob(const JobKind& kind, const 
     return kind.open(*inventory, RequireEntity(kind.assignment.Get(*keeper.human)));
 }
 
-void LocalServerService::StartHumanTask(int64_t taskItemInstanceID, const std::string& taskItemID, int64_t humanInstanceID,
-                        HumanTaskType humanTaskType) {
+void LocalServerService::StartHumanTask(int64_t taskItemInstanceID, const std::string& taskItemID,
+                                        int64_t humanInstanceID, HumanTaskType humanTaskType) {
     // Work in an enclosure names the enclosure by its ID, and a block by its number in place of an instance ID.
     const InventoryResult result = Attempt([&] {
         switch (humanTaskType) {
@@ -142,7 +142,8 @@ void LocalServerService::BeginJobTasks(HumanTaskType type) {
 
 void LocalServerService::BeginJobTask(const JobKind& kind, const Ref<KeeperJob>& job) {
     const int64_t targetID = job->target.InstanceID();
-    const Keeper keeper{inventory->GetTileMapItem(job->KeeperID()), inventory->HumanTileMapItems().Get(job->KeeperID())};
+    const Keeper keeper{inventory->GetTileMapItem(job->KeeperID()),
+                        inventory->HumanTileMapItems().Get(job->KeeperID())};
     if (!keeper.item || !keeper.human || kind.assignment.Get(*keeper.human) != targetID) {
         return;
     }

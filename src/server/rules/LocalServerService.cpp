@@ -134,8 +134,10 @@ void LocalServerService::SyncState() {
 }
 
 void LocalServerService::Publish(std::initializer_list<Doc> documents) {
-    static constexpr std::array save = {&LocalServerService::SavePlayer, &LocalServerService::SaveInventory, &LocalServerService::SaveState};
-    static constexpr std::array sync = {&LocalServerService::SyncPlayer, &LocalServerService::SyncInventory, &LocalServerService::SyncState};
+    static constexpr std::array save = {&LocalServerService::SavePlayer, &LocalServerService::SaveInventory,
+                                        &LocalServerService::SaveState};
+    static constexpr std::array sync = {&LocalServerService::SyncPlayer, &LocalServerService::SyncInventory,
+                                        &LocalServerService::SyncState};
     for (const auto& step : {save, sync}) {
         for (const Doc document : documents) {
             std::invoke(step[static_cast<int>(document)], this);

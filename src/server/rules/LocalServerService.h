@@ -47,7 +47,9 @@ public:
     void SyncPlayer();
     void SyncInventory();
     void SyncState();
-    void PostEvent(KPIType type, int value, int id = 0) { objectiveManager->PostEvent(type, value, id); }
+    void PostEvent(KPIType type, int value, int id = 0) {
+        objectiveManager->PostEvent(type, value, id);
+    }
 
     // Entities.cpp
     /// Null when the item lacks a row. `init` is for the map of a new game, which no mission counts as made.
@@ -73,7 +75,9 @@ public:
     int GetDayIndex() const;
     void CheckMission();
     void CheckTreeNodeMission();
-    void EndMission() { objectiveManager->Reset(); }
+    void EndMission() {
+        objectiveManager->Reset();
+    }
 
     // Developer.cpp
     void GMAddGold(int64_t amount);
@@ -96,7 +100,9 @@ private:
     // LocalServerService.cpp
     /// Saves the documents, then pushes them, both in the order given.
     void Publish(std::initializer_list<Doc> documents);
-    void PublishAll() { Publish({Doc::Player, Doc::Inventory, Doc::State}); }
+    void PublishAll() {
+        Publish({Doc::Player, Doc::Inventory, Doc::State});
+    }
     void ResumeTimedTasks();
     void DailyReset();
     void DailyResetCountdownTask();
@@ -147,9 +153,15 @@ private:
     void ReportSpending(AnalyticsResType type, Reason reason, int64_t amount, int64_t balance);
 
     // Hearts.cpp
-    PlayerHeartMessage& Hearts() const { return *player->HeartState(); }
-    bool IsHeartFull() const { return Hearts().Amount() >= Hearts().Capacity(); }
-    bool CanAffordHeart(int amount) const { return Hearts().Amount() >= amount; }
+    PlayerHeartMessage& Hearts() const {
+        return *player->HeartState();
+    }
+    bool IsHeartFull() const {
+        return Hearts().Amount() >= Hearts().Capacity();
+    }
+    bool CanAffordHeart(int amount) const {
+        return Hearts().Amount() >= amount;
+    }
     void AddHeart(int amount, Reason reason);
     /// Gives the number of hearts that it added.
     int AddHeart(const Row<HeartItemData>& row, Reason reason, int factor);

@@ -19,7 +19,8 @@ void LocalServerService::UnlockFriendMail(int itemID) {
         }
         const DateTime sendTime = SecondsFromNow(row->SendDelay);
         if (row->SendNativeSystemMail > 0) {
-            SendNativeSystemMail(RequireRow(gameData->GetNativeSystemMailItemData(row->SendNativeSystemMail)), sendTime);
+            SendNativeSystemMail(RequireRow(gameData->GetNativeSystemMailItemData(row->SendNativeSystemMail)),
+                                 sendTime);
         }
         const Ref<FriendMailItem> letter = AddIfMissing(state->FriendMailItems(), itemID);
         letter->SetSendTime(sendTime);

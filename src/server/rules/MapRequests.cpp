@@ -41,7 +41,8 @@ void LocalServerService::RequireKindRecord(const MapEntity& entity) const {
     }
 }
 
-void LocalServerService::ConsumeItem(ItemType itemType, const std::string& itemID, int64_t instanceID, CellSet emptyPos) {
+void LocalServerService::ConsumeItem(ItemType itemType, const std::string& itemID, int64_t instanceID,
+                                     CellSet emptyPos) {
     const InventoryResult result = Attempt([&] {
         Require(itemType == ItemType::TileMapItem);
         RequireRow(gameData->GetTileMapItemData(itemID));

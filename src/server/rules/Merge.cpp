@@ -105,7 +105,8 @@ std::string LocalServerService::RequireMergeKind(const IdSet& consume) const {
 LocalServerService::MergeOdds LocalServerService::RequireMergeOdds(const std::string& itemID) const {
     const Row<TileMapItemData> row = RequireRow(gameData->GetTileMapItemData(itemID));
     MergeOdds odds;
-    if (const auto* weights = gameData->GetEcologyCropMergeWeights(player->EcologyTreeState()->EcologyLevel(), itemID)) {
+    if (const auto* weights =
+            gameData->GetEcologyCropMergeWeights(player->EcologyTreeState()->EcologyLevel(), itemID)) {
         for (const auto& [resultID, weight] : *weights) {
             if (weight > 0) {
                 odds.Add(RequireRow(gameData->GetTileMapItemData(resultID)), weight);

@@ -40,7 +40,8 @@ List<int> AddMissingMissions(RecordDictionary<int, MissionMessage>& records,
 } // namespace
 
 template <class MissionRow>
-void LocalServerService::BeginMissions(RecordDictionary<int, MissionMessage>& records, const GameDataSet::Table<MissionRow, int>& rows) {
+void LocalServerService::BeginMissions(RecordDictionary<int, MissionMessage>& records,
+                                       const GameDataSet::Table<MissionRow, int>& rows) {
     records.RemoveWhere([&](int missionID, const auto&) { return !rows.Contains(missionID); });
     for (const auto& [missionID, record] : records) {
         if (record->State() >= MissionState::Completed) {
@@ -91,7 +92,8 @@ void LocalServerService::CheckMainMissions() {
 }
 
 bool LocalServerService::IsMainMissionOpen(const MainMissionItemData& row) const {
-    const Ref<MissionMessage> previous = row.PrevMissionID != 0 ? state->MainMissions().Get(row.PrevMissionID) : nullptr;
+    const Ref<MissionMessage> previous =
+        row.PrevMissionID != 0 ? state->MainMissions().Get(row.PrevMissionID) : nullptr;
     const bool isUnlocked = row.UnlockMissionIDs.All([&](int unlockID) {
         const Ref<MissionMessage> condition = state->UnlockMissions().Get(unlockID);
         if (!condition) {
@@ -219,7 +221,8 @@ void LocalServerService::ClaimDailyMission(int missionID) {
 void LocalServerService::ClaimTotalDailyMissionReward(int dayIndex, bool reComplete) {
     const InventoryResult result = Attempt([&] {
         const auto day = RequireRow(state->DailyMissionRewards().Get(dayIndex));
-        const bool isOwed = reComplete ? day->State() != MissionState::Claimed : day->State() == MissionState::Completed;
+        const bool isOwed =
+            reComplete ? day->State() != MissionState::Claimed : day->State() == MissionState::Completed;
         Require(isOwed, InventoryResult::PurchaseFailed);
         const auto row = RequireRow(gameData->GetDailyMissionRewardData(day->ItemID()));
         if (reComplete) {

@@ -4,7 +4,8 @@
 
 namespace ostrel {
 
-Ref<RewardReplyMessage> LocalServerService::AddRewardPackage(const RewardPackageItemData& package, bool addToData, Reason reason) {
+Ref<RewardReplyMessage> LocalServerService::AddRewardPackage(const RewardPackageItemData& package, bool addToData,
+                                                             Reason reason) {
     const auto reply = New<RewardReplyMessage>();
     const auto winOne = [&](const std::string& itemID) {
         if (const Row<IItemData> item = gameData->GetItem(itemID)) {
@@ -148,7 +149,8 @@ std::string LocalServerService::AddPoolRewards(std::string pool, const List<Rewa
     return pool;
 }
 
-List<int64_t> LocalServerService::AddRewardPoolRewards(const CellSet& emptyPos, const std::string& combineLong, bool addEcology) {
+List<int64_t> LocalServerService::AddRewardPoolRewards(const CellSet& emptyPos, const std::string& combineLong,
+                                                       bool addEcology) {
     List<int64_t> pending = SplitLong(combineLong);
     List<int64_t> paid;
     while (!pending.IsEmpty()) {

@@ -107,7 +107,8 @@ void LocalServerService::ViewAdBuyShopItem(const std::string& shopItemID) {
     }
 }
 
-void LocalServerService::LocalAdBuyShopItem(const std::string& shopItemID, AdsResult result, const std::string& adItemID) {
+void LocalServerService::LocalAdBuyShopItem(const std::string& shopItemID, AdsResult result,
+                                            const std::string& adItemID) {
     if (result != AdsResult::Finished) {
         const bool isOffline = result == AdsResult::NotReady || result == AdsResult::NetworkNotReachable;
         return ReplyToPurchase(isOffline ? InventoryResult::NeedOnline : InventoryResult::PurchaseFailed, shopItemID,
@@ -130,7 +131,8 @@ InventoryResult LocalServerService::GetInventoryOutOfMoneyError(CurrencyType cur
     return InventoryResult::NotEnoughGold;
 }
 
-void LocalServerService::ReplyToPurchase(InventoryResult result, const std::string& id, const std::string& error, List<Reward> rewards) {
+void LocalServerService::ReplyToPurchase(InventoryResult result, const std::string& id, const std::string& error,
+                                         List<Reward> rewards) {
     const auto reply = New<ReplyBuyShopItemMessage>();
     reply->RandomRewards = std::move(rewards);
     clientService->RaiseReplyBuyShopItemEvent(result, id, error, reply);
