@@ -147,9 +147,9 @@ TEST_F(ScreensTest, AMissingBoxBlocksNothing) {
 TEST_F(ScreensTest, CallbacksMayCloseAndReopenTheirOwnBox) {
     int answers = 0;
     OpenAndLoad("One", {.resultCallback = [&](MessageBoxResult) {
-        ++answers;
-        boxes->Close("One", true, Yes);
-    }});
+                    ++answers;
+                    boxes->Close("One", true, Yes);
+                }});
     boxes->CloseCurrentMessagebox(true, Yes);
     EXPECT_EQ(answers, 1);
 

@@ -52,7 +52,7 @@ TEST_F(WidgetsTest, APulseRestartsHoldsAndStopsOnItsTrigger) {
         "ItemScalePlayable": {"scaleRange": [1, 2], "duration": 1, "playMode": "PingPong"}})");
     const Ref<PlayableTrigger> pulse = BindModel(view)->Pulse;
     const std::tuple<PlayableAction, double, float> steps[] = {
-        {PlayableAction::Play, 0.5, 1.5f}, {PlayableAction::Pause, 1, 1.5f}, {PlayableAction::Resume, 0.75, 1.75f},
+        {PlayableAction::Play, 0.5, 1.5f},   {PlayableAction::Pause, 1, 1.5f}, {PlayableAction::Resume, 0.75, 1.75f},
         {PlayableAction::Play, 0.25, 1.25f}, {PlayableAction::Stop, 1, 1.25f}, {PlayableAction::Play, 3, 1}};
     for (const auto& [action, seconds, scale] : steps) {
         pulse->Invoke(action);
@@ -104,7 +104,8 @@ TEST_F(WidgetsTest, AWidgetWaitsForAnotherToFinishClosing) {
 TEST_F(WidgetsTest, InlinePicturesCoverTheirPlaceholdersAndAreReused) {
     const auto view = Show(R"({"extends": "Kit/IconText"})");
     const Ref<Text> text = view->Find<Text>();
-    const std::string line = "1 < 二 " + Picture("Nothing") + Picture("Icon_Heart size=40 offsetx=1.2.3 offsety=-8 mode=1.5");
+    const std::string line =
+        "1 < 二 " + Picture("Nothing") + Picture("Icon_Heart size=40 offsetx=1.2.3 offsety=-8 mode=1.5");
     for (const std::string& shown : {line, std::string("none"), line}) {
         text->SetText(shown);
         RunFrames(2);
@@ -134,12 +135,13 @@ TEST_F(WidgetsTest, AHeldButtonRepeatsFasterAndFaster) {
 }
 
 TEST_F(WidgetsTest, AnInnerScrollViewPassesSidewaysDragsOutward) {
-    const auto outer = Show(R"({"ScrollView": {"content": "Wide", "horizontal": true, "vertical": false, "inertia": false},
+    const auto outer =
+        Show(R"({"ScrollView": {"content": "Wide", "horizontal": true, "vertical": false, "inertia": false},
         "children": [{"name": "Wide", "LayoutRect": {"size": [4000, 720]}, "Graphic": {},
             "VHScrollRect": {"content": "Tall", "throwParentScroll": true, "inertia": false},
             "children": [{"name": "Tall", "LayoutRect": {"size": 4000}}]}]})");
     Drag({600, 300}, {800, 320});
-    const Vector2 wide = outer->FindChild("Wide")->LocalPosition();
+    const Vector3 wide = outer->FindChild("Wide")->LocalPosition();
     EXPECT_GT(wide.x, 100);
     EXPECT_EQ(outer->FindChild("Wide/Tall")->LocalPosition().y, 0);
 

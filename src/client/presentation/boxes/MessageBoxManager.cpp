@@ -1,17 +1,44 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 
+#include "client/presentation/rewards/RewardBalloons.h"
 #include "client/presentation/screens/MenuPanelItem.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/presentation/screens/ScreenStates.h"
 #include "engine/core/Reflect.h"
 #include "engine/io/Resources.h"
 #include "framework/binding/IDataContext.h"
+#include "server/state/save/DatabaseService.h"
+#include "startup/services/OstrelAnalyticsManager.h"
 
 namespace ostrel {
 
 namespace {
 
-void AfterClosing(const std::string&) {}
+constexpr int firstLevelUp = 2;
+constexpr std::string_view firstLevelUpGuideStep = "133";
+
+void ReportLevelUpSeen() {
+    const Ref<Player>& player = DatabaseService::Instance().FindPlayer();
+    if (player && player->EcologyTreeState()->EcologyLevel() == firstLevelUp) {
+        OstrelAnalyticsManager::Instance()->SendGuide(firstLevelUpGuideStep);
+    }
+}
+
+void CloseBalloon(const Ref<RewardBalloon>& balloon) {
+    if (balloon) {
+        balloon->Close();
+    }
+}
+
+void AfterClosing(const std::string& name) {
+    if (name == MainMenuStateName::LevelUpMessageBox) {
+        ReportLevelUpSeen();
+    } else if (name == MainMenuStateName::DailyMissionMessageBox) {
+        CloseBalloon(DailyMissionShoppingBox::Instance());
+    } else if (name == MainMenuStateName::MailMessageBox) {
+        CloseBalloon(MailShoppingBox::Instance());
+    }
+}
 
 void ClosePanelOf(MessageBoxItem& item, const std::string& name) {
     const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
