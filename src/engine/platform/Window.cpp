@@ -15,8 +15,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int framesPerSecond = 60;
-constexpr auto frameLength = SteadyClock::duration(std::chrono::seconds(1)) / framesPerSecond;
 constexpr Vector2 smallestSize{320, 180};
 
 constexpr std::pair<SDL_Keycode, Key> keys[] = {
@@ -32,13 +30,25 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+SteadyClock::duration FrameLength() {
+    return SteadyClock::duration(std::chrono::seconds(1)) / std::max(Screen::Instance().targetFrameRate, 1);
+}
+
+void ApplySleepSetting() {
+    // Both do nothing when the setting is as asked.
+    if (Screen::Instance().neverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
 } // namespace
 
 Window::Window(const WindowOptions& options) : context(options) {
     SDL_SetWindowMinimumSize(context.Handle(), smallestSize.x, smallestSize.y);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_GL_SetSwapInterval(1);
-    SDL_EnableScreenSaver();
 }
 
 void Window::ReportSize() const {
@@ -59,8 +69,9 @@ void Window::Run() {
     while (!App().HasQuit()) {
         TakeEvents();
         App().RunFrame();
+        ApplySleepSetting();
         // A late frame is not made up for.
-        due = std::max(due + frameLength, SteadyClock::now());
+        due = std::max(due + FrameLength(), SteadyClock::now());
         std::this_thread::sleep_until(due);
     }
     App().Phase(FramePhase::Drawing).Remove(draw);

@@ -28,6 +28,10 @@ public:
     }
 
     Event<> Resized;
+    /// The most frames that a window turns in a second.
+    int targetFrameRate = 60;
+    /// Keeps the screen saver away.
+    bool neverSleep = false;
 
 private:
     Vector2 size = DefaultSize;

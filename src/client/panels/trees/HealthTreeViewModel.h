@@ -1,0 +1,12 @@
+#pragma once
+
+#include "client/panels/PanelViewModel.h"
+
+namespace ostrel {
+
+/// The tree of upgrades that healthy points buy.
+class HealthTreeViewModel final : public PanelViewModel<HealthTreeViewModel> {
+    OSTREL_OBJECT(HealthTreeViewModel, BindableObject)
+};
+
+} // namespace ostrel

@@ -1,0 +1,9 @@
+#include "startup/GamePlayStateController.h"
+
+#include "engine/core/Reflect.h"
+
+namespace ostrel {
+
+OSTREL_REFLECT(GamePlayStateController) {}
+
+} // namespace ostrel
