@@ -4,6 +4,7 @@
 #include "client/presentation/playables/ParticleHelper.h"
 #include "client/presentation/playables/ParticlePlayable.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tutorial/TutorialManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/Reflect.h"
@@ -25,7 +26,8 @@ bool IsComingSoonBoxOpen() {
 }
 
 bool IsTutorialBusy() {
-    return false; // TODO(step G): ask TutorialManager::IsTutorialIdle.
+    const Ref<TutorialManager> tutorials = TutorialManager::Instance();
+    return tutorials && !tutorials->IsTutorialIdle();
 }
 
 } // namespace
