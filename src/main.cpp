@@ -1,5 +1,4 @@
 #include "engine/audio/Mixer.h"
-#include "engine/io/Resources.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
@@ -29,13 +28,6 @@ FolderLock ClaimForThisCopy(const Path& dataFolder) {
     }
 }
 
-bool OpenScene(std::string_view chosen) {
-    if (!chosen.empty()) {
-        return Scene::Instance().LoadNow(chosen);
-    }
-    return !Resources::Instance().Exists(Format("Scenes/{0}", firstScene)) || Scene::Instance().LoadNow(firstScene);
-}
-
 int Play(const CommandLine& line) {
     ApplicationOptions options{.assetFolders = line.extraAssetFolders,
                                .dataFolder = line.dataFolder.empty() ? UserDataFolder("ostrel-zoo") : line.dataFolder};
@@ -47,7 +39,7 @@ int Play(const CommandLine& line) {
     Application application(std::move(options));
     window.ReportSize();
     Mixer::Instance().OpenSpeakers();
-    if (!OpenScene(line.scene)) {
+    if (!Scene::Instance().LoadNow(line.scene.empty() ? firstScene : line.scene)) {
         return EXIT_FAILURE;
     }
     window.Run();

@@ -53,11 +53,13 @@ void LocalServer::Update() {
 }
 
 void LocalServer::Shutdown() {
-    serverServiceWrapper = nullptr;
+    const bool wasServing = std::exchange(serverServiceWrapper, nullptr) != nullptr;
     networkClient->Shutdown();
-    if (localServerService) {
+    if (wasServing) {
         // Whatever goes wrong here, the saves that are waiting must still be finished.
         Guarded(localServerService.Get(), [&] { localServerService->EndGame(); });
+    }
+    if (localServerService) {
         localServerService->Shutdown();
     }
 }

@@ -1,0 +1,72 @@
+"""Starts the real game on a virtual display, waits until it draws the zoo, stops it, and has the driver load its save.
+
+    window.py GAME DRIVER
+"""
+
+import os
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import ExitStack
+from pathlib import Path
+
+PATIENCE = 120
+SAVE_FILES = ["Player.json", "Inventory.json", "State.json", "Version.json"]
+# Of the screens that a launch shows, only the zoo has the cream counters along its top.
+CREAM = bytes.fromhex("e0f6ff")
+COUNTER_ROW = 26
+LEAST_CREAM_PIXELS = 200
+
+
+def start(stack, command, **options):
+    process = stack.enter_context(subprocess.Popen(command, **options))
+    stack.callback(process.terminate)
+    return process
+
+
+def open_display(stack, folder):
+    """Returns its name. Its pixels are in the file Xvfb_screen0."""
+    server = start(stack, ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-fbdir", folder],
+                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return ":" + server.stdout.readline().strip()
+
+
+def shows_counters(folder):
+    dump = (folder / "Xvfb_screen0").read_bytes()
+    header = struct.unpack_from(">25I", dump)
+    header_size, row_size, colour_count = header[0], header[12], header[19]
+    row = header_size + 12 * colour_count + COUNTER_ROW * row_size
+    return dump[row:row + row_size].count(CREAM) >= LEAST_CREAM_PIXELS
+
+
+def play_until_the_zoo_is_drawn(game, folder, data):
+    with ExitStack() as stack:
+        display = {"DISPLAY": open_display(stack, folder), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        process = start(stack, [game, "--data-dir", data, "--size", "1280x720"], env=os.environ | display)
+        deadline = time.monotonic() + PATIENCE
+        while not shows_counters(folder):
+            if process.poll() is not None or time.monotonic() > deadline:
+                sys.exit("The game never drew the zoo.")
+            time.sleep(0.2)
+        process.send_signal(signal.SIGTERM)
+        if process.wait(PATIENCE) != 0:
+            sys.exit(f"The game ended with status {process.returncode}.")
+
+
+def main(game, driver):
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        data = folder / "data"
+        play_until_the_zoo_is_drawn(game, folder, data)
+        missing = [file for file in SAVE_FILES if not (data / file).exists()]
+        if missing:
+            sys.exit(f"The save lacks {missing}.")
+        # A file that does not load is logged as an error, which fails the driver.
+        subprocess.run([driver, "--data-dir", data, "-"], input="ready\n", text=True, check=True)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

@@ -1,0 +1,136 @@
+#include "client/panels/PlayerCharacter.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "server/link/online/ClientNetworkService.h"
+#include "server/link/online/ConnectionController.h"
+#include "server/state/save/DatabaseService.h"
+#include "startup/services/MasterServer.h"
+#include "startup/tasks/GameLogin.h"
+#include "startup/tasks/StartupController.h"
+#include "startup/tasks/VerifyTasks.h"
+#include "support/GameTest.h"
+
+namespace ostrel {
+namespace {
+
+class Startup : public GameTest {
+protected:
+    Startup() : GameTest({"fixtures/bad-start"}) {}
+
+    void PlayOnce() {
+        ASSERT_TRUE(LaunchGame());
+        Restart();
+    }
+
+    List<OptionalString> SaveFiles() const {
+        List<OptionalString> contents;
+        for (const char* name : {"Player.json", "Inventory.json", "State.json", "Version.json"}) {
+            contents.Add(ReadFile(dataFolder / name));
+        }
+        return contents;
+    }
+
+    bool RunUntilABoxIsOpen() {
+        return RunUntil([] { return !MessageBoxManager::Instance()->CurrentOpenMSG().empty(); });
+    }
+
+    void Answer(MessageBoxResult result) {
+        RunFor(1);
+        MessageBoxManager::Instance()->CloseCurrentMessagebox(true, result);
+        RunFrames();
+    }
+
+    /// Runs the online login until it has begun to connect to a port on which nobody listens.
+    Weak<GameLogin> BeginOnlineLogin() {
+        Scene::Instance().LoadNow("Online");
+        MasterServer::Config& config = MasterServer::Instance()->currentConfig;
+        config.enableGameServer = true;
+        config.gameServer = "127.0.0.1";
+        config.gameServerPort = 9;
+        RunUntil([] { return ConnectionController::Instance()->CurrentState() == NetworkState::Connecting; });
+        return Scene::Instance().Find<GameLogin>();
+    }
+};
+
+TEST_F(Startup, TheBarFollowsTheWeightsAndEndsFullDespiteAWorkerWithoutATask) {
+    const Weak<SceneObject> root = Spawn(R"({
+        "StartupController": {"configs": [{"worker": "Quick"}, {"worker": "Idle"}, {"worker": "Slow", "weight": 2}]},
+        "children": [{"name": "Quick", "DummyTask": {}}, {"name": "Idle"},
+                     {"name": "Slow", "DummyTask": {"stepNumber": 4, "duration": 2}}]})");
+    const Weak<StartupController> controller = root->Find<StartupController>();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Invalid worker Idle")));
+
+    RunFor(1.25);
+    EXPECT_FLOAT_EQ(controller->Progress(), 0.25f + 0.5f * 0.5f);
+    RunFor(1);
+    EXPECT_EQ(controller->Progress(), 1);
+}
+
+TEST_F(Startup, VersionsAreComparedAsNumbers) {
+    for (const char* newer : {"1.0.6", "1.0.10", "1.1", "2", "1.0.5.1", "1.0.beta"}) {
+        EXPECT_TRUE(VerifyGameDoc::IsNewer(newer, "1.0.5")) << newer;
+    }
+    for (const char* older : {"1.0.5", "1.0.4", "1.0", "0.99.99", ""}) {
+        EXPECT_FALSE(VerifyGameDoc::IsNewer(older, "1.0.5")) << older;
+    }
+}
+
+TEST_F(Startup, ANewerSaveIsLeftAloneAndAnyAnswerQuits) {
+    PlayOnce();
+    Scene::Instance().LoadNow("Start");
+    SaveHelper::Save(Version{"1.0.10"}, dataFolder / "Version.json", EncryptionService::Instance());
+    const auto before = SaveFiles();
+
+    ASSERT_TRUE(RunUntilABoxIsOpen());
+    Answer(MessageBoxResult::Cancel);
+    EXPECT_TRUE(App().HasQuit());
+    Quit();
+    EXPECT_EQ(SaveFiles(), before);
+}
+
+TEST_F(Startup, ADamagedTableEndsAtTheBoxWithTheSaveUntouched) {
+    PlayOnce();
+    const auto before = SaveFiles();
+    Resources::Instance().Provide("Data/Common/TileMapItems", "{");
+    Scene::Instance().LoadNow("Start");
+
+    ASSERT_TRUE(RunUntilABoxIsOpen());
+    Answer(MessageBoxResult::Yes);
+    EXPECT_TRUE(App().HasQuit());
+    Quit();
+    EXPECT_EQ(SaveFiles(), before);
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("TileMapItems")));
+}
+
+TEST_F(Startup, AnOnlineLoginThatGetsNoAnswerEndsInOfflinePlay) {
+    BeginOnlineLogin();
+    EXPECT_TRUE(RunUntil([] { return Scene::Instance().Name() == "Game"; }));
+    EXPECT_FALSE(DatabaseService::Instance().FindInventory()->TileMapItems().IsEmpty());
+}
+
+TEST_F(Startup, AnOnlineLoginMakesAnAccountAndThenFinishes) {
+    const Weak<GameLogin> login = BeginOnlineLogin();
+    const ClientNetworkService& service = ClientNetworkService::Instance();
+    service.RaiseReplyGetServerVersionEvent(1);
+    EXPECT_EQ(login->CurrentState(), GameLogin::State::TryLogin);
+    service.RaiseReplyLoginEvent(LoginResult::InvalidLoginToken, New<LoginReplyMessage>());
+    EXPECT_EQ(login->CurrentState(), GameLogin::State::CreateAccount);
+    service.RaiseReplyCreateAccountEvent(AccountResult::Success);
+    EXPECT_FALSE(login->IsDone());
+    service.RaiseReplyLoginEvent(LoginResult::Success, New<LoginReplyMessage>());
+    EXPECT_TRUE(login->IsDone());
+}
+
+TEST_F(Startup, TheGameBeginsOnceWhenATimeOutAndTheVersionBoxBothGoOffline) {
+    BeginOnlineLogin();
+    ClientNetworkService::Instance().RaiseReplyGetServerVersionEvent(2);
+    RunFor(1);
+    ConnectionController::Instance()->ConnectionTimeout();
+    const int items = DatabaseService::Instance().FindInventory()->TileMapItems().Count();
+    ASSERT_GT(items, 0);
+
+    MessageBoxManager::Instance()->CloseCurrentMessagebox(true, MessageBoxResult::Yes);
+    EXPECT_EQ(DatabaseService::Instance().FindInventory()->TileMapItems().Count(), items);
+}
+
+} // namespace
+} // namespace ostrel
