@@ -6,18 +6,18 @@ namespace {
 
 constexpr int stepsInASegment = 32;
 
-Vector3 PointOn(Vector3 start, const CubicSegment& segment, float t) {
-    const float left = 1 - t;
-    return start * (left * left * left) + segment.firstControl * (3 * left * left * t) +
-           segment.secondControl * (3 * left * t * t) + segment.end * (t * t * t);
-}
-
 } // namespace
+
+Vector3 CubicSegment::PointAt(Vector3 start, float t) const {
+    const float left = 1 - t;
+    return start * (left * left * left) + firstControl * (3 * left * left * t) + secondControl * (3 * left * t * t) +
+           end * (t * t * t);
+}
 
 CubicPath::CubicPath(Vector3 start, const List<CubicSegment>& segments) : points{start}, distances{0} {
     for (const CubicSegment& segment : segments) {
         for (int step = 1; step <= stepsInASegment; ++step) {
-            const Vector3 point = PointOn(start, segment, static_cast<float>(step) / stepsInASegment);
+            const Vector3 point = segment.PointAt(start, static_cast<float>(step) / stepsInASegment);
             distances.Add(distances.Last() + Distance(points.Last(), point));
             points.Add(point);
         }

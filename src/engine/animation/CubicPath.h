@@ -7,6 +7,9 @@ namespace ostrel {
 
 /// One cubic Bézier piece of a path. It begins where the piece before it ends.
 struct CubicSegment {
+    /// By its own parameter, from 0 to 1, which does not run at an even speed.
+    Vector3 PointAt(Vector3 start, float t) const;
+
     Vector3 firstControl;
     Vector3 secondControl;
     Vector3 end;
