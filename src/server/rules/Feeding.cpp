@@ -51,6 +51,8 @@ void LocalServerService::StartFeedOrderDoingHumanTask(const std::string& itemID,
     const Keeper keeper = RequireFreeKeeper(keeperID);
     const ZoneBlock fed = RequireBlock(zone, block);
     const Row<FoodData> food = RequireOrderedFood(fed);
+    // An order that has been served stays on the block until its reward is claimed.
+    Require(fed.FoodDoneTime() == NoTime);
     SpendIngredients(*food);
 
     inventory->GetTileMapItem(fed.Entity())->SetIsStatic(true);

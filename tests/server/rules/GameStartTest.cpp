@@ -45,7 +45,7 @@ TEST_F(GameStart, RecordsWhoseRowsAreGoneDoNotStopIt) {
         RestartGame(TimeSpan::FromDays(days));
         Wait(11);
         EXPECT_FALSE(MyState().DailyMissions().Contains(999) || MyState().MainMissions().Contains(999));
-        EXPECT_THAT(MyInventory().PanTileMapItems().At(pan)->RecipeID(), IsEmpty());
+        EXPECT_THAT(MyInventory().PanTileMapItems().At(pan)->RecipeID(), SizeIs(0));
         Ask(&Request::GetViewAdCountDown);
     }
 }
