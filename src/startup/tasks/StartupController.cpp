@@ -55,8 +55,7 @@ void StartupController::StartNextTask() {
     doneProgress += currentConfig.percentage;
     SetProgress(doneProgress);
 
-    currentConfig = pendingList[0];
-    pendingList.RemoveAt(0);
+    currentConfig = pendingList.TakeFirst();
     currentTask = currentConfig.worker->Find<ITask>();
     if (enableDebug) {
         Log::Info("Start next task {0}", currentConfig.worker->Name());

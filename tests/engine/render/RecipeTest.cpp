@@ -77,13 +77,21 @@ TEST_F(RecipeTest, SpritesAreSharedByNameAndNamesAreUnique) {
 
 using LongRecipeTest = EngineTest;
 
+/// A recipe without any only holds settings, for others to extend.
+bool HasContent(const RecipeLayer& layer) {
+    return !(layer.svg + layer.file + layer.emoji + layer.text).empty() || !layer.layers.IsEmpty();
+}
+
 TEST_F(LongRecipeTest, EverySpriteOfTheGamePaintsSomething) {
     const RecipeBook& book = RecipeBook::Instance();
     for (const std::string& file : book.Files()) {
         for (const std::string& name : book.NamesIn(file)) {
             Guarded(nullptr, [&] {
-                const Bitmap picture = PaintRecipe(book.Read(name));
-                EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), &Pixel::a)) << name;
+                const SpriteRecipe recipe = book.Read(name);
+                if (HasContent(recipe.picture)) {
+                    const Bitmap picture = PaintRecipe(recipe);
+                    EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), &Pixel::a)) << name;
+                }
             });
         }
     }
