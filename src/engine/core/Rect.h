@@ -36,6 +36,10 @@ struct Rect {
         const Vector2 high(std::min(max.x, other.max.x), std::min(max.y, other.max.y));
         return {low, {std::max(low.x, high.x), std::max(low.y, high.y)}};
     }
+    /// The point itself when it lies inside.
+    constexpr Vector2 Nearest(Vector2 point) const {
+        return {Clamp(point.x, min.x, max.x), Clamp(point.y, min.y, max.y)};
+    }
     /// The point at these shares of the width and the height.
     constexpr Vector2 PointAt(Vector2 shares) const { return min + Size() * shares; }
 

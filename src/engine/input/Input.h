@@ -56,6 +56,7 @@ public:
     const std::optional<Touch>& MouseTouch() const { return mouseTouch; }
 
     int TouchCount() const { return touches.Count(); }
+    bool IsPinching() const { return touches.Count() > 1; }
     const List<Touch>& Touches() const { return touches; }
 
     float WheelSteps() const { return wheelSteps; }

@@ -1,0 +1,165 @@
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/tilemap/TileMapUIAutoScale.h"
+#include "client/tutorial/TutorialManager.h"
+#include "engine/animation/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "framework/dispatch/UpdateMono.h"
+
+namespace ostrel {
+
+namespace {
+
+/// The camera's size at which labels have their own scale.
+constexpr float labelCameraSize = 5;
+constexpr float scriptedZoomSeconds = 0.3f;
+/// In world units a second.
+constexpr float slowestCoasting = 1;
+/// A pointer that has rested this long when it lets go throws nothing.
+constexpr double restSeconds = 0.1;
+
+/// By how many pixels two fingers have closed in this frame.
+float PinchAmount() {
+    const List<Touch>& touches = Input::Instance().Touches();
+    if (touches.Count() != 2) {
+        return 0;
+    }
+    const Vector2 gap = touches[0].position - touches[1].position;
+    return Length(gap - (touches[0].delta - touches[1].delta)) - Length(gap);
+}
+
+/// How far a point lies in the zone at either end of 0..1: 0 at a zone's inner border, and 1 at the end.
+float EdgeDepth(float point, float lowZone, float highZone) {
+    if (point < lowZone) {
+        return InverseLerp(lowZone, 0, point);
+    }
+    return InverseLerp(1 - highZone, 1, point);
+}
+
+/// The shift that brings a span inside another. Where both its ends stick out, the upper one counts.
+float PushInside(float low, float high, float lowest, float highest) {
+    return high > highest ? highest - high : std::max(lowest - low, 0.0f);
+}
+
+} // namespace
+
+Vector2 TileMapGridRoot::UIScale() {
+    return {TileMapUIAutoScale::Factor(), TileMapUIAutoScale::Factor()};
+}
+
+void TileMapGridRoot::OnLateUpdate() {
+    UpdateCameraZoom();
+    if (dragEntity) {
+        UpdateEdgeScroll();
+    } else if (deceleration) {
+        UpdateInertia();
+    }
+}
+
+void TileMapGridRoot::UpdateCameraZoom() {
+    const float pinch = PinchAmount();
+    if (pinch == 0 && initCameraZoon) {
+        return;
+    }
+    if (IsMessageBoxOpen() || disableInput || TutorialManager::Instance().InTutorial()) {
+        return;
+    }
+    const float target =
+        Clamp(mapCamera->Size() + pinch * scrollSensitivity_Mobile, orthographicSizeMin, orthographicSizeMax);
+    mapCamera->SetSize(Lerp(mapCamera->Size(), target, App().Time().Delta() * scrollSpeed));
+    TileMapUIAutoScale::SetFactor(labelCameraSize / mapCamera->Size());
+    UpdateCameraBounds();
+    initCameraZoon = true;
+}
+
+void TileMapGridRoot::UpdateCameraBounds() {
+    const Rect view = mapCamera->View();
+    const Vector3 push(PushInside(view.min.x, view.max.x, mapBounds.min.x, mapBounds.max.x),
+                       PushInside(view.min.y, view.max.y, mapBounds.min.y, mapBounds.max.y), 0);
+    mapCamera->Node().SetPosition(mapCamera->Node().Position() + push);
+    cameraBounds = {mapBounds.min + view.Size() / 2, mapBounds.max - view.Size() / 2};
+}
+
+Vector3 TileMapGridRoot::ClampCamera(Vector3 pos) const {
+    return {cameraBounds.Nearest(pos.XY()), mapCamera->Node().Position().z};
+}
+
+void TileMapGridRoot::MoveCameraBy(Vector3 step) {
+    mapCamera->Node().SetPosition(ClampCamera(mapCamera->Node().Position() + step));
+}
+
+void TileMapGridRoot::OnBeginDrag(PointerEvent&) {
+    if (Input::Instance().IsPinching()) {
+        return;
+    }
+    beginDrag = true;
+    deceleration = false;
+    lastPos = Input::Instance().PointerPosition();
+}
+
+void TileMapGridRoot::OnDrag(PointerEvent&) {
+    if (Input::Instance().IsPinching() || !beginDrag) {
+        return;
+    }
+    const Vector2 currentPos = Input::Instance().PointerPosition();
+    const Vector3 step = mapCamera->ScreenToWorld(lastPos) - mapCamera->ScreenToWorld(currentPos);
+    MoveCameraBy(step);
+    lastPos = currentPos;
+
+    const FrameTime& time = App().Time();
+    lastPanTime = time.Unscaled();
+    if (time.UnscaledDelta() > 0) {
+        speed = step / time.UnscaledDelta() * inertiaRate;
+    }
+}
+
+void TileMapGridRoot::OnEndDrag(PointerEvent&) {
+    if (Input::Instance().IsPinching() || !beginDrag) {
+        return;
+    }
+    beginDrag = false;
+    deceleration = App().Time().Unscaled() - lastPanTime < restSeconds;
+}
+
+void TileMapGridRoot::UpdateInertia() {
+    const float seconds = App().Time().UnscaledDelta();
+    speed *= std::pow(decelerationRate, seconds);
+    if (Length(speed) < slowestCoasting) {
+        speed = {};
+        deceleration = false;
+    }
+    MoveCameraBy(speed * seconds);
+}
+
+void TileMapGridRoot::UpdateEdgeScroll() {
+    if (IsMessageBoxOpen() || disableInput) {
+        return;
+    }
+    const Vector2 pointer = Input::Instance().PointerPosition();
+    const Vector2 screen = Screen::Instance().Size();
+    const float depth = std::max(EdgeDepth(pointer.x / screen.x, edgeMoveXLeft, edgeMoveXRight),
+                                 EdgeDepth(pointer.y / screen.y, edgeMoveYDown, edgeMoveYUp));
+    if (depth > 0) {
+        const float rate = edgeMoveSpeed * std::max(1.0f, depth * edgeAcceleratePower);
+        MoveCameraBy(Normalized(pointer - screen / 2) * rate * App().Time().Delta());
+    }
+}
+
+void TileMapGridRoot::CameraMoveTo(Vector3 pos, float duration) {
+    const Vector3 start = mapCamera->Node().Position();
+    const Vector3 target = ClampCamera(pos);
+    const auto elapsed = std::make_shared<float>(0);
+    const auto step = [this, start, target, duration, elapsed] {
+        *elapsed += App().Time().UnscaledDelta();
+        mapCamera->Node().SetPosition(*elapsed < duration ? Lerp(start, target, *elapsed / duration) : target);
+    };
+    UpdateMono::RegisterAutoRemoveUpdate("TileMapGridRootCameraMoveTo", {this, step}, {},
+                                         [elapsed, duration] { return *elapsed >= duration; });
+}
+
+void TileMapGridRoot::CameraSizeTo(float targetSize) {
+    Tween::To(*mapCamera, &Camera::Size, &Camera::SetSize, targetSize, scriptedZoomSeconds);
+}
+
+} // namespace ostrel

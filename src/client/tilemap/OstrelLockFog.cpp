@@ -1,0 +1,160 @@
+#include "client/tilemap/OstrelLockFog.h"
+
+#include "client/panels/missions/MissionLeadManager.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/localization/Localization.h"
+#include "client/presentation/playables/IOstrelPlayable.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/TutorialManager.h"
+#include "client/world/LockFogItemModel.h"
+#include "client/world/TileMapItemViewModel.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
+#include "framework/utility/ObjectPool.h"
+#include "gamedata/Config.h"
+#include "server/state/TimeService.h"
+
+namespace ostrel {
+
+namespace {
+
+/// How long nothing else must have been going on before the camera is taken.
+constexpr float quietSeconds = 0.2f;
+constexpr float cameraMoveSeconds = 0.3f;
+constexpr float pauseBeforeHand = 0.1f;
+
+bool IsQuiet() {
+    return !IsMessageBoxOpen() && !TileMapGridRoot::Instance()->lockFocus &&
+           TutorialManager::Instance().IsTutorialIdle();
+}
+
+bool MayPan() {
+    return !Input::Instance().IsPinching() && !TileMapGridRoot::Instance()->lockFocus;
+}
+
+} // namespace
+
+OSTREL_REFLECT(OstrelLockFog) {
+    OSTREL_FIELDS(uiRoot, cameraSize, focusDuration, indicator, offset, autoStop, hintDuration, lightPlayable,
+                  unlockingFocus, unlockedFocus, clickPlayable);
+}
+
+void OstrelLockFog::Initialize(LockFogItemModel* model) {
+    itemModel = model;
+    alreadyDestory = false;
+}
+
+void OstrelLockFog::OnDestroy() {
+    alreadyDestory = true;
+    EndHint();
+}
+
+void OstrelLockFog::OnBeginDrag(PointerEvent& event) {
+    if (MayPan()) {
+        TileMapGridRoot::Instance()->OnBeginDrag(event);
+        TileMapGridRoot::Instance()->SetDragEntity(this);
+    }
+}
+
+void OstrelLockFog::OnDrag(PointerEvent& event) {
+    if (MayPan()) {
+        TileMapGridRoot::Instance()->OnDrag(event);
+        onDrag = true;
+    }
+}
+
+void OstrelLockFog::OnEndDrag(PointerEvent& event) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    if (!grid->lockFocus) {
+        grid->OnEndDrag(event);
+    }
+    if (grid->DragEntity() == this) {
+        grid->SetDragEntity(nullptr);
+    }
+    onDrag = false;
+}
+
+void OstrelLockFog::OnPointerClick(PointerEvent&) {
+    if (lockInput || onDrag || !itemModel) {
+        return;
+    }
+    const bool infoWasShown = itemModel->ShowInfo();
+    TileMapItemViewModel::Instance().AnyClick(NoInstance, "");
+    if (clickPlayable) {
+        clickPlayable->Play();
+    }
+    itemModel->UnlockFlogMap(infoWasShown);
+    validInput = true;
+}
+
+void OstrelLockFog::FogFocus(bool unlocked) {
+    if (unlocked ? unlockedFocus : unlockingFocus) {
+        StartRoutine(Focus());
+    }
+}
+
+Routine OstrelLockFog::Focus() {
+    // The last test and the lock share a frame, so two areas cannot both take the camera.
+    for (float quiet = 0;; quiet += App().Time().Delta()) {
+        if (!IsQuiet()) {
+            quiet = 0;
+        } else if (quiet >= quietSeconds) {
+            break;
+        }
+        co_await NextFrame();
+    }
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    grid->lockFocus = true;
+    grid->CameraMoveTo(uiRoot->Position(), cameraMoveSeconds);
+    grid->CameraSizeTo(cameraSize);
+    co_await Seconds(focusDuration + pauseBeforeHand);
+    // The hint must be hidden again even when the tap that it asks for destroys this object.
+    TimeService::Instance()->StartTask(this, PointAtArea());
+}
+
+Routine OstrelLockFog::PointAtArea() {
+    ShowHand();
+    for (float waited = 0; !validInput && !(autoStop && waited >= hintDuration); waited += App().Time().Delta()) {
+        co_await NextFrame();
+    }
+    if (!alreadyDestory) {
+        EndHint();
+    }
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->SetShowMergeHint(false);
+    }
+}
+
+void OstrelLockFog::ShowHand() {
+    validInput = false;
+    handHint = MissionLeadManager::Instance()->hintPool->GetFreeObject(*indicator);
+    handHint->SetPosition(uiRoot->Position() + offset);
+    handHint->SetActive(true);
+
+    const Ref<ToastController> toasts = ToastController::Instance();
+    toasts->SetMergeHintText(Localized(TranslationID::T673, Config::XuKeZhengIcon));
+    toasts->SetShowMergeHint(true);
+    if (lightPlayable) {
+        lightPlayable->Play();
+    }
+}
+
+void OstrelLockFog::EndHint() {
+    validInput = true;
+    if (const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance()) {
+        grid->lockFocus = false;
+    }
+    if (lightPlayable) {
+        lightPlayable->Stop();
+    }
+    if (itemModel) {
+        itemModel->NotifyColor();
+    }
+    const Ref<SceneObject> hand = std::exchange(handHint, nullptr);
+    if (const Ref<MissionLeadManager> lead = MissionLeadManager::Instance(); lead && hand) {
+        lead->hintPool->SetFreeObject(*hand);
+    }
+}
+
+} // namespace ostrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "client/tilemap/TileMapItemReceiver.h"
+
+namespace ostrel {
+
+class IOstrelPlayable;
+class LockFogItemModel;
+
+/// The clouds over one locked area. A drag goes through them to the map, and a tap asks to open the area.
+class OstrelLockFog final : public TileMapItemReceiver {
+    OSTREL_OBJECT(OstrelLockFog, TileMapItemReceiver)
+public:
+    void Initialize(LockFogItemModel* model);
+    /// Leads the camera here as soon as nothing else is going on, and points a hand at the area.
+    void FogFocus(bool unlocked);
+
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
+    void OnPointerClick(PointerEvent& event) override;
+
+    /// Where the camera looks and the hand points.
+    Weak<SceneObject> uiRoot;
+    /// Taps are ignored.
+    bool lockInput = false;
+
+private:
+    void OnDestroy() override;
+
+    Routine Focus();
+    Routine PointAtArea();
+    void ShowHand();
+    void EndHint();
+
+    float cameraSize = 3;
+    float focusDuration = 1;
+    bool unlockingFocus = true;
+    bool unlockedFocus = true;
+    /// The template of the hand, and its place from `uiRoot`.
+    Weak<SceneObject> indicator;
+    Vector3 offset;
+    /// The hand goes after `hintDuration`; otherwise it waits for a tap.
+    bool autoStop = false;
+    float hintDuration = 3;
+    Weak<IOstrelPlayable> lightPlayable;
+    Weak<IOstrelPlayable> clickPlayable;
+
+    Weak<LockFogItemModel> itemModel;
+    Weak<SceneObject> handHint;
+    bool onDrag = false;
+    /// False while the hand waits.
+    bool validInput = true;
+    bool alreadyDestory = false;
+};
+
+} // namespace ostrel

@@ -1,0 +1,290 @@
+#include "client/tilemap/OstrelTileMapEntity.h"
+
+#include "client/presentation/audio/VibrationManager.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/effects/TileColorEffect.h"
+#include "client/presentation/effects/TileColorEffectManager.h"
+#include "client/presentation/figures/SpriteBinder.h"
+#include "client/tilemap/CustomProjectSettingConfig.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/TutorialManager.h"
+#include "client/world/TileMapItemViewModel.h"
+#include "client/zoo/OstrelHumanMotion.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
+#include "framework/binding/DataContext.h"
+#include "framework/utility/JsonExtension.h"
+
+namespace ostrel {
+
+namespace {
+
+/// The higher on the map, the further back. The whole map spans less depth than lies between two keepers.
+constexpr float depthPerHeight = 0.01f;
+/// In front of fog and bubbles.
+constexpr float liftedDepth = -30;
+
+bool IsPaused() {
+    return App().Time().Scale() == 0;
+}
+
+/// Each collider of an item is named after the cell of the shape that it covers: {"x":1,"y":0}.
+Vec2PosInt CellNamedBy(const Weak<SceneObject>& pressed) {
+    if (!pressed) {
+        return Vec2PosInt::Zero;
+    }
+    return ParseCell(ReplaceAll(pressed->Name(), "(Clone)", ""));
+}
+
+float MiddleHeightOf(const List<Vec2PosInt>& shape) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    float height = 0;
+    for (const Vec2PosInt offset : shape) {
+        height += (grid->EntityCellCenter(offset) - grid->EntityCellCenter(Vec2PosInt::Zero)).y / shape.Count();
+    }
+    return height;
+}
+
+} // namespace
+
+OSTREL_REFLECT(OstrelTileMapEntity) {
+    // A copy has data of its own, so these two cannot be fields of that.
+    type.Field(
+        "root", [](const Self& view) { return view.data->root; },
+        [](Self& view, Weak<SceneObject> value) { view.data->root = value; });
+    type.Field(
+        "dataContext", [](const Self& view) { return view.data->dataContext; },
+        [](Self& view, Weak<DataContext> value) { view.data->dataContext = value; });
+    OSTREL_FIELDS(tutorialArrow, sortZTarget, sortYOffset, bubbleOffest, humman, colorEffect, mergeLerpDuration,
+                  effectList, shadow);
+    OSTREL_READ_ONLY(TileMapEntityData);
+}
+
+Ref<SceneObject> OstrelTileMapEntity::Root() const {
+    return data->root ? Ref<SceneObject>(data->root) : &Node();
+}
+
+void OstrelTileMapEntity::OnStart() {
+    data->PropertyChanged.Add(this, &OstrelTileMapEntity::OnDataChanged);
+    middleHeight = MiddleHeightOf(data->ShapeGrids());
+    FindSortTarget();
+    ShowTutorialArrow();
+    RefreshEffectList();
+}
+
+void OstrelTileMapEntity::FindSortTarget() {
+    if (sortZTarget) {
+        return;
+    }
+    const Ref<Component> figure = humman ? Ref<Component>(Root()->FindInChildren<OstrelHumanMotion>())
+                                         : Ref<Component>(Node().FindInChildren<SpriteBinder>());
+    if (figure) {
+        sortZTarget = &figure->Node();
+    }
+}
+
+void OstrelTileMapEntity::ShowTutorialArrow() {
+    int& arrowsOwed = TutorialManager::Instance().tutorialItemCount;
+    if (arrowsOwed > 0) {
+        --arrowsOwed;
+        if (tutorialArrow) {
+            tutorialArrow->Instantiate(&Node());
+        }
+    }
+}
+
+void OstrelTileMapEntity::OnDataChanged(Object&, PropertyName name) {
+    if (name == "MergeState") {
+        if (data->MergeState() == MergeState::None) {
+            UnmarkCells();
+        } else if (data->MergeState() != MergeState::CenterMerge) {
+            const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+            MarkCells(grid->EntityCellCenter(grid->EntityCell(Root()->Position())), false);
+        }
+    } else if (name == "SuperEntityShine") {
+        if (!data->SuperEntityShine()) {
+            UnmarkCells();
+        } else if (colorEffect) {
+            colorEffect->StartEffect(true);
+        }
+    } else if (name == "BeFog" || name == "Blocked") {
+        RefreshEffectList();
+    }
+}
+
+void OstrelTileMapEntity::RefreshEffectList() {
+    for (const Weak<SceneObject>& effect : effectList) {
+        effect->SetActive(!data->BeFog() && !data->Blocked());
+    }
+}
+
+void OstrelTileMapEntity::SetShadow(bool shown) {
+    if (shadow) {
+        shadow->SetActive(shown);
+    }
+}
+
+void OstrelTileMapEntity::MarkCells(Vector3 position, bool refused) const {
+    const EffectShapeType shape = data->ShapeGrids().Count() > 1 ? EffectShapeType::Square4 : EffectShapeType::Normal;
+    TileColorEffectManager::Instance()->DoColorEffect(data->InstanceID(),
+                                                      refused ? EffectType::Error : EffectType::Normal, shape, position);
+}
+
+void OstrelTileMapEntity::UnmarkCells() const {
+    TileColorEffectManager::Instance()->EndColorEffect(data->InstanceID());
+}
+
+void OstrelTileMapEntity::ReleaseAllMergeEffect() {
+    lean.Stop();
+    follower.Stop();
+    if (colorEffect) {
+        colorEffect->StartEffect(false);
+    }
+}
+
+void OstrelTileMapEntity::OnLateUpdate() {
+    RefreshDepth();
+    if (IsPaused()) {
+        return;
+    }
+    data->SetWorldPos(Root()->Position());
+    if (!data->IsMovable() || Input::Instance().IsPinching()) {
+        return;
+    }
+    if (data->CanMerge()) {
+        UpdateMergePreview();
+    }
+    if (!data->BeDrag()) {
+        return;
+    }
+    if (IsMessageBoxOpen()) {
+        EndDrag(nullptr);
+    } else {
+        FollowPointer();
+    }
+}
+
+void OstrelTileMapEntity::RefreshDepth() {
+    const bool isLifted = data->BeDrag() || isFlying;
+    const float depth = isLifted ? liftedDepth : (Root()->Position().y + middleHeight) * depthPerHeight;
+    const Vector3 place = Node().LocalPosition();
+    if (place.z != depth) {
+        Node().SetLocalPosition({place.XY(), depth});
+    }
+}
+
+void OstrelTileMapEntity::UpdateMergePreview() {
+    const float seconds = App().Time().Delta();
+    if (const std::optional<Vector3> place = lean.Step(*data, mergeLerpDuration, seconds)) {
+        Root()->SetPosition(*place);
+    }
+    if (colorEffect) {
+        colorEffect->StartEffect(data->MergeState() != MergeState::None);
+        colorEffect->DoUpdate(seconds);
+    }
+}
+
+void OstrelTileMapEntity::FollowPointer() {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    const float seconds = App().Time().Delta();
+    follower.AimAt(grid->PointerPos() + CustomProjectSetting::Config().dragArgs.dragOffest, seconds);
+    const std::optional<Vector3> place = follower.Step(Root()->Position(), data->beDragGrid, seconds);
+    if (!place) {
+        return;
+    }
+    Root()->SetPosition(*place);
+    if (const Vec2PosInt cell = grid->EntityCell(*place); cell != data->WorldPosInt()) {
+        currentResult = OnDragEnterNewGridEvent(cell);
+    }
+    MarkCells(*place, currentResult == Result::Return || currentResult == Result::PutNearestEmpty);
+}
+
+bool OstrelTileMapEntity::CanDragNow() const {
+    return data->IsMovable() && !IsPaused();
+}
+
+void OstrelTileMapEntity::OnBeginDrag(PointerEvent& event) {
+    if (!InputValid() || Input::Instance().IsPinching()) {
+        return;
+    }
+    if (data->IsStatic()) {
+        dragThrow = true;
+        TileMapGridRoot::Instance()->OnBeginDrag(event);
+    } else if (CanDragNow()) {
+        beginDragTask = StartRoutine(BeginDragOnceMoved(&event));
+    }
+}
+
+Routine OstrelTileMapEntity::BeginDragOnceMoved(Ref<PointerEvent> event) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    const Vector3 start = grid->PointerPos();
+    while (Distance(grid->PointerPos(), start) < CustomProjectSetting::Config().dragArgs.beginDragDistance) {
+        co_await NextFrame();
+    }
+    if (!data->IsMovable()) {
+        co_return;
+    }
+    data->SetBeDrag(true);
+    data->beDragGrid = CellNamedBy(event->pressedObject);
+    grid->SetDragEntity(this);
+    currentResult = Result::None;
+    OnBeginDragEvent(event.Get());
+    VibrationManager::Instance()->Play("Selection");
+}
+
+void OstrelTileMapEntity::OnDrag(PointerEvent& event) {
+    if (!InputValid() || Input::Instance().IsPinching()) {
+        return;
+    }
+    if (dragThrow) {
+        TileMapGridRoot::Instance()->OnDrag(event);
+    } else if (data->BeDrag() && CanDragNow()) {
+        OnDragEvent(&event);
+    }
+}
+
+// Whatever has changed since the press, the release must end what the press began.
+void OstrelTileMapEntity::EndDrag(PointerEvent* event) {
+    beginDragTask.Stop();
+    if (std::exchange(dragThrow, false)) {
+        TileMapGridRoot::Instance()->OnEndDrag(*event);
+    } else if (InputValid() && CanDragNow()) {
+        LetGo();
+        OnEndDragEvent(event);
+    } else if (data->BeDrag()) {
+        GiveUpDrag();
+    }
+}
+
+OstrelTileMapEntity::Result OstrelTileMapEntity::OnTutorialDrag(PointerEvent* event) {
+    beginDragTask.Stop();
+    if (!InputValid() || !data->IsMovable()) {
+        return Result::None;
+    }
+    LetGo();
+    return OnEndDragEvent(event);
+}
+
+void OstrelTileMapEntity::LetGo() {
+    data->SetBeDrag(false);
+    TileMapGridRoot::Instance()->SetDragEntity(nullptr);
+    currentResult = Result::None;
+    UnmarkCells();
+    ReleaseAllMergeEffect();
+}
+
+void OstrelTileMapEntity::GiveUpDrag() {
+    LetGo();
+    Root()->SetPosition(data->MemoryPos());
+    OnDragGivenUpEvent();
+}
+
+void OstrelTileMapEntity::OnPointerClick(PointerEvent& event) {
+    if (!InputValid() || dragThrow || data->BeDrag()) {
+        return;
+    }
+    TileMapItemViewModel::Instance().AnyClick(data->InstanceID(), "");
+    OnPointerClickEvent(&event);
+}
+
+} // namespace ostrel

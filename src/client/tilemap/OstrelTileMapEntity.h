@@ -1,0 +1,102 @@
+#pragma once
+
+#include "client/presentation/effects/ISceneFlyItem.h"
+#include "client/tilemap/DragFollower.h"
+#include "client/tilemap/MergeLean.h"
+#include "client/tilemap/OstrelTileMapEntityData.h"
+#include "client/tilemap/TileMapEntityInteractionResult.h"
+#include "client/tilemap/TileMapItemReceiver.h"
+
+namespace ostrel {
+
+class TileColorEffect;
+
+/// The view of one item on the map. It turns the pointer into drags and taps for the item's model, carries the figure
+/// while it is dragged, and shows its part in a merge that is being previewed.
+///
+/// It sits on the first child of the item's root, above the pictures and colliders, and keeps that child at a depth
+/// that follows its place on the map. The root itself stays at depth 0.
+class OstrelTileMapEntity final : public TileMapItemReceiver, public ISceneFlyItem {
+    OSTREL_OBJECT(OstrelTileMapEntity, TileMapItemReceiver)
+public:
+    using Result = TileMapEntityInteractionResult;
+
+    const Ref<OstrelTileMapEntityData>& TileMapEntityData() const { return data; }
+
+    Ref<SceneObject> Root() const override;
+    bool IsFlying() const override { return isFlying; }
+    void SetIsFlying(bool value) override { isFlying = value; }
+
+    /// An item that cannot be moved passes the drag on to the map.
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override { EndDrag(&event); }
+    void OnPointerClick(PointerEvent& event) override;
+    /// Ends the drag for a tutorial, which wants to know what came of it.
+    Result OnTutorialDrag(PointerEvent* event);
+
+    void SetShadow(bool shown);
+    void ReleaseAllMergeEffect();
+
+    Event<PointerEvent*> OnBeginDragEvent;
+    Event<PointerEvent*> OnDragEvent;
+    /// Answers what a drop on that cell would do.
+    ResultEvent<Result, Vec2PosInt> OnDragEnterNewGridEvent;
+    /// The pointer is null when a message box ended the drag.
+    ResultEvent<Result, PointerEvent*> OnEndDragEvent;
+    /// In place of the drop, when the item may no longer be moved by the time it is let go. It is back where it rests.
+    Event<> OnDragGivenUpEvent;
+    Event<PointerEvent*> OnPointerClickEvent;
+    /// Without one it takes no input.
+    Callback<bool()> InputValid;
+
+    /// It shows a keeper.
+    bool humman = false;
+    /// What is brought forward when a keeper walks behind it, and where its foot is then taken to be.
+    Weak<SceneObject> sortZTarget;
+    float sortYOffset = 0;
+    /// From the item to its info bubble.
+    Vector2 bubbleOffest;
+
+private:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    void FindSortTarget();
+    void ShowTutorialArrow();
+    void OnDataChanged(Object& sender, PropertyName name);
+    void RefreshEffectList();
+    void RefreshDepth();
+    void UpdateMergePreview();
+    void MarkCells(Vector3 position, bool refused) const;
+    void UnmarkCells() const;
+
+    Routine BeginDragOnceMoved(Ref<PointerEvent> event);
+    bool CanDragNow() const;
+    void FollowPointer();
+    void EndDrag(PointerEvent* event);
+    void LetGo();
+    void GiveUpDrag();
+
+    const Ref<OstrelTileMapEntityData> data = New<OstrelTileMapEntityData>();
+
+    Weak<SceneObject> tutorialArrow;
+    Weak<SceneObject> shadow;
+    /// Shown only on open ground.
+    List<Weak<SceneObject>> effectList;
+    Weak<TileColorEffect> colorEffect;
+    /// The seconds of one lean towards the merge, and of the way back.
+    float mergeLerpDuration = 0.5f;
+
+    DragFollower follower;
+    MergeLean lean;
+    RoutineHandle beginDragTask;
+    Result currentResult = Result::None;
+    /// From its anchor up to the middle of its shape.
+    float middleHeight = 0;
+    /// The drag is panning the map.
+    bool dragThrow = false;
+    bool isFlying = false;
+};
+
+} // namespace ostrel

@@ -1,0 +1,45 @@
+#include "client/tilemap/RemoveEntityTool.h"
+
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/world/BagManager.h"
+#include "client/world/TileMapItemViewModel.h"
+#include "client/world/items/TileMapItemModel.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
+#include "engine/ui/LayoutRect.h"
+#include "framework/binding/BindingManager.h"
+
+namespace ostrel {
+
+OSTREL_REFLECT(RemoveEntityTool) {
+    OSTREL_READ_ONLY(ScreenPos);
+}
+
+void RemoveEntityTool::OnStart() {
+    BindUtility::AddSource(this, BindName);
+}
+
+void RemoveEntityTool::OnDestroy() {
+    BindUtility::RemoveSource(this);
+}
+
+Vector2 RemoveEntityTool::ScreenPos() const {
+    return onDrag ? Input::Instance().PointerPosition() : LayoutRect::Of(Node()).LocalToScreen({});
+}
+
+void RemoveEntityTool::OnLateUpdate() {
+    if (onDrag) {
+        NotifyPropertyChanged("ScreenPos");
+    }
+}
+
+void RemoveEntityTool::OnPointerUp(PointerEvent&) {
+    onDrag = false;
+    const Vec2PosInt cell = TileMapGridRoot::Instance()->CellPosInt(TileMapLayer::EntityPutableOverrite, ScreenPos());
+    LayoutRect::Of(Node()).SetAnchoredPosition({});
+    if (const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell)) {
+        TileMapItemViewModel::Instance().OpenRemoveMsgBox(*item);
+    }
+}
+
+} // namespace ostrel
