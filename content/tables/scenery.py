@@ -3,7 +3,7 @@
 import random
 
 from .common import documents
-from .island import FOGS, corner, meadow, point, regions
+from .island import FOGS, PATHS, corner, meadow, point, regions
 
 SEA_REACH = 26
 terrain = {place for places in regions.values() for place in places}
@@ -85,7 +85,21 @@ light = {(x, y) for x, y in meadow if (x + y) % 2}
 documents["Map/GroundBase"] = {"TileMap": tile_map((meadow, *["Meadow_Dark"] * 6, "Meadow_DarkTuft"),
                                                    (light, *["Meadow_Light"] * 6, "Meadow_LightTuft"), **behind(-50))}
 
+
+
+def ground_of(area, places):
+    """Each cell's diamond, anticlockwise from its bottom."""
+    corners = ((-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5))
+    outlines = [[position(x + dx, y + dy)[:2] for dx, dy in corners] for x, y in sorted(places)]
+    return {"name": area, "NavigationArea": {"area": area, "outlines": outlines}}
+
+
+documents["Map/Navigation"] = {"NavigationSurface": {}, "children": [
+    ground_of(PATHS, regions["#"] + regions["="]), ground_of("Gate", regions["G"])]}
+
 CLOUD_HEIGHT = 0.1
+# In front of the items, which lie around depth 0.
+CLOUD_DEPTH = -5
 
 for number, (places, _, _) in enumerate(FOGS, 1):
     left, bottom = corner(places)
@@ -97,7 +111,7 @@ for number, (places, _, _) in enumerate(FOGS, 1):
                for x, y in ((left, bottom), (right + 1, bottom), (right + 1, top + 1), (left, top + 1))]
     outline[2][1] += CLOUD_HEIGHT
     documents[f"Entity/Ostrel/Fog_{number}"] = {
-        "extends": "Entity/Ostrel/Entity_Fog", "position": position(middle_x - 0.5, middle_y - 0.5)[:2],
+        "extends": "Entity/Ostrel/Entity_Fog", "position": [*position(middle_x - 0.5, middle_y - 0.5)[:2], CLOUD_DEPTH],
         "PolygonCollider": {"points": outline},
         "children": [{"name": "Clouds", "Grid": {"cellSize": [2, 1]},
                       "TileMap": tile_map((cloud, *["Cloud"] * 5, "Cloud_Billow"), (front, "Cloud_Edge"))}]}

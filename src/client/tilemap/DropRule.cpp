@@ -99,7 +99,7 @@ std::optional<Result> UseOf(TileMapItemModel& dragged, TileMapItemModel& target)
 
 Result OnSingleItem(const TileMapItemModel& dragged, const IEntityData& occupant) {
     if (IsKeeper(dragged)) {
-        const bool hasRoomToShove = TileMapItemViewModel::Instance().OverritePutable().Any(
+        const bool hasRoomToShove = TileMapItemViewModel::Instance()->OverritePutable().Any(
             [&](Vec2PosInt cell) { return cell != dragged.TilePos(); });
         return hasRoomToShove ? OnMergeFail() : Result::Return;
     }

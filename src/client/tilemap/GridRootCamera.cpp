@@ -62,7 +62,7 @@ void TileMapGridRoot::UpdateCameraZoom() {
     if (pinch == 0 && initCameraZoon) {
         return;
     }
-    if (IsMessageBoxOpen() || disableInput || TutorialManager::Instance().InTutorial()) {
+    if (MessageBoxManager::IsAnyOpen() || disableInput || TutorialManager::Instance()->InTutorial()) {
         return;
     }
     const float target =
@@ -133,7 +133,7 @@ void TileMapGridRoot::UpdateInertia() {
 }
 
 void TileMapGridRoot::UpdateEdgeScroll() {
-    if (IsMessageBoxOpen() || disableInput) {
+    if (MessageBoxManager::IsAnyOpen() || disableInput) {
         return;
     }
     const Vector2 pointer = Input::Instance().PointerPosition();

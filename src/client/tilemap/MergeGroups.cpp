@@ -37,7 +37,7 @@ void ReportMerge(const IEntityData& target, int count, bool withWildcard) {
     }
     if (const Row<TileMapItemData> row = GameDataSet::Instance().GetTileMapItemData(target.ItemID())) {
         const int threes = count % bonusMergeSize == 0 ? 0 : 1;
-        OstrelAnalyticsManager::Instance().Merge(threes, count / bonusMergeSize, withWildcard, row->MergeItemID);
+        OstrelAnalyticsManager::Instance()->Merge(threes, count / bonusMergeSize, withWildcard, row->MergeItemID);
     }
 }
 

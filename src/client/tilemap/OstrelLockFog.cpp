@@ -1,6 +1,6 @@
 #include "client/tilemap/OstrelLockFog.h"
 
-#include "client/panels/missions/MissionLeadManager.h"
+#include "client/panels/missions/MainMissionLeadManager.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/localization/Localization.h"
@@ -25,8 +25,8 @@ constexpr float cameraMoveSeconds = 0.3f;
 constexpr float pauseBeforeHand = 0.1f;
 
 bool IsQuiet() {
-    return !IsMessageBoxOpen() && !TileMapGridRoot::Instance()->lockFocus &&
-           TutorialManager::Instance().IsTutorialIdle();
+    return !MessageBoxManager::IsAnyOpen() && !TileMapGridRoot::Instance()->lockFocus &&
+           TutorialManager::Instance()->IsTutorialIdle();
 }
 
 bool MayPan() {
@@ -80,7 +80,7 @@ void OstrelLockFog::OnPointerClick(PointerEvent&) {
         return;
     }
     const bool infoWasShown = itemModel->ShowInfo();
-    TileMapItemViewModel::Instance().AnyClick(NoInstance, "");
+    TileMapItemViewModel::AnyClick();
     if (clickPlayable) {
         clickPlayable->Play();
     }
@@ -122,19 +122,19 @@ Routine OstrelLockFog::PointAtArea() {
         EndHint();
     }
     if (const Ref<ToastController> toasts = ToastController::Instance()) {
-        toasts->SetShowMergeHint(false);
+        toasts->SetEnableMergeHint(false);
     }
 }
 
 void OstrelLockFog::ShowHand() {
     validInput = false;
-    handHint = MissionLeadManager::Instance()->hintPool->GetFreeObject(*indicator);
+    handHint = MainMissionLeadManager::Instance()->hintPool->GetFreeObject(*indicator);
     handHint->SetPosition(uiRoot->Position() + offset);
     handHint->SetActive(true);
 
     const Ref<ToastController> toasts = ToastController::Instance();
-    toasts->SetMergeHintText(Localized(TranslationID::T673, Config::XuKeZhengIcon));
-    toasts->SetShowMergeHint(true);
+    toasts->SetMergeHintText(Localized(TranslationID::LockFog_HeathyHint, Config::XuKeZhengIcon));
+    toasts->SetEnableMergeHint(true);
     if (lightPlayable) {
         lightPlayable->Play();
     }
@@ -152,7 +152,7 @@ void OstrelLockFog::EndHint() {
         itemModel->NotifyColor();
     }
     const Ref<SceneObject> hand = std::exchange(handHint, nullptr);
-    if (const Ref<MissionLeadManager> lead = MissionLeadManager::Instance(); lead && hand) {
+    if (const Ref<MainMissionLeadManager> lead = MainMissionLeadManager::Instance(); lead && hand) {
         lead->hintPool->SetFreeObject(*hand);
     }
 }

@@ -4,7 +4,7 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/effects/TileColorEffect.h"
 #include "client/presentation/effects/TileColorEffectManager.h"
-#include "client/presentation/figures/SpriteBinder.h"
+#include "client/presentation/figures/MapBinders.h"
 #include "client/tilemap/CustomProjectSettingConfig.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/TutorialManager.h"
@@ -30,10 +30,11 @@ bool IsPaused() {
 
 /// Each collider of an item is named after the cell of the shape that it covers: {"x":1,"y":0}.
 Vec2PosInt CellNamedBy(const Weak<SceneObject>& pressed) {
-    if (!pressed) {
-        return Vec2PosInt::Zero;
+    try {
+        return JsonExtension::FromJson<Vec2PosInt>(pressed ? ReplaceAll(pressed->Name(), "(Clone)", "") : "");
+    } catch (const DataError&) {
+        return Vec2PosInt::Zero; // Any other name stands for the anchor.
     }
-    return ParseCell(ReplaceAll(pressed->Name(), "(Clone)", ""));
 }
 
 float MiddleHeightOf(const List<Vec2PosInt>& shape) {
@@ -84,7 +85,7 @@ void OstrelTileMapEntity::FindSortTarget() {
 }
 
 void OstrelTileMapEntity::ShowTutorialArrow() {
-    int& arrowsOwed = TutorialManager::Instance().tutorialItemCount;
+    int& arrowsOwed = TutorialManager::Instance()->tutorialItemCount;
     if (arrowsOwed > 0) {
         --arrowsOwed;
         if (tutorialArrow) {
@@ -157,7 +158,7 @@ void OstrelTileMapEntity::OnLateUpdate() {
     if (!data->BeDrag()) {
         return;
     }
-    if (IsMessageBoxOpen()) {
+    if (MessageBoxManager::IsAnyOpen()) {
         EndDrag(nullptr);
     } else {
         FollowPointer();
@@ -229,7 +230,7 @@ Routine OstrelTileMapEntity::BeginDragOnceMoved(Ref<PointerEvent> event) {
     grid->SetDragEntity(this);
     currentResult = Result::None;
     OnBeginDragEvent(event.Get());
-    VibrationManager::Instance()->Play("Selection");
+    VibrationManager::Instance()->PlayVibration(VibrationType::Selection);
 }
 
 void OstrelTileMapEntity::OnDrag(PointerEvent& event) {
@@ -283,7 +284,7 @@ void OstrelTileMapEntity::OnPointerClick(PointerEvent& event) {
     if (!InputValid() || dragThrow || data->BeDrag()) {
         return;
     }
-    TileMapItemViewModel::Instance().AnyClick(data->InstanceID(), "");
+    TileMapItemViewModel::AnyClick(data->InstanceID());
     OnPointerClickEvent(&event);
 }
 

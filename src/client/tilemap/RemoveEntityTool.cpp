@@ -38,7 +38,7 @@ void RemoveEntityTool::OnPointerUp(PointerEvent&) {
     const Vec2PosInt cell = TileMapGridRoot::Instance()->CellPosInt(TileMapLayer::EntityPutableOverrite, ScreenPos());
     LayoutRect::Of(Node()).SetAnchoredPosition({});
     if (const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell)) {
-        TileMapItemViewModel::Instance().OpenRemoveMsgBox(*item);
+        TileMapItemViewModel::Instance()->OpenRemoveMsgBox(item);
     }
 }
 

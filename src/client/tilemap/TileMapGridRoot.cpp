@@ -114,7 +114,7 @@ void TileMapGridRoot::OnTileBlockedRefresh(Vec2PosInt pos, bool blocked) {
 }
 
 void TileMapGridRoot::_RefreshOverritePutableSum() {
-    TileMapItemViewModel::Instance().RefreshOverritePutableSum();
+    TileMapItemViewModel::Instance()->RefreshOverritePutableSum();
 }
 
 void TileMapGridRoot::OnUpdate() {
@@ -124,7 +124,7 @@ void TileMapGridRoot::OnUpdate() {
 }
 
 void TileMapGridRoot::OnPointerClick(PointerEvent&) {
-    TileMapItemViewModel::Instance().AnyClick(NoInstance, "");
+    TileMapItemViewModel::AnyClick();
 }
 
 } // namespace ostrel

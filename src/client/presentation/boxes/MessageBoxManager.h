@@ -52,6 +52,8 @@ public:
 
     /// Empty when no box is open.
     const std::string& CurrentOpenMSG() const { return currentOpenMSG; }
+    /// False also in a scene without boxes.
+    static bool IsAnyOpen() { return Instance() && !Instance()->CurrentOpenMSG().empty(); }
     const std::string& GetCurrentMsgBox() const { return currentOpenMSG; }
     ListStack<std::string>& MsgboxNameStack() { return msgboxNameStack; }
     Ref<MessageBoxItem> GetMessageBoxItem(std::string_view name) const { return nameDictionary.Get(name); }
