@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Hand.h"
+#include "MapSight.h"
 #include "Query.h"
 #include "Sight.h"
 #include "engine/input/PointerDispatcher.h"
@@ -30,13 +31,20 @@ void Ready(Game& game, Words& words) {
     game.RunFrames(2); // It was loaded at the end of a frame, and has yet to start and be laid out.
 }
 
+void TapOn(Game& game, Words& words) {
+    BringCellsIntoView(words);
+    Tap(game, TakePoint(words));
+}
+
 void DragBetween(Game& game, Words& words) {
+    BringCellsIntoView(words);
     const Vector2 from = TakePoint(words);
     words.Require("to");
     Drag(game, from, TakePoint(words));
 }
 
 void Press(Game& game, Words& words) {
+    BringCellsIntoView(words);
     MoveTo(game, TakePoint(words));
     SetButton(game, true);
 }
@@ -124,7 +132,7 @@ constexpr Command commands[] = {
     {"ready", "[within S]", Ready},
     {"wait", "S", [](Game& game, Words& words) { game.RunFor(words.TakeSeconds()); }},
     {"skip", "S", [](Game& game, Words& words) { game.Skip(TimeSpan::FromSeconds(words.TakeSeconds())); }},
-    {"tap", "PLACE", [](Game& game, Words& words) { Tap(game, TakePoint(words)); }},
+    {"tap", "PLACE", TapOn},
     {"drag", "PLACE to PLACE", DragBetween},
     {"press", "PLACE", Press},
     {"move", "PLACE", [](Game& game, Words& words) { MoveTo(game, TakePoint(words)); }},

@@ -1,5 +1,6 @@
 #include "Sight.h"
 
+#include "MapSight.h"
 #include "engine/input/Collider.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/input/PointerHandlers.h"
@@ -127,11 +128,6 @@ List<Ref<SceneObject>> FindByPath(const SceneObject& top, std::string_view path,
     return rest.empty() ? List{all[index]} : FindByPath(*all[index], rest.substr(1), inactive);
 }
 
-Vector2 PointOfCell(int /*x*/, int /*y*/) {
-    // TODO(step H): the centre of the map's cell, through the map's camera.
-    throw Failure("there is no map yet");
-}
-
 } // namespace
 
 List<VisibleText> VisibleTexts() {
@@ -173,8 +169,7 @@ List<Ref<SceneObject>> FindObjects(std::string_view name, Inactive inactive) {
 
 Vector2 TakePoint(Words& words) {
     if (words.TakeIf("cell")) {
-        const int x = words.TakeInt();
-        return PointOfCell(x, words.TakeInt());
+        return TakeCellPoint(words);
     }
     Words ahead = words;
     if (ParseFloat(ahead.Take()) && ParseFloat(ahead.Next())) {
