@@ -1,0 +1,147 @@
+#include "../../tests/support/Board.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/world/BagManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderQueue.h"
+
+#include <benchmark/benchmark.h>
+
+namespace ostrel {
+namespace {
+
+constexpr int itemCount = 1500;
+constexpr int side = 40;
+constexpr Vec2PosInt corner{-10, -20};
+/// Each of the rows from here up begins with three like items, clear of the clouds.
+constexpr Vec2PosInt firstMerge{23, -4};
+constexpr int mergeCount = 7;
+
+std::string ItemFor(Vec2PosInt cell) {
+    const Vec2PosInt place = cell - firstMerge;
+    if (place.x >= 0 && place.x < 3 && place.y >= 0 && place.y < mergeCount) {
+        return place.y % 2 == 0 ? "ZX_ShiZi_L1" : "ZX_KaoLa_L1";
+    }
+    const std::array chains = {"ZX_YingWu_L{0}", "TY_JinBi_L{0}", "SC_XiangJiao_L{0}", "TY_KuoJianLing_L{0}"};
+    return Format(chains[App().Rng().Range(0, chains.size())], App().Rng().Range(1, 4));
+}
+
+void Crowd(ZooMapItemData& map) {
+    List<Vec2PosInt>& cells = map.PutableAreas.First().PutableTiles;
+    cells.Clear();
+    map.ZooInitEntitys.Clear();
+    map.BlockedArea.Clear();
+    for (int i = 0; i < side * side; ++i) {
+        cells.Add(corner + Vec2PosInt(i % side, i / side));
+        if (i < itemCount) {
+            map.ZooInitEntitys.Add({cells.Last(), ItemFor(cells.Last())});
+        }
+    }
+    for (const Row<ZooMapFogItemData>& fog : map.MapFogs) {
+        const_cast<ZooMapFogItemData&>(*fog).Blocks.Clear();
+    }
+}
+
+/// The whole game, on a map with an item on nearly every cell.
+class CrowdedGame {
+public:
+    explicit CrowdedGame(float cameraSize)
+        : app({.assetFolders = FindAssetFolders(), .dataFolder = folder.Location(), .clock = &clock, .seed = 1,
+               .logSink = &ShowErrors}) {
+        ProvideMap(Crowd);
+        Scene::Instance().LoadNow("Boot");
+        while (Scene::Instance().Name() != "Game") {
+            Frame();
+        }
+        Rest(120);
+        TileMapGridRoot::Instance()->mapCamera->SetSize(cameraSize);
+        Graphics::Instance().Screenshot();
+    }
+
+    /// Our own share of a frame, in seconds: all but the calls into the graphics driver.
+    double Frame() {
+        clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
+        const double start = watch.RealSeconds();
+        app.RunFrame();
+        for (const Ref<Camera>& camera : Camera::All()) {
+            RenderQueue::Instance().Collect(*camera, list);
+        }
+        return watch.RealSeconds() - start;
+    }
+
+    /// Gives the longest of the frames.
+    double Rest(int frames) {
+        double longest = 0;
+        for (int i = 0; i < frames; ++i) {
+            longest = std::max(longest, Frame());
+        }
+        return longest;
+    }
+
+    void PointAt(Vec2PosInt cell, Vector2 pixels = {}) {
+        const Ref<TileMapGridRoot> map = TileMapGridRoot::Instance();
+        Input::Instance().FeedMouseMove(map->mapCamera->WorldToScreen(map->EntityCellCenter(cell)) + pixels);
+    }
+
+    void PickUp(Vec2PosInt cell) {
+        PointAt(cell);
+        Input::Instance().FeedMouseButton(true);
+        Frame();
+        PointAt(cell, {20, 0});
+        Frame();
+    }
+
+private:
+    static void ShowErrors(LogSeverity severity, const std::string& line) {
+        if (severity == LogSeverity::Error) {
+            std::puts(line.c_str());
+        }
+    }
+
+    TemporaryFolder folder;
+    SystemClock watch;
+    ManualClock clock;
+    Application app;
+    DrawList list;
+};
+
+/// The argument is the camera's size.
+void DragOverACrowdedMap(benchmark::State& state) {
+    CrowdedGame game(state.range(0));
+    game.PickUp(firstMerge + Vec2PosInt(4, 3));
+    if (!TileMapGridRoot::Instance()->DragEntity()) {
+        return state.SkipWithError("nothing was picked up");
+    }
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.05f;
+        game.PointAt(firstMerge + Vec2PosInt(3, 3), Vector2(std::cos(angle), std::sin(angle)) * 180);
+        state.SetIterationTime(game.Frame());
+    }
+}
+BENCHMARK(DragOverACrowdedMap)->Arg(4)->Arg(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The longest frame from the release until the result has appeared.
+void MergeOnACrowdedMap(benchmark::State& state) {
+    CrowdedGame game(4);
+    Vec2PosInt row = firstMerge;
+    for (auto _ : state) {
+        const int before = BagManager::Instance().TileMapItemModels()->Count();
+        game.PickUp(row);
+        game.PointAt(row + Vec2PosInt::Right);
+        game.Rest(20);
+        Input::Instance().FeedMouseButton(false);
+        state.SetIterationTime(game.Rest(30));
+        if (BagManager::Instance().TileMapItemModels()->Count() >= before) {
+            return state.SkipWithError("nothing merged");
+        }
+        game.Rest(60);
+        row += Vec2PosInt::Up;
+    }
+}
+BENCHMARK(MergeOnACrowdedMap)->Iterations(mergeCount)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace ostrel
