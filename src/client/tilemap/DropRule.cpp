@@ -49,15 +49,16 @@ bool HasKeeperUnder(const IEntityData& entity, Vec2PosInt pos) {
 
 std::optional<Result> JobAtBuilding(const TileMapItemModel& target) {
     if (const auto landscape = Cast<LandscapeBuildTileMapItemModel>(&target)) {
-        if (landscape->CurState() == LandscapeBuildState::CanCombineAll) {
+        using State = LandscapeBuildTileMapItemModel::LandscapeBuildState;
+        if (landscape->CurLandscapeBuildState() == State::CanCombineAll) {
             return Result::AllotCombineLandscapeTask;
         }
-        if (landscape->CurState() == LandscapeBuildState::Normal) {
+        if (landscape->CurLandscapeBuildState() == State::Normal) {
             return Result::AllotCollect3Task;
         }
     }
     const auto room = Cast<NutritionRoomTileMapItemModel>(&target);
-    if (room && room->CurState() == NutritionRoomState::Normal) {
+    if (room && room->CurNutritionRoomState() == NutritionRoomTileMapItemModel::NutritionRoomState::Normal) {
         return Result::AllotCollect4Task;
     }
     return std::nullopt;

@@ -75,7 +75,7 @@ void TileMapGridRoot::OnStart() {
 
     FollowLayers();
     FollowLayersInDebugViews();
-    GameStateManager::Instance().CheckBlocked(zooMapItemData);
+    GameStateManager::Instance().CheckBlocked(map);
     initialized = true;
 }
 
