@@ -79,7 +79,7 @@ void TurnWheel(Game& game, int steps) {
         Input::Instance().FeedWheel(steps > 0 ? 1 : -1);
         game.RunFrames();
     }
-    game.RunFrames();
+    game.RunUntil([] { return !Input::Instance().IsPinching(); }, 1);
 }
 
 void PressKey(Game& game, Key key) {

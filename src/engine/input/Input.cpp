@@ -6,6 +6,9 @@ namespace {
 
 /// How far each finger of a pinch starts from the pointer.
 constexpr float fingerReach = 100;
+/// Each frame of a pinch takes this share of what is left of it, and the last one all that is below the least.
+constexpr float pinchShare = 0.3f;
+constexpr float leastPinch = 0.2f;
 
 } // namespace
 
@@ -81,13 +84,18 @@ void Input::BeginFrame() {
         mouseTouch->delta = mouseTouch->phase == TouchPhase::Began ? Vector2() : position - before;
         touches.Add(*mouseTouch);
         wheelSteps = 0;
-    } else if (wheelSteps != 0) {
+        pinchLeft = 0;
+    }
+    pinchLeft += wheelSteps * PinchPerWheelStep;
+    if (pinchLeft != 0) {
         AddPinch();
     }
 }
 
 void Input::AddPinch() {
-    const float spread = Clamp(wheelSteps * PinchPerWheelStep / 2, -fingerReach, fingerReach);
+    const float pixels = std::abs(pinchLeft) < leastPinch ? pinchLeft : pinchLeft * pinchShare;
+    pinchLeft -= pixels;
+    const float spread = Clamp(pixels / 2, -fingerReach, fingerReach);
     for (const float side : {-1.0f, 1.0f}) {
         touches.Add({position + Vector2(side * (fingerReach + spread), 0), {side * spread, 0}, TouchPhase::Moved});
     }
@@ -96,6 +104,7 @@ void Input::AddPinch() {
 void Input::ConsumeWheel() {
     if (std::exchange(wheelSteps, 0) != 0) {
         touches.Clear();
+        pinchLeft = 0;
     }
 }
 

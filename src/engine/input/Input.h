@@ -29,7 +29,8 @@ struct Keystroke {
 /// The pointer and the keys as this frame sees them. Points are screen pixels from the bottom left.
 ///
 /// The mouse is one touch from the frame of its press to that of its release. A wheel step is a two-finger pinch
-/// for one frame. A frame takes at most one press or release, so that even the quickest click is seen whole.
+/// that dies away over a few frames, or ends at a press. A frame takes at most one press or release, so that even the
+/// quickest click is seen whole.
 class Input : public Service<Input> {
 public:
     /// How many pixels the two fingers spread for a step of the wheel.
@@ -81,6 +82,7 @@ private:
     std::optional<Touch> mouseTouch;
     List<Touch> touches;
     float wheelSteps = 0;
+    float pinchLeft = 0;
     bool backReleased = false;
     List<Keystroke> keystrokes;
 };

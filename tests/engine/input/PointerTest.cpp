@@ -111,15 +111,19 @@ TEST_F(PointerTest, AnInterruptedPressEndsWithoutAClick) {
     EXPECT_EQ(TakeNotes(), "down:Sign");
 }
 
-TEST_F(PointerTest, TheWheelPinchesForOneFrameUnlessTheButtonIsDown) {
+TEST_F(PointerTest, TheWheelPinchesForAFewFramesUnlessTheButtonIsDown) {
     Input& input = Input::Instance();
     input.FeedWheel(2);
-    RunFrames();
-    ASSERT_EQ(input.TouchCount(), 2);
-    EXPECT_EQ(input.Touches()[1].delta.x - input.Touches()[0].delta.x, 2 * Input::PinchPerWheelStep);
-    RunFrames();
+    float spread = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        RunFrames();
+        spread += input.IsPinching() ? input.Touches()[1].delta.x - input.Touches()[0].delta.x : 0;
+    }
+    EXPECT_FLOAT_EQ(spread, 2 * Input::PinchPerWheelStep);
     EXPECT_EQ(input.TouchCount(), 0);
 
+    input.FeedWheel(1);
+    RunFrames();
     Press(onCell);
     input.FeedWheel(1);
     MoveTo(onCell + Vector2(3, 0));
