@@ -33,6 +33,15 @@ public:
     List<T> OldValues() const {
         return ValuesOf(oldItems).As<List<T>>();
     }
+    /// The same for an `Add` and a `Remove` alone; empty for any other change.
+    template <class T>
+    List<T> AddedValues() const {
+        return action == Kind::Add ? NewValues<T>() : List<T>();
+    }
+    template <class T>
+    List<T> RemovedValues() const {
+        return action == Kind::Remove ? OldValues<T>() : List<T>();
+    }
 
 private:
     static Value ValuesOf(const List<Value>& items);

@@ -1,0 +1,41 @@
+#include "client/world/InfoBubble.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/binding/DataContext.h"
+
+namespace ostrel {
+
+namespace {
+
+struct Announcements : Service<Announcements> {
+    Event<Object&, bool> toggled;
+};
+
+} // namespace
+
+OSTREL_REFLECT(InfoBubble) {
+    OSTREL_FIELDS(modelClass, view);
+}
+
+void InfoBubble::Announce(Object& model, bool shown) {
+    Announcements::Instance().toggled(model, shown);
+}
+
+void InfoBubble::OnCreate() {
+    Announcements::Instance().toggled.Add(this, &InfoBubble::OnAnnounced);
+}
+
+void InfoBubble::OnAnnounced(Object& model, bool shown) {
+    if (model.GetType().Name() != modelClass) {
+        return;
+    }
+    if (shown || view->Source() == &model) {
+        view->Node().SetActive(false); // So that it springs open again for the next model.
+        view->SetSource(shown ? &model : nullptr);
+        view->Node().SetActive(shown);
+    }
+}
+
+} // namespace ostrel

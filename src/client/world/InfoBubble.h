@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ostrel {
+
+class DataContext;
+
+/// The one info bubble that all models of a class share. It shows `view`, bound to whichever of them has `ShowInfo`
+/// on. Binding afresh at each showing also brings the values that are not announced up to date.
+class InfoBubble final : public Component {
+    OSTREL_OBJECT(InfoBubble, Component)
+public:
+    /// For a model whose `ShowInfo` has changed.
+    static void Announce(Object& model, bool shown);
+
+private:
+    void OnCreate() override;
+    void OnAnnounced(Object& model, bool shown);
+
+    /// The name of the exact class.
+    std::string modelClass;
+    /// On an object that starts inactive.
+    Weak<DataContext> view;
+};
+
+} // namespace ostrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/world/items/TileMapItemModel.h"
+
+namespace ostrel {
+
+/// A plant that is reaped several times and then dug up.
+class CropTileMapItemModel final : public TileMapItemModel {
+    OSTREL_OBJECT(CropTileMapItemModel, TileMapItemModel)
+public:
+    explicit CropTileMapItemModel(int64_t instanceID);
+
+    const Row<CropTileMapItemData>& NestCropTileMapItemData() const { return nestCropTileMapItemData; }
+    const Ref<CropTileMapItem>& NestCropTileMapItem() const { return nestCropTileMapItem; }
+
+    // TODO(step I): growing, reaping and uprooting.
+
+private:
+    Row<CropTileMapItemData> nestCropTileMapItemData;
+    Ref<CropTileMapItem> nestCropTileMapItem;
+};
+
+} // namespace ostrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/world/items/BuildTileMapItemModel.h"
+
+namespace ostrel {
+
+/// A building that is put together from pieces, and grows by being fed.
+class LandscapeBuildTileMapItemModel final : public BuildTileMapItemModel {
+    OSTREL_OBJECT(LandscapeBuildTileMapItemModel, BuildTileMapItemModel)
+public:
+    explicit LandscapeBuildTileMapItemModel(int64_t instanceID);
+
+    const Row<LandscapeBuildItemData>& NestLandscapeBuildItemData() const { return nestLandscapeBuildItemData; }
+    const Ref<LandscapeBuildTileMapItem>& NestLandscapeBuildTileMapItem() const { return nestLandscapeBuildTileMapItem; }
+
+    /// No piece has been brought yet.
+    bool IsZeroCombine() const { return nestLandscapeBuildTileMapItem->CombineCount() == 0; }
+    /// Whether it takes this item now.
+    bool TryEatEntity(const TileMapItemModel& item) const;
+
+    // TODO(step I): assembling, levels and collecting.
+
+private:
+    Row<LandscapeBuildItemData> nestLandscapeBuildItemData;
+    Ref<LandscapeBuildTileMapItem> nestLandscapeBuildTileMapItem;
+};
+
+} // namespace ostrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "client/world/items/BuildTileMapItemModel.h"
+
+namespace ostrel {
+
+/// A kitchen that turns three snacks into rewards.
+class NutritionRoomTileMapItemModel final : public BuildTileMapItemModel {
+    OSTREL_OBJECT(NutritionRoomTileMapItemModel, BuildTileMapItemModel)
+public:
+    explicit NutritionRoomTileMapItemModel(int64_t instanceID);
+
+    const Row<NutritionRoomItemData>& NestNutritionRoomItemData() const { return nestNutritionRoomItemData; }
+    const Ref<NutritionRoomTileMapItem>& NestNutritionRoomTileMapItem() const { return nestNutritionRoomTileMapItem; }
+
+    /// It has a free slot, and no work is under way.
+    bool IsWaitingForNutrition() const;
+
+    // TODO(step I): its slots, the work and the claim.
+
+private:
+    Row<NutritionRoomItemData> nestNutritionRoomItemData;
+    Ref<NutritionRoomTileMapItem> nestNutritionRoomTileMapItem;
+};
+
+} // namespace ostrel

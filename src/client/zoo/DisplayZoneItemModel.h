@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/binding/BindableObject.h"
+#include "gamedata/rows/MapLayoutRows.h"
+#include "server/state/records/ProgressRecords.h"
+
+namespace ostrel {
+
+class DisplayZoneBlockItemModel;
+
+/// What would come of putting an item into a block.
+OSTREL_ENUM(DisplayResult, Display, Close, Filter, StaticFail, Eat);
+
+/// An enclosure.
+class DisplayZoneItemModel final : public BindableObject {
+    OSTREL_OBJECT(DisplayZoneItemModel, BindableObject)
+public:
+    static constexpr int BlockCount = 4;
+
+    explicit DisplayZoneItemModel(std::string_view itemID);
+
+    const Row<ZooMapDisplayZoneItemData>& NestData() const { return nestData; }
+    /// Null until the server has sent it.
+    Ref<DisplayZoneItem> NestMessage() const;
+    const std::string& ItemID() const { return nestData->ItemID; }
+    /// Whether it has its record and its blocks.
+    bool Init() const;
+    int Exp() const { return NestMessage()->Exp(); }
+    /// Blocks are numbered from 1; null for any other number.
+    Ref<DisplayZoneBlockItemModel> Block(int number) const;
+
+    bool ShowInfo() const { return showInfo; }
+    void SetShowInfo(bool value) { SetProperty(showInfo, value, "ShowInfo"); }
+
+    DisplayResult GetDispalyResult(std::string_view itemID, int block) const;
+
+private:
+    Row<ZooMapDisplayZoneItemData> nestData;
+    List<Ref<DisplayZoneBlockItemModel>> blocks;
+    bool showInfo = false;
+};
+
+} // namespace ostrel
