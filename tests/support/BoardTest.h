@@ -8,13 +8,13 @@
 #include "client/world/items/TileMapItemModel.h"
 #include "server/state/save/DatabaseService.h"
 #include "support/Board.h"
-#include "support/InterfaceTest.h"
+#include "support/GameTest.h"
 
 namespace ostrel {
 
 /// The whole game, with items of the test's choosing on the first meadow. That is 7 by 7, with fog to its left and
 /// above and below it, a path to its right and the aviary beyond that.
-class BoardTest : public InterfaceTest {
+class BoardTest : public GameTest {
 protected:
     /// The cell in column `x` of row `y` of the board.
     static Vec2PosInt At(int x, int y) { return Vec2PosInt(23, -4) + Vec2PosInt(x, y); }
@@ -30,11 +30,7 @@ protected:
                 }
             }
         });
-        Scene::Instance().LoadNow("Boot");
-        for (int frame = 0; frame < mostLoadingFrames && Scene::Instance().Name() != "Game"; ++frame) {
-            RunFrames();
-        }
-        ASSERT_EQ(Scene::Instance().Name(), "Game");
+        ASSERT_TRUE(LaunchGame());
         RunFor(1.5);
     }
 
@@ -78,8 +74,6 @@ protected:
     }
 
 private:
-    static constexpr int mostLoadingFrames = 2000;
-
     static void Place(ZooMapItemData& map, char letter, Vec2PosInt cell) {
         const Dictionary<char, std::string> items = {
             {'p', "ZX_YingWu_L1"},              {'q', "ZX_YingWu_L2"},

@@ -16,6 +16,9 @@ public:
     bool InTutorialStage(ConditionTutorialStage /*stage*/) const { return false; }
     bool IsTutorialIdle() const { return true; }
 
+    /// How many of the items that appear next get an arrow.
+    int tutorialItemCount = 0;
+
 private:
     void OnCreate() override;
 };

@@ -33,6 +33,7 @@ public:
     void SetShowInfo(bool value) { SetProperty(showInfo, value, "ShowInfo"); }
 
     DisplayResult GetDispalyResult(std::string_view itemID, int block) const;
+    void RefreshBeFog() {} // TODO(step J)
 
 private:
     Row<ZooMapDisplayZoneItemData> nestData;

@@ -13,6 +13,8 @@ public:
     const Row<CollectFixTileMapItemData>& NestCollectFixTileMapItemData() const { return nestCollectFixTileMapItemData; }
     const Ref<CollectFixTileMapItem>& NestCollectFixTileMapItem() const { return nestCollectFixTileMapItem; }
 
+    int RemainCollect() const { return nestCollectFixTileMapItem->RemainCollect(); }
+
     // TODO(step I): collecting, mending and the stars.
 
 private:

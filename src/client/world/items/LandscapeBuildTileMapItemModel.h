@@ -8,11 +8,15 @@ namespace ostrel {
 class LandscapeBuildTileMapItemModel final : public BuildTileMapItemModel {
     OSTREL_OBJECT(LandscapeBuildTileMapItemModel, BuildTileMapItemModel)
 public:
+    OSTREL_NESTED_ENUM(LandscapeBuildState, ZeroCombine, NeedMoreCombineYet, CanCombineAll, CombineAllQueue, Combining,
+                       Normal, CollectQueue, Collecting, CollectDone, CollectInterval);
+
     explicit LandscapeBuildTileMapItemModel(int64_t instanceID);
 
     const Row<LandscapeBuildItemData>& NestLandscapeBuildItemData() const { return nestLandscapeBuildItemData; }
     const Ref<LandscapeBuildTileMapItem>& NestLandscapeBuildTileMapItem() const { return nestLandscapeBuildTileMapItem; }
 
+    LandscapeBuildState CurLandscapeBuildState() const { return LandscapeBuildState::ZeroCombine; } // TODO(step I)
     /// No piece has been brought yet.
     bool IsZeroCombine() const { return nestLandscapeBuildTileMapItem->CombineCount() == 0; }
     /// Whether it takes this item now.

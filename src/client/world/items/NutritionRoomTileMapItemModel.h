@@ -8,11 +8,14 @@ namespace ostrel {
 class NutritionRoomTileMapItemModel final : public BuildTileMapItemModel {
     OSTREL_OBJECT(NutritionRoomTileMapItemModel, BuildTileMapItemModel)
 public:
+    OSTREL_NESTED_ENUM(NutritionRoomState, WaitNutrition, Normal, CollectQueue, Collecting, CollectDone);
+
     explicit NutritionRoomTileMapItemModel(int64_t instanceID);
 
     const Row<NutritionRoomItemData>& NestNutritionRoomItemData() const { return nestNutritionRoomItemData; }
     const Ref<NutritionRoomTileMapItem>& NestNutritionRoomTileMapItem() const { return nestNutritionRoomTileMapItem; }
 
+    NutritionRoomState CurNutritionRoomState() const { return NutritionRoomState::WaitNutrition; } // TODO(step I)
     /// It has a free slot, and no work is under way.
     bool IsWaitingForNutrition() const;
 
