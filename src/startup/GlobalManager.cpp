@@ -1,6 +1,8 @@
 #include "startup/GlobalManager.h"
 
 #include "client/panels/PlayerCharacter.h"
+#include "client/world/BagManager.h"
+#include "client/world/GameStateManager.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Screen.h"
 #include "startup/GameSettings.h"
@@ -28,12 +30,14 @@ void GlobalManager::OnCreate() {
 
 void GlobalManager::Init() {
     PlayerCharacter::Instance().CreateInstance();
-    // TODO(step H): GameStateManager, then BagManager
+    GameStateManager::Instance().CreateInstance();
+    BagManager::Instance().CreateInstance();
 }
 
 void GlobalManager::ResetManager() {
     PlayerCharacter::Instance().ClearInstance();
-    // TODO(step H): GameStateManager, then BagManager
+    GameStateManager::Instance().ClearInstance();
+    BagManager::Instance().ClearInstance();
     Init();
 }
 

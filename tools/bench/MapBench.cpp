@@ -48,7 +48,10 @@ void Crowd(ZooMapItemData& map) {
 class CrowdedGame {
 public:
     explicit CrowdedGame(float cameraSize)
-        : app({.assetFolders = FindAssetFolders(), .dataFolder = folder.Location(), .clock = &clock, .seed = 1,
+        : app({.assetFolders = FindAssetFolders(),
+               .dataFolder = folder.Location(),
+               .clock = &clock,
+               .seed = 1,
                .logSink = &ShowErrors}) {
         ProvideMap(Crowd);
         Scene::Instance().LoadNow("Boot");

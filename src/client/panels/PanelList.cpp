@@ -15,6 +15,7 @@
 #include "client/panels/tourists/TouristViewModel.h"
 #include "client/panels/trees/EcologyTreeViewModel.h"
 #include "client/panels/trees/HealthTreeViewModel.h"
+#include "client/world/TileMapItemViewModel.h"
 #include "client/zoo/DisplayAreaViewModel.h"
 #include "client/zoo/FeedViewModel.h"
 #include "client/zoo/HumanTaskViewModel.h"
@@ -24,7 +25,7 @@ namespace ostrel {
 void ViewModelManager::CreatePanels() {
     // The order matters: while a panel is initialised, it finds only those before it.
     Create<MainMenuViewModel, RedPointViewModel, HealthTreeViewModel, OrderViewModel>();
-    // TODO(step H): Create<TileMapItemViewModel>();
+    Create<TileMapItemViewModel>();
     Create<AccelerateViewModel, HeartViewModel, RewardPackageViewModel, HandbookViewModel, ShopViewModel>();
     Create<MainMissionViewModel, DialogueViewModel, EcologyTreeViewModel, DailyMissionViewModel>();
     Create<FeedViewModel, DisplayAreaViewModel, TouristViewModel, HumanTaskViewModel, MailViewModel>();

@@ -60,8 +60,7 @@ void GridInformationSimplify::RaiseChange(Vec2PosInt position, InformationType t
     }
 }
 
-const CellFact* GridInformationSimplify::GetPositionProperty(Vec2PosInt position,
-                                                                                      InformationType type) const {
+const CellFact* GridInformationSimplify::GetPositionProperty(Vec2PosInt position, InformationType type) const {
     return IsLayer(type) ? layers[static_cast<size_t>(type)].Find(position) : nullptr;
 }
 

@@ -127,8 +127,8 @@ void OstrelTileMapEntity::SetShadow(bool shown) {
 
 void OstrelTileMapEntity::MarkCells(Vector3 position, bool refused) const {
     const EffectShapeType shape = data->ShapeGrids().Count() > 1 ? EffectShapeType::Square4 : EffectShapeType::Normal;
-    TileColorEffectManager::Instance()->DoColorEffect(data->InstanceID(),
-                                                      refused ? EffectType::Error : EffectType::Normal, shape, position);
+    TileColorEffectManager::Instance()->DoColorEffect(
+        data->InstanceID(), refused ? EffectType::Error : EffectType::Normal, shape, position);
 }
 
 void OstrelTileMapEntity::UnmarkCells() const {

@@ -119,7 +119,9 @@ void TileMapGridRoot::_RefreshOverritePutableSum() {
 
 void TileMapGridRoot::OnUpdate() {
     while (!pendingDisplayZoneBeFogRefresh.IsEmpty()) {
-        GameStateManager::Instance().GetDisplayZoneItemModel(pendingDisplayZoneBeFogRefresh.TakeFirst())->RefreshBeFog();
+        GameStateManager::Instance()
+            .GetDisplayZoneItemModel(pendingDisplayZoneBeFogRefresh.TakeFirst())
+            ->RefreshBeFog();
     }
 }
 

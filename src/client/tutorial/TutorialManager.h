@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/tutorial/ConditionTutorialStage.h"
+#include "client/tutorial/GuideStepType.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace ostrel {
@@ -14,6 +15,7 @@ public:
     bool CheckConditionStageStateComplete(ConditionTutorialStage /*stage*/) const { return true; }
     bool InTutorial() const { return false; }
     bool InTutorialStage(ConditionTutorialStage /*stage*/) const { return false; }
+    bool InTutorialStep(GuideStepType /*step*/) const { return false; }
     bool IsTutorialIdle() const { return true; }
 
     /// How many of the items that appear next get an arrow.

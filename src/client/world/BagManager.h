@@ -71,10 +71,14 @@ public:
     // These give null when nothing is found. Any cell of an item's shape finds the item.
     Ref<TileMapItem> GetTileMapItem(int64_t instanceID) const;
     Ref<TileMapItem> GetTileMapItem(Vec2PosInt cell) const;
-    Ref<TileMapItem> GetTileMapItem(int x, int y) const { return GetTileMapItem(Vec2PosInt(x, y)); }
+    Ref<TileMapItem> GetTileMapItem(int x, int y) const {
+        return GetTileMapItem(Vec2PosInt(x, y));
+    }
     Ref<TileMapItemModel> GetTileMapItemModel(int64_t instanceID) const;
     Ref<TileMapItemModel> GetTileMapItemModel(Vec2PosInt cell) const;
-    Ref<TileMapItemModel> GetTileMapItemModel(int x, int y) const { return GetTileMapItemModel(Vec2PosInt(x, y)); }
+    Ref<TileMapItemModel> GetTileMapItemModel(int x, int y) const {
+        return GetTileMapItemModel(Vec2PosInt(x, y));
+    }
     template <class Model>
     Ref<Model> GetTileMapItemModel(int64_t instanceID) const {
         return Cast<Model>(GetTileMapItemModel(instanceID).GetObject());
@@ -82,8 +86,12 @@ public:
     /// The keeper who has left the cells and stands in the very middle of this cell of the path grid.
     Ref<HumanTileMapItemModel> GetHumanTileMapItemModelByPathTilePos(Vec2PosInt pathCell) const;
 
-    int GetMainWorldLineLv() const { return WorldLineLevel(RewardLineType::Main); }
-    int GetFeederWroldLineLv() const { return WorldLineLevel(RewardLineType::Feeder); }
+    int GetMainWorldLineLv() const {
+        return WorldLineLevel(RewardLineType::Main);
+    }
+    int GetFeederWroldLineLv() const {
+        return WorldLineLevel(RewardLineType::Feeder);
+    }
 
 private:
     using Change = NotifyCollectionChangedEventArgs;

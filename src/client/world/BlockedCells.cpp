@@ -49,7 +49,8 @@ List<Vec2PosInt> CellsBordering(const List<Vec2PosInt>& area) {
     const Cells inside(area);
     List<Vec2PosInt> border;
     for (const Vec2PosInt cell : area) {
-        border.AddRange(Vec2PosIntEx::Around4PosInt(cell).Where([&](Vec2PosInt side) { return !inside.Contains(side); }));
+        border.AddRange(
+            Vec2PosIntEx::Around4PosInt(cell).Where([&](Vec2PosInt side) { return !inside.Contains(side); }));
     }
     return border;
 }

@@ -51,9 +51,9 @@ void ReleaseAll(ObservableList<Ref<Model>>& models) {
 } // namespace
 
 GameStateManager::GameStateManager()
-    : systemMailItemModels(New<Models<SystemMailItemModel>>()), mailFriendItemModels(New<Models<MailFriendItemModel>>()),
-      friendMailItemModelsDic(New<FriendMails>()), lockFogItemModels(New<Models<LockFogItemModel>>()),
-      displayZoneItemModels(New<Models<DisplayZoneItemModel>>()) {}
+    : systemMailItemModels(New<Models<SystemMailItemModel>>()),
+      mailFriendItemModels(New<Models<MailFriendItemModel>>()), friendMailItemModelsDic(New<FriendMails>()),
+      lockFogItemModels(New<Models<LockFogItemModel>>()), displayZoneItemModels(New<Models<DisplayZoneItemModel>>()) {}
 
 void GameStateManager::CreateInstance() {
     stateMsg = New<StateMessage>();

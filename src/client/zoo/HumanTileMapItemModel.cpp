@@ -8,7 +8,9 @@ OSTREL_REFLECT(HumanTileMapItemModel) {
     OSTREL_READ_ONLY(NestHumanTileMapItemData, NestHumanTileMapItem);
 }
 
-HumanTileMapItemModel::HumanTileMapItemModel(int64_t instanceID) : Base(instanceID), nestHumanTileMapItemData(KindRow(&GameDataSet::GetHumanTileMapItemData)), nestHumanTileMapItem(KindRecord(Inventory().HumanTileMapItems())) {}
+HumanTileMapItemModel::HumanTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestHumanTileMapItemData(KindRow(&GameDataSet::GetHumanTileMapItemData)),
+      nestHumanTileMapItem(KindRecord(Inventory().HumanTileMapItems())) {}
 
 HumanMoveState HumanTileMapItemModel::CurHumanMoveState() const {
     return HumanMoveState::Idle; // TODO(step J)

@@ -29,8 +29,12 @@ void DrawList::SetMaterial(const Material* value) {
         return;
     }
     material = value->shader.empty() ? nullptr : value;
-    look = {Pixel::ToByte(value->look.grey), Pixel::ToByte(value->look.shine), Pixel::ToByte(value->look.silhouette),
-            Pixel::ToByte(value->look.glow)};
+    SetLook(value->look);
+}
+
+void DrawList::SetLook(const Look& value) {
+    look = {Pixel::ToByte(value.grey), Pixel::ToByte(value.shine), Pixel::ToByte(value.silhouette),
+            Pixel::ToByte(value.glow)};
 }
 
 void DrawList::SetTexture(Texture* value) {

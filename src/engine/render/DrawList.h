@@ -43,6 +43,7 @@ public:
     void SetTransform(const Affine& toWorld) { transform = toWorld; }
     /// Null for the standard one.
     void SetMaterial(const Material* value);
+    void SetLook(const Look& value);
     /// Null for the shared atlas, which holds the glyphs and every sprite that is made from a recipe.
     void SetTexture(Texture* value);
     /// Multiplies the colours of the vertices.

@@ -26,13 +26,14 @@ void ShaderValue::WriteTo(DataWriter& writer) const {
 }
 
 OSTREL_REFLECT(Material) {
-    OSTREL_FIELDS(shader, values, look);
+    OSTREL_FIELDS(shader, values, look, addsColor);
 }
 
 Ref<Material> Material::Copy() const {
     const auto copy = New<Material>(shader);
     copy->values = values;
     copy->look = look;
+    copy->addsColor = addsColor;
     return copy;
 }
 

@@ -55,6 +55,8 @@ public:
     /// A value that is not here is taken from `Graphics::Globals`.
     ShaderValues values;
     Look look;
+    /// A `SpriteRenderer` adds its colour to the picture instead of multiplying by it, so black changes nothing.
+    bool addsColor = false;
 };
 
 } // namespace ostrel

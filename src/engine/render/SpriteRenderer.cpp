@@ -48,13 +48,25 @@ void SpriteRenderer::AddTo(Mesh& mesh) const {
     }
 }
 
+void SpriteRenderer::DrawSimple(DrawList& list) const {
+    const Rect area = Area();
+    const Rect quad{area.min * Flips(), area.max * Flips()};
+    if (!Material() || !Material()->addsColor) {
+        return list.AddSprite(*sprite, quad, color);
+    }
+    list.AddSprite(*sprite, quad);
+    if (color.r + color.g + color.b > 0) {
+        list.SetLook({.silhouette = 1, .glow = 1});
+        list.AddSprite(*sprite, quad, color);
+    }
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite || color.a <= 0) {
         return;
     }
     if (drawMode == SpriteDrawMode::Simple) {
-        const Rect area = Area();
-        return list.AddSprite(*sprite, {area.min * Flips(), area.max * Flips()}, color);
+        return DrawSimple(list);
     }
     Mesh mesh;
     AddTo(mesh);

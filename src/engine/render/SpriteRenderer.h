@@ -48,6 +48,7 @@ private:
         }
     }
 
+    void DrawSimple(DrawList& list) const;
     Rect Area() const;
     Vector2 Flips() const { return {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}; }
 

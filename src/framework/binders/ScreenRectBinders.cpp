@@ -22,9 +22,23 @@ void ScreenAnchor::MoveTo(Vector2 screenPoint) const {
     target->SetAnchoredPosition(parent->ScreenToLocal(screenPoint));
 }
 
+void ScreenAnchor::KeepInsideParent(const LayoutRect& part) const {
+    const Rect room = parent->LocalRect();
+    const Vector2 low = parent->ScreenToLocal(part.LocalToScreen(part.LocalRect().min));
+    const Vector2 high = parent->ScreenToLocal(part.LocalToScreen(part.LocalRect().max));
+    const Vector2 push(std::max(room.min.x - low.x, 0.0f) + std::min(room.max.x - high.x, 0.0f),
+                       std::max(room.min.y - low.y, 0.0f) + std::min(room.max.y - high.y, 0.0f));
+    target->SetAnchoredPosition(target->AnchoredPosition() + push);
+}
+
 OSTREL_REFLECT(ScreenRectBinder) {
-    OSTREL_FIELDS(followTransformPath);
-    OSTREL_WRITE_ONLY(FollowTransform);
+    OSTREL_FIELDS(followTransformPath, offsetPath, keepInside);
+    OSTREL_WRITE_ONLY(FollowTransform, Offset);
+}
+
+void ScreenRectBinder::CreateBinding() {
+    BindPlace(followTransformPath, "FollowTransform");
+    BindIfSet(offsetPath, *this, "Offset");
 }
 
 void ScreenRectBinder::OnLateUpdate() {
@@ -32,7 +46,10 @@ void ScreenRectBinder::OnLateUpdate() {
         return;
     }
     if (const Ref<Camera> camera = Camera::ForLayer(followTransform->Layer())) {
-        MoveTo(camera->WorldToScreen(followTransform->Position()));
+        MoveTo(camera->WorldToScreen(followTransform->Position() + Vector3(offset.x, offset.y, 0)));
+    }
+    if (keepInside) {
+        KeepInsideParent(*keepInside);
     }
 }
 

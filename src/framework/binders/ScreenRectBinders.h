@@ -12,6 +12,8 @@ protected:
     /// Logs an error when this object or its parent has no rectangle.
     void BindPlace(const std::string& path, std::string_view targetPath);
     void MoveTo(Vector2 screenPoint) const;
+    /// Pushes it back as far as `part` of it sticks out of its parent.
+    void KeepInsideParent(const LayoutRect& part) const;
 
 private:
     Weak<LayoutRect> target;
@@ -23,13 +25,20 @@ class ScreenRectBinder : public ScreenAnchor {
     OSTREL_OBJECT(ScreenRectBinder, ScreenAnchor)
 public:
     void SetFollowTransform(const Ref<SceneObject>& node) { followTransform = node; }
+    /// In the units of the map.
+    void SetOffset(Vector2 value) { offset = value; }
 
 private:
-    void CreateBinding() override { BindPlace(followTransformPath, "FollowTransform"); }
+    void CreateBinding() override;
     void OnLateUpdate() override;
 
     std::string followTransformPath;
+    std::string offsetPath;
+    /// When given, it follows only as far as this rectangle stays inside its parent.
+    Weak<LayoutRect> keepInside;
+
     Weak<SceneObject> followTransform;
+    Vector2 offset;
 };
 
 /// Goes to the screen point that the model gives.

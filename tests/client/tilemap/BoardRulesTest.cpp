@@ -15,11 +15,7 @@ protected:
 };
 
 TEST_F(BoardRulesTest, TheDropRuleGoesByGroundThenOccupant) {
-    Play({"ppqTTww",
-          "vBs....",
-          "K......",
-          "H...q..",
-          "....p.."});
+    Play({"ppqTTww", "vBs....", "K......", "H...q..", "....p.."});
     GridInformationSimplify::Instance()->SetPositionProperty(At(6, 6), InformationType::BlockedPutNotOverrite);
     GridInformationSimplify::Instance()->SetPositionProperty(At(6, 5), InformationType::DisplayZone, -1, "Zone_1", 3);
     const struct {
@@ -69,11 +65,7 @@ TEST_F(BoardRulesTest, TheDropRuleGoesByGroundThenOccupant) {
 }
 
 TEST_F(BoardRulesTest, AGroupYieldsByItsSizeAndLeavesTheWildcardOver) {
-    Play({"ppppppp",
-          "ppppppp",
-          "p......",
-          ".....pw",
-          "qqq...."});
+    Play({"ppppppp", "ppppppp", "p......", ".....pw", "qqq...."});
     const struct {
         int size, results, leftOver;
     } cases[] = {{2, 0, 2}, {3, 1, 0}, {4, 1, 1},  {5, 2, 0},  {6, 2, 0}, {7, 2, 1},
@@ -90,9 +82,7 @@ TEST_F(BoardRulesTest, AGroupYieldsByItsSizeAndLeavesTheWildcardOver) {
 }
 
 TEST_F(BoardRulesTest, AMergeStopsAtWhatCannotMoveButALinkedGroupDoesNot) {
-    Play({"ppppp.p",
-          ".......",
-          "pp..q.."});
+    Play({"ppppp.p", ".......", "pp..q.."});
     DataAt(2, 0).SetBlocked(true);
     EXPECT_EQ(MergeResult(DataAt(6, 0), DataAt(0, 0), nullptr, false).totalCount, 3);
     EXPECT_EQ(DataAt(4, 0).LinkSameCount(), 5);
@@ -101,11 +91,7 @@ TEST_F(BoardRulesTest, AMergeStopsAtWhatCannotMoveButALinkedGroupDoesNot) {
 }
 
 TEST_F(BoardRulesTest, SearchesGoRingByRingAroundWhatIsTaken) {
-    Play({"B......",
-          ".p.....",
-          ".......",
-          "...p...",
-          ".....H."});
+    Play({"B......", ".p.....", ".......", "...p...", ".....H."});
     EXPECT_THAT(NearestEmpty(At(3, 3), 0, 5), ElementsAre(At(3, 4), At(4, 3), At(3, 2), At(2, 3), At(3, 5)));
     EXPECT_EQ(NearestEmpty(At(2, 2), 0), At(2, 2));
     EXPECT_EQ(NearestEmpty(At(2, 2), 1), At(2, 3));
@@ -144,7 +130,8 @@ TEST_F(BoardRulesTest, TheGridsAndThePathsMeet) {
     for (int i = 0; i < 50; ++i) {
         EXPECT_TRUE(Map().IsOnNavArea(Map().RandomTouristPos().value(), Map().WalkAbleAreaMask()));
         EXPECT_TRUE(Map().GetTouristPathable(Map().GetRandomTouristBornPos()));
-        EXPECT_EQ(Map().EntityCell(Map().GetRandomCellInnerPoint(TileMapLayer::GroundBase, {3, -2})), Vec2PosInt(3, -2));
+        EXPECT_EQ(Map().EntityCell(Map().GetRandomCellInnerPoint(TileMapLayer::GroundBase, {3, -2})),
+                  Vec2PosInt(3, -2));
     }
 }
 

@@ -23,8 +23,7 @@ protected:
 };
 
 TEST_F(MapInputTest, ADragLiftsTheItemAndItsGroupLeansIn) {
-    Play({"p...ppp",
-          "p"});
+    Play({"p...ppp", "p"});
     EXPECT_LT(DepthAt(0, 0), DepthAt(0, 1));
 
     Carry(PointOf(0, 1), PointOf(4, 0));
@@ -62,9 +61,17 @@ TEST_F(MapInputTest, WhateverEndsADragTheItemRestsOnACell) {
     } cases[] = {
         {"fog", {-2, 0}, [] {}},
         {"the path", {7, 1}, [] {}},
-        {"outside the window", {0, 3}, [&] { MoveTo({-50, 2000}); }},
+        {"outside the window",
+         {0, 3},
+         [&] {
+             MoveTo({-50, 2000});
+         }},
         {"focus lost", {0, 2}, [&] { input()->FeedFocusLoss(); }},
-        {"a resize", {1, 3}, [] { Screen::Instance().SetSize({1200, 700}); }},
+        {"a resize",
+         {1, 3},
+         [] {
+             Screen::Instance().SetSize({1200, 700});
+         }},
         {"it turns static", {2, 0}, [&] { data->SetIsStatic(true); }, [&] { data->SetIsStatic(false); }},
         {"it is blocked", {2, 0}, [&] { data->SetBlocked(true); }, [&] { data->SetBlocked(false); }},
         {"a pause", {2, 0}, [] { App().Time().SetScale(0); }, [] { App().Time().SetScale(1); }},

@@ -1,5 +1,6 @@
 #include "client/panels/missions/MainMissionItemModel.h"
 
+#include "client/panels/handbook/HandbookItemModel.h"
 #include "client/panels/handbook/HandbookViewModel.h"
 #include "client/panels/missions/MainMissionViewModel.h"
 #include "client/world/GameStateManager.h"

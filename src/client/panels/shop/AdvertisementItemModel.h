@@ -13,7 +13,7 @@ public:
 
     const std::string& ItemID() const { return itemID; }
     void SetItemState(Ref<AdvertisementItemState> state) { itemState = std::move(state); } // TODO(step K): follow it.
-    void Release() {} // TODO(step K)
+    void Release() {}                                                                      // TODO(step K)
 
 private:
     std::string itemID;

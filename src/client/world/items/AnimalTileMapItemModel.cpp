@@ -8,6 +8,8 @@ OSTREL_REFLECT(AnimalTileMapItemModel) {
     OSTREL_READ_ONLY(NestAnimalTileMapItemData, NestAnimalTileMapItem);
 }
 
-AnimalTileMapItemModel::AnimalTileMapItemModel(int64_t instanceID) : Base(instanceID), nestAnimalTileMapItemData(KindRow(&GameDataSet::GetAnimalTileMapItemData)), nestAnimalTileMapItem(KindRecord(Inventory().AnimalTileMapItems())) {}
+AnimalTileMapItemModel::AnimalTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestAnimalTileMapItemData(KindRow(&GameDataSet::GetAnimalTileMapItemData)),
+      nestAnimalTileMapItem(KindRecord(Inventory().AnimalTileMapItems())) {}
 
 } // namespace ostrel

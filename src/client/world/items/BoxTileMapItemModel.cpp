@@ -132,7 +132,7 @@ void BoxTileMapItemModel::OpenCommand() {
         return;
     }
     inputLock = true;
-    AnimationEffect()->Play(TileAnimationEffect::TileEffect::Drop, {this, &Self::OnClickEffectCompleted});
+    AnimationEffect()->Play(TileEffect::Drop, {this, &Self::OnClickEffectCompleted});
     OstrelAnalyticsManager::Instance()->Process(AnalyticsProcessType::Chest, ItemID());
     OstrelAnalyticsManager::Instance()->SendGuide("145");
 }

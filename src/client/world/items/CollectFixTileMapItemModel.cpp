@@ -8,6 +8,8 @@ OSTREL_REFLECT(CollectFixTileMapItemModel) {
     OSTREL_READ_ONLY(NestCollectFixTileMapItemData, NestCollectFixTileMapItem);
 }
 
-CollectFixTileMapItemModel::CollectFixTileMapItemModel(int64_t instanceID) : Base(instanceID), nestCollectFixTileMapItemData(KindRow(&GameDataSet::GetCollectFixTileMapItemData)), nestCollectFixTileMapItem(KindRecord(Inventory().CollectFixTileMapItems())) {}
+CollectFixTileMapItemModel::CollectFixTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestCollectFixTileMapItemData(KindRow(&GameDataSet::GetCollectFixTileMapItemData)),
+      nestCollectFixTileMapItem(KindRecord(Inventory().CollectFixTileMapItems())) {}
 
 } // namespace ostrel

@@ -10,7 +10,9 @@ class CollectFixTileMapItemModel final : public TileMapItemModel {
 public:
     explicit CollectFixTileMapItemModel(int64_t instanceID);
 
-    const Row<CollectFixTileMapItemData>& NestCollectFixTileMapItemData() const { return nestCollectFixTileMapItemData; }
+    const Row<CollectFixTileMapItemData>& NestCollectFixTileMapItemData() const {
+        return nestCollectFixTileMapItemData;
+    }
     const Ref<CollectFixTileMapItem>& NestCollectFixTileMapItem() const { return nestCollectFixTileMapItem; }
 
     int RemainCollect() const { return nestCollectFixTileMapItem->RemainCollect(); }

@@ -8,6 +8,8 @@ OSTREL_REFLECT(CollectTileMapItemModel) {
     OSTREL_READ_ONLY(NestCollectTileMapItemData, NestCollectTileMapItem);
 }
 
-CollectTileMapItemModel::CollectTileMapItemModel(int64_t instanceID) : Base(instanceID), nestCollectTileMapItemData(KindRow(&GameDataSet::GetCollectTileMapItemData)), nestCollectTileMapItem(KindRecord(Inventory().CollectTileMapItems())) {}
+CollectTileMapItemModel::CollectTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestCollectTileMapItemData(KindRow(&GameDataSet::GetCollectTileMapItemData)),
+      nestCollectTileMapItem(KindRecord(Inventory().CollectTileMapItems())) {}
 
 } // namespace ostrel

@@ -14,11 +14,11 @@ public:
     explicit LandscapeBuildTileMapItemModel(int64_t instanceID);
 
     const Row<LandscapeBuildItemData>& NestLandscapeBuildItemData() const { return nestLandscapeBuildItemData; }
-    const Ref<LandscapeBuildTileMapItem>& NestLandscapeBuildTileMapItem() const { return nestLandscapeBuildTileMapItem; }
+    const Ref<LandscapeBuildTileMapItem>& NestLandscapeBuildTileMapItem() const {
+        return nestLandscapeBuildTileMapItem;
+    }
 
     LandscapeBuildState CurLandscapeBuildState() const { return LandscapeBuildState::ZeroCombine; } // TODO(step I)
-    /// No piece has been brought yet.
-    bool IsZeroCombine() const { return nestLandscapeBuildTileMapItem->CombineCount() == 0; }
     /// Whether it takes this item now.
     bool TryEatEntity(const TileMapItemModel& item) const;
 

@@ -8,6 +8,8 @@ OSTREL_REFLECT(MaintainTileMapItemModel) {
     OSTREL_READ_ONLY(NestMaintainTileMapItemData, NestMaintainTileMapItem);
 }
 
-MaintainTileMapItemModel::MaintainTileMapItemModel(int64_t instanceID) : Base(instanceID), nestMaintainTileMapItemData(KindRow(&GameDataSet::GetMaintainTileMapItemData)), nestMaintainTileMapItem(KindRecord(Inventory().MaintainTileMapItems())) {}
+MaintainTileMapItemModel::MaintainTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestMaintainTileMapItemData(KindRow(&GameDataSet::GetMaintainTileMapItemData)),
+      nestMaintainTileMapItem(KindRecord(Inventory().MaintainTileMapItems())) {}
 
 } // namespace ostrel

@@ -8,10 +8,8 @@ OSTREL_REFLECT(NutritionRoomTileMapItemModel) {
     OSTREL_READ_ONLY(NestNutritionRoomItemData, NestNutritionRoomTileMapItem);
 }
 
-NutritionRoomTileMapItemModel::NutritionRoomTileMapItemModel(int64_t instanceID) : Base(instanceID), nestNutritionRoomItemData(KindRow(&GameDataSet::GetNutritionRoomItemData)), nestNutritionRoomTileMapItem(KindRecord(Inventory().NutritionRoomTileMapItems())) {}
-
-bool NutritionRoomTileMapItemModel::IsWaitingForNutrition() const {
-    return nestNutritionRoomTileMapItem->NutritionThree().empty(); // TODO(step I): by the room's state.
-}
+NutritionRoomTileMapItemModel::NutritionRoomTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestNutritionRoomItemData(KindRow(&GameDataSet::GetNutritionRoomItemData)),
+      nestNutritionRoomTileMapItem(KindRecord(Inventory().NutritionRoomTileMapItems())) {}
 
 } // namespace ostrel

@@ -16,8 +16,6 @@ public:
     const Ref<NutritionRoomTileMapItem>& NestNutritionRoomTileMapItem() const { return nestNutritionRoomTileMapItem; }
 
     NutritionRoomState CurNutritionRoomState() const { return NutritionRoomState::WaitNutrition; } // TODO(step I)
-    /// It has a free slot, and no work is under way.
-    bool IsWaitingForNutrition() const;
 
     // TODO(step I): its slots, the work and the claim.
 

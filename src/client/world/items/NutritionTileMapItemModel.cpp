@@ -8,6 +8,7 @@ OSTREL_REFLECT(NutritionTileMapItemModel) {
     OSTREL_READ_ONLY(NestNutritionTileMapItemData);
 }
 
-NutritionTileMapItemModel::NutritionTileMapItemModel(int64_t instanceID) : Base(instanceID), nestNutritionTileMapItemData(KindRow(&GameDataSet::GetNutritionTileMapItemData)) {}
+NutritionTileMapItemModel::NutritionTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestNutritionTileMapItemData(KindRow(&GameDataSet::GetNutritionTileMapItemData)) {}
 
 } // namespace ostrel

@@ -8,6 +8,7 @@ OSTREL_REFLECT(PanPreTileMapItemModel) {
     OSTREL_READ_ONLY(NestPanPreTileMapItemData);
 }
 
-PanPreTileMapItemModel::PanPreTileMapItemModel(int64_t instanceID) : Base(instanceID), nestPanPreTileMapItemData(KindRow(&GameDataSet::GetPanPreTileMapItemData)) {}
+PanPreTileMapItemModel::PanPreTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestPanPreTileMapItemData(KindRow(&GameDataSet::GetPanPreTileMapItemData)) {}
 
 } // namespace ostrel

@@ -8,6 +8,8 @@ OSTREL_REFLECT(PanTileMapItemModel) {
     OSTREL_READ_ONLY(NestPanTileMapItemData, NestPanTileMapItem);
 }
 
-PanTileMapItemModel::PanTileMapItemModel(int64_t instanceID) : Base(instanceID), nestPanTileMapItemData(KindRow(&GameDataSet::GetPanTileMapItemData)), nestPanTileMapItem(KindRecord(Inventory().PanTileMapItems())) {}
+PanTileMapItemModel::PanTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestPanTileMapItemData(KindRow(&GameDataSet::GetPanTileMapItemData)),
+      nestPanTileMapItem(KindRecord(Inventory().PanTileMapItems())) {}
 
 } // namespace ostrel

@@ -11,7 +11,7 @@ OSTREL_REFLECT(PickupTileMapItemModel) {}
 
 void PickupTileMapItemModel::PlaySpawnEffect() {
     if (const Ref<TileAnimationEffect> effect = AnimationEffect()) {
-        effect->Play(TileAnimationEffect::TileEffect::Click, {this, &Self::PlayIdleEffect});
+        effect->Play(TileEffect::Click, {this, &Self::PlayIdleEffect});
     }
 }
 

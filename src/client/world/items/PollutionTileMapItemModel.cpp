@@ -8,6 +8,8 @@ OSTREL_REFLECT(PollutionTileMapItemModel) {
     OSTREL_READ_ONLY(NestPollutionTileMapItemData, NestPollutionTileMapItem);
 }
 
-PollutionTileMapItemModel::PollutionTileMapItemModel(int64_t instanceID) : Base(instanceID), nestPollutionTileMapItemData(KindRow(&GameDataSet::GetPollutionTileMapItemData)), nestPollutionTileMapItem(KindRecord(Inventory().PollutionTileMapItems())) {}
+PollutionTileMapItemModel::PollutionTileMapItemModel(int64_t instanceID)
+    : Base(instanceID), nestPollutionTileMapItemData(KindRow(&GameDataSet::GetPollutionTileMapItemData)),
+      nestPollutionTileMapItem(KindRecord(Inventory().PollutionTileMapItems())) {}
 
 } // namespace ostrel

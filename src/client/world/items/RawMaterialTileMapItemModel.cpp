@@ -51,7 +51,7 @@ void RawMaterialTileMapItemModel::OstrelTileMapEntity_OnValidPointerClickEvent(P
     CollectCommand();
     CreateEffect(CustomProjectSetting::Config().particleData.rawGetReleaseParticle);
     OnCollectItem(*this, pointer ? pointer->position : Vector2());
-    if (TutorialManager::Instance()->InTutorialStep(TutorialStep::FeedAnimal_GetHealthy)) {
+    if (TutorialManager::Instance()->InTutorialStep(GuideStepType::FeedAnimal_GetHealthy)) {
         OstrelAnalyticsManager::Instance()->SendGuide("178");
     }
 }

@@ -51,13 +51,13 @@ void SuperTileMapItemModel::OstrelTileMapEntity_OnBeginDragEvent(PointerEvent* p
     }
 }
 
-TileMapEntityInteractionResult SuperTileMapItemModel::OstrelTileMapEntity_OnEndDragEvent(PointerEvent* pointer) {
+void SuperTileMapItemModel::EndDragPreview() {
     for (const auto& [id, model] : *BagManager::Instance().TileMapItemModels()) {
         if (model->EntityData()) {
             model->EntityData()->SetSuperEntityShine(false);
         }
     }
-    return Base::OstrelTileMapEntity_OnEndDragEvent(pointer);
+    Base::EndDragPreview();
 }
 
 } // namespace ostrel

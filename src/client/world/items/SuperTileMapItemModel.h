@@ -12,7 +12,7 @@ public:
 
 private:
     void OstrelTileMapEntity_OnBeginDragEvent(PointerEvent* pointer) override;
-    InteractionResult OstrelTileMapEntity_OnEndDragEvent(PointerEvent* pointer) override;
+    void EndDragPreview() override;
 };
 
 } // namespace ostrel

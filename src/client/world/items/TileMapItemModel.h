@@ -194,6 +194,8 @@ protected:
     virtual void OstrelTileMapEntity_OnDragEvent(PointerEvent* /*pointer*/) {}
     virtual InteractionResult OstrelTileMapEntity_OnDragEnterNewGridEvent(Vec2PosInt cell);
     virtual InteractionResult OstrelTileMapEntity_OnEndDragEvent(PointerEvent* pointer);
+    /// Takes back what the drag has shown on other items, also when it ends without a drop.
+    virtual void EndDragPreview();
 
     // Tap
 

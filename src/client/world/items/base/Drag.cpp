@@ -79,10 +79,13 @@ Result TileMapItemModel::PreviewDisplay(const Drop& drop) const {
     return answer == DisplayResult::Display || answer == DisplayResult::Eat ? Result::Display : Result::Return;
 }
 
-Result TileMapItemModel::OstrelTileMapEntity_OnEndDragEvent(PointerEvent*) {
+void TileMapItemModel::EndDragPreview() {
     ToastController::Instance()->SetEnableMergeHint(false);
     RestorePendingMergeState();
+}
 
+Result TileMapItemModel::OstrelTileMapEntity_OnEndDragEvent(PointerEvent*) {
+    EndDragPreview();
     const Drop drop = DropAt(entityData->WorldPosInt());
     const bool mergesOnly = static_cast<bool>(MergeTargetFilter);
     if (TutorialRefusesTarget(drop) || (mergesOnly && drop.result != Result::TryMerge) ||
@@ -279,7 +282,9 @@ void TileMapItemModel::Instance_ReplyEntityToDisplayZoneEvent(int64_t instanceID
 void TileMapItemModel::PutInNutritionRoom(const Drop& drop) {
     const auto room = Cast<NutritionRoomTileMapItemModel>(drop.target);
     const NutritionRoomItemData& row = *room->NestNutritionRoomItemData();
-    if (!room->IsWaitingForNutrition() || !row.EnableNutritions.Contains(ItemID())) {
+    const bool waiting =
+        room->CurNutritionRoomState() == NutritionRoomTileMapItemModel::NutritionRoomState::WaitNutrition;
+    if (!waiting || !row.EnableNutritions.Contains(ItemID())) {
         ShowToast(Localized(row.DisableNutritionHint));
         RefreshPos();
         return;

@@ -68,6 +68,7 @@ void TileMapItemModel::Subscribe() {
     entity->OnDragEvent.Add(this, &Self::OstrelTileMapEntity_OnDragEvent);
     entity->OnDragEnterNewGridEvent.Add(this, &Self::OstrelTileMapEntity_OnDragEnterNewGridEvent);
     entity->OnEndDragEvent.Add(this, &Self::OstrelTileMapEntity_OnEndDragEvent);
+    entity->OnDragGivenUpEvent.Add(this, &Self::EndDragPreview);
     entity->OnPointerClickEvent.Add(this, &Self::OstrelTileMapEntity_OnPointerClickEvent);
     entity->InputValid = {this, &Self::InputValid};
     nestMessage->PropertyChanged.Add(this, &Self::NestMessage_PropertyChanged);
@@ -80,6 +81,7 @@ void TileMapItemModel::Unsubscribe() {
     entity->OnDragEvent.Remove(this, &Self::OstrelTileMapEntity_OnDragEvent);
     entity->OnDragEnterNewGridEvent.Remove(this, &Self::OstrelTileMapEntity_OnDragEnterNewGridEvent);
     entity->OnEndDragEvent.Remove(this, &Self::OstrelTileMapEntity_OnEndDragEvent);
+    entity->OnDragGivenUpEvent.Remove(this, &Self::EndDragPreview);
     entity->OnPointerClickEvent.Remove(this, &Self::OstrelTileMapEntity_OnPointerClickEvent);
     entity->InputValid = nullptr;
     nestMessage->PropertyChanged.Remove(this, &Self::NestMessage_PropertyChanged);
@@ -136,7 +138,7 @@ void TileMapItemModel::ShowMergeRewards() const {
 
 void TileMapItemModel::PlaySpawnEffect() {
     if (const Ref<TileAnimationEffect> effect = AnimationEffect()) {
-        effect->Play(TileAnimationEffect::TileEffect::Create);
+        effect->Play(TileEffect::Create);
     }
 }
 
@@ -205,7 +207,9 @@ void TileMapItemModel::Release() {
     }
     spawnTask.Stop();
     SetShowInfo(false);
-    RestorePendingMergeState();
+    if (BeDrag()) {
+        EndDragPreview();
+    }
     ReleasePutablePathableValues();
     Unsubscribe();
     if (const Ref<HumanTaskViewModel> allocator = HumanTaskViewModel::Instance()) {
@@ -244,7 +248,7 @@ void TileMapItemModel::PlayDestoryEffect() {
         collider->SetEnabled(false);
     }
     // The model is gone before the clip ends, so the completion is the root's own.
-    AnimationEffect()->Play(TileAnimationEffect::TileEffect::Scale, Action(root, &SceneObject::Destroy));
+    AnimationEffect()->Play(TileEffect::Scale, Action(root, &SceneObject::Destroy));
 }
 
 void TileMapItemModel::DoDestory() {

@@ -131,8 +131,8 @@ TileMapItemModel::InteractionResult TileMapItemModel::Merge(const Drop& drop) {
     const Row<TileMapItemData> pan = FirstPanMade();
     const std::optional<Placement> placement =
         pan ? PlaceWithPan(pan->Shapes, drop.cell, *target.entityData, outcome, freed)
-            : Placement{NearestEmpty(*target.entityData, 0, outcome.remain.Count() + outcome.results,
-                                     {.fillNot = freed})};
+            : Placement{
+                  NearestEmpty(*target.entityData, 0, outcome.remain.Count() + outcome.results, {.fillNot = freed})};
     if (!placement) {
         ShowToast(Localized(TranslationID::Hint_NotEnoughEmptyPos));
         MoveBack();

@@ -41,7 +41,8 @@ TileMapItemModel::TileMapItemModel(int64_t instanceID)
     const GameDataSet& data = GameDataSet::Instance();
     nestData = Required(data.GetTileMapItemData(nestMessage->ItemID()), "row");
     lanscapeBuildItemID =
-        data.landscapeAndCombineItemDataList.FirstWhere([&](const auto& pair) { return pair.second == ItemID(); }).first;
+        data.landscapeAndCombineItemDataList.FirstWhere([&](const auto& pair) { return pair.second == ItemID(); })
+            .first;
 }
 
 InventoryMessage& TileMapItemModel::Inventory() {
@@ -122,7 +123,9 @@ std::string TileMapItemModel::MaterialString() const {
 }
 
 Color TileMapItemModel::IconColor() const {
-    if (const auto landscape = Cast<LandscapeBuildTileMapItemModel>(this); landscape && landscape->IsZeroCombine()) {
+    using Landscape = LandscapeBuildTileMapItemModel;
+    const auto landscape = Cast<Landscape>(this);
+    if (landscape && landscape->CurLandscapeBuildState() == Landscape::LandscapeBuildState::ZeroCombine) {
         return CustomProjectSetting::Config().landscaleInitColor;
     }
     if (Catgory() == TileMapItemCatgory::Maintain) {

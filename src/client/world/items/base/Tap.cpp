@@ -51,7 +51,7 @@ void TileMapItemModel::OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent
     if (std::exchange(inputLock, true)) {
         return;
     }
-    AnimationEffect()->Play(TileAnimationEffect::TileEffect::Click, {this, &Self::OnClickEffectCompleted});
+    AnimationEffect()->Play(TileEffect::Click, {this, &Self::OnClickEffectCompleted});
     ClickHint();
     LandscapeCheck();
 }
