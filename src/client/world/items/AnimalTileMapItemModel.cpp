@@ -5,11 +5,10 @@
 namespace ostrel {
 
 OSTREL_REFLECT(AnimalTileMapItemModel) {
-    OSTREL_READ_ONLY(NestAnimalTileMapItemData, NestAnimalTileMapItem);
+    OSTREL_READ_ONLY(NestAnimalTileMapItemData);
 }
 
 AnimalTileMapItemModel::AnimalTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), nestAnimalTileMapItemData(KindRow(&GameDataSet::GetAnimalTileMapItemData)),
-      nestAnimalTileMapItem(KindRecord(Inventory().AnimalTileMapItems())) {}
+    : Base(instanceID), nestAnimalTileMapItemData(KindRow(&GameDataSet::GetAnimalTileMapItemData)) {}
 
 } // namespace ostrel

@@ -11,13 +11,11 @@ public:
     explicit AnimalTileMapItemModel(int64_t instanceID);
 
     const Row<AnimalTileMapItemData>& NestAnimalTileMapItemData() const { return nestAnimalTileMapItemData; }
-    const Ref<AnimalTileMapItem>& NestAnimalTileMapItem() const { return nestAnimalTileMapItem; }
 
     // TODO(step I): its skeleton and animations.
 
 private:
     Row<AnimalTileMapItemData> nestAnimalTileMapItemData;
-    Ref<AnimalTileMapItem> nestAnimalTileMapItem;
 };
 
 } // namespace ostrel
