@@ -98,8 +98,8 @@ documents["Map/Navigation"] = {"NavigationSurface": {}, "children": [
     ground_of(PATHS, regions["#"] + regions["="]), ground_of("Gate", regions["G"])]}
 
 CLOUD_HEIGHT = 0.1
-# In front of the items, which lie around depth 0.
-CLOUD_DEPTH = -5
+# Behind the items on open ground, and in front of those that it hides.
+CLOUD_DEPTH = 1
 
 for number, (places, _, _) in enumerate(FOGS, 1):
     left, bottom = corner(places)

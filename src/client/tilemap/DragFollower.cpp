@@ -29,12 +29,13 @@ std::optional<Vector3> DragFollower::Step(Vector3 from, Vec2PosInt heldCell, flo
     const DragArgs& args = CustomProjectSetting::Config().dragArgs;
     const Vec2PosInt cell = grid->EntityCell(*target);
     const Vector3 anchor = grid->EntityCellCenter(cell - heldCell);
+    const Vector3 loose = *target + anchor - grid->EntityCellCenter(cell);
 
-    const bool isNear = Distance(grid->EntityCellCenter(cell), from) <= args.dragFollowSwitchDistance;
+    const bool isNear = Distance(anchor, from) <= args.dragFollowSwitchDistance;
     absorb = fingerSpeed < args.fingerMinMoveSpeed && grid->GetPutable(cell) && (absorb || isNear);
     const Vector3 next =
-        absorb ? Lerp(from, anchor, args.absorbSpeed * seconds) : Lerp(from, *target, args.dragFollowSpeed * seconds);
-    moving = Distance(next, *target) >= arrivalDistance && Distance(next, anchor) >= arrivalDistance;
+        absorb ? Lerp(from, anchor, args.absorbSpeed * seconds) : Lerp(from, loose, args.dragFollowSpeed * seconds);
+    moving = Distance(next, loose) >= arrivalDistance && Distance(next, anchor) >= arrivalDistance;
     return next;
 }
 

@@ -21,8 +21,10 @@ namespace {
 
 /// The higher on the map, the further back. The whole map spans less depth than lies between two keepers.
 constexpr float depthPerHeight = 0.01f;
-/// In front of fog and bubbles.
+/// In front of the bubbles.
 constexpr float liftedDepth = -30;
+/// Behind the clouds, which in turn lie behind everything on open ground.
+constexpr float foggedDepth = 20;
 
 bool IsPaused() {
     return App().Time().Scale() == 0;
@@ -166,8 +168,8 @@ void OstrelTileMapEntity::OnLateUpdate() {
 }
 
 void OstrelTileMapEntity::RefreshDepth() {
-    const bool isLifted = data->BeDrag() || isFlying;
-    const float depth = isLifted ? liftedDepth : (Root()->Position().y + middleHeight) * depthPerHeight;
+    const float resting = (data->BeFog() ? foggedDepth : 0) + (Root()->Position().y + middleHeight) * depthPerHeight;
+    const float depth = data->BeDrag() || isFlying ? liftedDepth : resting;
     const Vector3 place = Node().LocalPosition();
     if (place.z != depth) {
         Node().SetLocalPosition({place.XY(), depth});

@@ -43,7 +43,7 @@ TEST_F(BoardRulesTest, TheDropRuleGoesByGroundThenOccupant) {
         {"a building on two items", {0, 3}, {3, 3}, Result::ShovePut, 2},
         {"a building half off the meadow", {0, 3}, {6, 2}, Result::Return},
         {"a building on an enclosure and blocked ground", {0, 3}, {5, 5}, Result::Return},
-        {"a keeper on weeds", {0, 2}, {1, 1}, Result::AllotCleanTask, 1},
+        {"a keeper on a bramble", {0, 2}, {1, 1}, Result::AllotCollect1Task, 1},
         {"a keeper on a sleepy bird", {0, 2}, {2, 1}, Result::AllotMaintainTask, 1},
         {"a keeper on no work", {0, 2}, {0, 0}, Result::ShovePut, 1},
     };
@@ -97,7 +97,7 @@ TEST_F(BoardRulesTest, SearchesGoRingByRingAroundWhatIsTaken) {
     EXPECT_EQ(NearestEmpty(At(2, 2), 1), At(2, 3));
     EXPECT_EQ(NearestEmpty(At(3, 3), 0, {.fillNot = {At(3, 3)}, .fill = {At(3, 3)}}), At(3, 3));
     EXPECT_EQ(NearestEmpty(At(3, 3), 0, {.fill = {At(3, 4)}, .filter = {At(4, 3)}}), At(3, 2));
-    EXPECT_EQ(NearestEmpty(At(0, 0), 0, 100).Count(), 7 * 7 - 7);
+    EXPECT_EQ(NearestEmpty(At(0, 0), 0, 100).Count(), 7 * 7 - 7 + 4) << "the reception has four more";
 
     const Shape square = DataAt(5, 4).ShapeGrids();
     EXPECT_EQ(NearestEmptyShape(DataAt(5, 4), 0, true, true), At(5, 4));
@@ -119,7 +119,7 @@ TEST_F(BoardRulesTest, TheGridsAndThePathsMeet) {
     EXPECT_EQ(Map().GetPosAreaType(Map().EntityCellCenter({31, -17})).areaItemID, "Walkable1") << "the gate";
     EXPECT_EQ(Map().GetPosAreaType(Map().EntityCellCenter({0, 0})).type, PosAreaType::None);
     EXPECT_EQ(Map().NearestCanSampLinkPathableTile("Meadow", "Walkable1", Map().EntityCellCenter(At(4, 3))),
-              Map().EntityPosIntToPathPosInt(At(6, 3)));
+              Map().EntityPosIntToPathPosInt(At(6, 4)));
 
     // Path cell (1, 1) lies on the corner that four cells share.
     OrderedSet<Vec2PosInt> fog{{0, 0}, {1, 0}, {0, 1}};
