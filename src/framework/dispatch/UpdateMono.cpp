@@ -148,11 +148,9 @@ void UpdateMono::UnRegisterAutoRemoveUpdate(std::string_view key) {
     const Ref<UpdateMono> dispatcher = Instance();
     const auto entry = dispatcher ? Cast<ResultUpdateAction>(dispatcher->autoRemoveUpdateActions.Find(key)) : nullptr;
     if (entry) {
-        // Taken out first, since it may unregister its own key.
-        std::exchange(entry->onRemove, nullptr)();
-        if (!entry->removed) {
-            dispatcher->autoRemoveUpdateActions.Remove(entry->key);
-        }
+        // Taken out first, so that what follows it may register the same key again.
+        dispatcher->autoRemoveUpdateActions.Remove(entry->key);
+        entry->onRemove();
     }
 }
 
