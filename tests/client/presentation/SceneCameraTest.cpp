@@ -45,7 +45,7 @@ TEST_F(SceneCameraTest, DraggingAndZoomingKeepTheViewInsideItsBounds) {
     Drag({1200, 360}, {200, 360});
     EXPECT_THAT(Place(), IsAbout(3.6f, 0));
 
-    Input::Instance().FeedWheel(-1);
+    Input::Instance().FeedWheel(-10);
     RunFor(2);
     EXPECT_NEAR(camera->Size(), 5, 0.01f);
     EXPECT_NEAR(camera->View().max.x, 10, 0.01f);
