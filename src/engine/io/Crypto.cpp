@@ -59,6 +59,17 @@ std::string ToHex(ByteView data) {
     return digits;
 }
 
+Bytes FromBase64(std::string_view text) {
+    Bytes bytes(text.size());
+    const int count = EVP_DecodeBlock(bytes.data(), AsBytes(text).data(), static_cast<int>(text.size()));
+    const int padding = text.ends_with("==") ? 2 : text.ends_with('=');
+    if (count < padding) {
+        throw FormatError("The text is not Base64");
+    }
+    bytes.resize(count - padding);
+    return bytes;
+}
+
 XteaBlock XteaEncipher(XteaBlock block, const XteaKey& key) {
     auto& [first, second] = block;
     for (uint32_t round = 0, sum = 0; round < xteaRounds; ++round) {

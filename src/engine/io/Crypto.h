@@ -13,6 +13,8 @@ Bytes Sha1(ByteView data);
 
 /// Two lower-case digits a byte.
 std::string ToHex(ByteView data);
+/// Throws `FormatError` for a text that is not Base64.
+Bytes FromBase64(std::string_view text);
 
 /// The standard XTEA block function, 32 cycles. How bytes become words is the caller's format.
 using XteaKey = std::array<uint32_t, 4>;

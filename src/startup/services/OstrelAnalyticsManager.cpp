@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/io/Preferences.h"
+#include "startup/sdk/VorlanSDKManager.h"
 #include "startup/services/analytics/ComposedAnalyticsProvider.h"
 
 namespace ostrel {
@@ -132,7 +133,7 @@ void OstrelAnalyticsManager::SendMergeAction() {
 }
 
 void OstrelAnalyticsManager::CrashTest() {
-    // TODO(step M): the publisher's SDK.
+    VorlanSDKManager::Instance().MainThreadThrowable();
 }
 
 } // namespace ostrel

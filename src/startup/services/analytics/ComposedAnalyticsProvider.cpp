@@ -1,11 +1,12 @@
 #include "startup/services/analytics/ComposedAnalyticsProvider.h"
 
-#include "engine/core/Log.h"
+#include "startup/services/analytics/TrackerAnalyticsProvider.h"
+#include "startup/services/analytics/ZemqaAnalyticsProvider.h"
 
 namespace ostrel {
 
 void ComposedAnalyticsProvider::Init() {
-    // TODO(step M): the two back ends.
+    providers = {ZemqaAnalyticsProvider::Instance(), TrackerAnalyticsProvider::Instance()};
     for (const Weak<IAnalyticsProvider>& provider : providers) {
         provider->SetEnableDebug(enableDebug);
     }
