@@ -15,6 +15,8 @@ struct HttpOptions {
 /// plain one.
 class HttpRequest final : public Operation {
 public:
+    static bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
     static Ref<HttpRequest> Get(std::string url, HttpOptions options = {});
     static Ref<HttpRequest> Post(std::string url, std::string body, HttpOptions options = {});
 
@@ -28,6 +30,7 @@ public:
     bool IsNetworkError() const { return !Result().networkError.empty(); }
     /// The answer's status is 400 or above.
     bool IsHttpError() const;
+    bool Failed() const { return IsNetworkError() || IsHttpError(); }
     /// Describes either error.
     std::string Error() const;
     int Status() const { return Result().status; }

@@ -25,8 +25,10 @@ void LocalVorlanSDK::ExportTo(NativeLibrary& library) {
     library.Export("VorlanSDK_CrashReportManager_MainThreadThrowable", &ThrowTestException);
     library.Export("VorlanSDK_CrashReportManager_ThreadThrowable", &ThrowOnAnotherThread);
     library.Export("VorlanSDK_AppConfigManager_DecryptConfig", &DecryptConfig);
-    library.Export("_IOS_GetSavedUDID", +[]() -> Chars { return ""; });
-    library.Export("_IOS_GetIDFA", +[]() -> Chars { return ""; });
+    library.Export(
+        "_IOS_GetSavedUDID", +[]() -> Chars { return ""; });
+    library.Export(
+        "_IOS_GetIDFA", +[]() -> Chars { return ""; });
 }
 
 // clang-format off

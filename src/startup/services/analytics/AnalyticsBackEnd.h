@@ -20,7 +20,9 @@ public:
     void ReportData(const std::string& eventName, EventDesc eventDesc, bool addBaseInfo = true);
 
 protected:
-    virtual bool Drops(const std::string& /*eventName*/) const { return false; }
+    virtual bool Drops(const std::string& /*eventName*/) const {
+        return false;
+    }
     virtual void Deliver(const std::string& eventName, const EventDesc& eventDesc) = 0;
     /// The name is empty for a type that is not known.
     virtual void DeliverTracked(const std::string& eventName, const std::string& parameter) = 0;
