@@ -67,7 +67,7 @@ species(KOALA, KOALAS, "MainMission_29_{}_des")
 
 NEEDS_GROOMING = text("TMItem_Moulting_Des", "A keeper must groom the new feathers before this bird will fly.")
 for level, name, time in ((4, "Ruffled parakeet", 8), (5, "Moulting conure", 15), (6, "Moulting blue macaw", 55),
-                          (7, "Moulting scarlet macaw", 600)):
+                          (7, "Moulting scarlet macaw", 60)):
     item(SLEEPY_PARROT[level], name, NEEDS_GROOMING, "Maintain", level=level, CanRemove=False,
          HeathyValue=level - FIRST_GROWN_LEVEL, kind={"MaintainTime": time, "MaintainDoneItemID": PARROT[level]})
 

@@ -79,7 +79,7 @@ GROVE_LOOT = [package(f"Loot_{GROVE}_{level}", *draws, chance={PERMIT[2]: 0.5, C
                                              [FINE_JOEYS.draw(5, 6)]), 1)]
 add("BuildItems", "LandscapeBuildItems", ItemID=GROVE, CombineItemID=SAPLING, CombineTime=120,
     MaxCollect=GROVE_COLLECTS, CollectTimes=column([45] * GROVE_COLLECTS), CollectHearts=column([5] * GROVE_COLLECTS),
-    CollectPackageRewards=column([[name] * GROVE_COLLECTS for name in GROVE_LOOT]), CollectInterval=1800,
+    CollectPackageRewards=column([[name] * GROVE_COLLECTS for name in GROVE_LOOT]), CollectInterval=600,
     LandscapeEatItem=[{"ItemID": dish, "Exp": exp} for dish, exp in zip(DISHES, (2, 4, 7, 10))],
     LevelMaxExp=[20, 70, 160])
 
@@ -107,5 +107,5 @@ add("BuildItems", "NutritionRoomItems", ItemID=NUTRITION_ROOM,
 
 fixture(RECEPTION, "Ticket booth", "The ferry brings visitors a few times a day.", "Build", size=2,
         template="Entity_Anteroom", kind={"Catgory": "Anteroom"})
-add("BuildItems", "AnteroomItems", ItemID=RECEPTION, DailyCount=6, OpenTime=45, TouristInterval=seconds(0.6, 1.4),
-    OpenInterval=steps((1, 2, 300), (3, 4, 900), (5, 7, 1800)))
+add("BuildItems", "AnteroomItems", ItemID=RECEPTION, DailyCount=8, OpenTime=45, TouristInterval=seconds(0.6, 1.4),
+    OpenInterval=steps((1, 6, 180), (7, 9, 900)))

@@ -137,9 +137,9 @@ def enclosure(number, letter, look, animals, top, fix_times, order_interval, far
 
 
 ZONES = [
-    enclosure(1, "P", "Aviary", PARROT, 8, (8, 30, 600, 1800), 50,
+    enclosure(1, "P", "Aviary", PARROT, 8, (8, 30, 55, 300), 50,
               "Fill all four perches with crowned macaws, and the aviary will become a palace."),
-    enclosure(2, "L", "LionRock", LION, 8, (55, 600, 1800, 3600), 150,
+    enclosure(2, "L", "LionRock", LION, 8, (55, 300, 900, 1800), 150,
               "With four kings on it, the lion rock will be the wonder of the coast."),
     enclosure(3, "K", "KoalaWood", KOALA, 9, (300, 1800, 3600, 7200), 240,
               "When four elders dream here, the whole wood will come into flower."),
@@ -148,10 +148,10 @@ ZONES = [
 # The clouds in the order in which they lift: their cells, the level and the permits that they ask for.
 FOGS = [
     (regions["a"], 2, 0), (regions["b"], 3, 10), (regions["c"], 4, 24), (regions["d"], 5, 50), (regions["e"], 6, 90),
-    (block_cells("P", 2) + block_cells("P", 3), 7, 130), (regions["f"], 7, 170), (regions["g"], 8, 230),
-    (regions["L"], 9, 300), (regions["h"], 10, 400), (regions["i"], 11, 540), (regions["K"], 12, 700),
-    (regions["j"], 13, 900), (regions["k"], 14, 1150), (regions["l"], 15, 1450), (regions["m"], 16, 1800),
-    (regions["n"], 17, 2200),
+    (block_cells("P", 2) + block_cells("P", 3), 7, 240), (regions["f"], 8, 300), (regions["g"], 9, 380),
+    (regions["L"], 9, 480), (regions["h"], 10, 620), (regions["i"], 11, 800), (regions["K"], 12, 1000),
+    (regions["j"], 13, 1200), (regions["k"], 14, 1450), (regions["l"], 15, 1700), (regions["m"], 16, 2000),
+    (regions["n"], 17, 2300),
 ]
 for number, (places, level, permits) in enumerate(FOGS, 1):
     conditions = [condition("EcologyLevel", level)] + ([condition("HealthValue", permits)] if permits else [])

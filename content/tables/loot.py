@@ -61,7 +61,7 @@ SHARDS = Odds(levels(RAINBOW, 1, 65, 30, 5))
 TREATS = Odds({**levels(SNACK, 1, 50, 15), **levels(TONIC, 1, 25, 10)})
 
 # Each keeper's tools keep turning up after the hire, so that no mission can be left without them.
-TOOLS = Odds(levels(RADIO, 1, 60, 35, 5),
+TOOLS = Odds(levels(RADIO, 1, 30, 45, 25),
              {**levels(GLOVES, 2, 35, 40, 15), RADIO[3]: 10},
              {**levels(SHEARS, 3, 35, 35, 15), GLOVES[4]: 10, RADIO[3]: 5},
              {**levels(TONIC, 1, 35, 20), SHEARS[4]: 25, GLOVES[4]: 12, RADIO[3]: 8}, line="Feeder")

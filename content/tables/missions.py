@@ -45,7 +45,7 @@ STORY = (
     ("Waste not", "Merge five into two {0} times.", goal("Completed5to2", 10), gold(400)),
     ("Seeing red", "Raise a scarlet macaw.", make(PARROT[7]), gems(6)),
     ("The missing deed", "Open {0} boxes.", goal("OpenBoxCount", 5), permits(15)),
-    ("Paper, paper, paper", "Hold {0} permits.", goal("HealthValue", 260), hearts(25)),
+    ("Paper, paper, paper", "Hold {0} permits.", goal("HealthValue", 450), hearts(25)),
     ("Calling the mainland", "Merge radio parts from the workshop into a headset.", make(RADIO[4]), gems(8)),
     ("A very small inspection", "Repair the lion nursery and raise a tiny kitten.", make(LION[3]), gold(600)),
     ("Pride of place", "Mend the lion rock and move a lion cub in.", house(LION[4]), permits(25)),

@@ -81,13 +81,13 @@ void LocalServerService::AddCurrency(CurrencyType type, int64_t amount, Reason r
     }
 }
 
-void LocalServerService::AddCurrency(Row<CurrencyItemData> row, Reason reason) {
+void LocalServerService::AddCurrency(Row<CurrencyItemData> row, Reason reason, int count) {
     OrderedSet<std::string> granted;
     while (CheckItemData(row.Get(), ItemType::Currency)) {
         if (!granted.Add(row->ItemID)) {
             return logger.Error("The currency item {0} is its own extra", row->ItemID);
         }
-        AddCurrency(row->CurrencyType, row->Amount, reason);
+        AddCurrency(row->CurrencyType, int64_t{count} * row->Amount, reason);
         if (row->Extra.empty()) {
             return;
         }

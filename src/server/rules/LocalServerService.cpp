@@ -52,7 +52,7 @@ void LocalServerService::BeginGame() {
     AllAnteroomClose();
     BeginMission();
     BeginInitAd();
-    CheckTileMap();
+    BeginTileMap();
     BeginHandbook();
     // A first start that was quit while loading has been counted, but has left the map empty.
     if (player->LoginCount() == 1 || inventory->TileMapItems().IsEmpty()) {

@@ -51,6 +51,10 @@ public:
         objectiveManager->PostEvent(type, value, id);
     }
 
+    bool CanAffordGold(double price) const { return price <= static_cast<double>(player->Gold()); }
+    /// Makes the fog and enclosure records that the save lacks.
+    void BeginTileMap() { CheckTileMap(); }
+
     // Entities.cpp
     /// Null when the item lacks a row. `init` is for the map of a new game, which no mission counts as made.
     Ref<TileMapItem> AddEntity(const std::string& itemID, Vec2PosInt pos, bool init = false,
@@ -125,7 +129,7 @@ private:
     void AddCurrencyItem(const IItemData& item, int amount, Reason reason);
     void AddSpecialItem(const Row<SpecialItemData>& row, int amount, Reason reason);
     void AddCurrency(CurrencyType type, int64_t amount, Reason reason);
-    void AddCurrency(Row<CurrencyItemData> row, Reason reason);
+    void AddCurrency(Row<CurrencyItemData> row, Reason reason, int count = 1);
     void AddGold(int64_t amount, Reason reason);
     void AddDiamond(int64_t amount, Reason reason);
     void AddFragmentItem(const Row<FragmentItemData>& row, int amount);

@@ -197,7 +197,7 @@ protected:
     }
 
     void ExpectSoundDocuments() {
-        Sync();
+        Rules().SyncInventory();
         Rules().SyncPlayer();
         Rules().SyncState();
         ASSERT_EQ(Documents(), PushedRecords(MyPlayer(), MyInventory(), MyState()));

@@ -17,6 +17,8 @@ constexpr double readDialogue = 20;
 /// With fewer free cells than this the map feels full.
 constexpr int elbowRoom = 8;
 constexpr int fewHearts = 6;
+constexpr int enoughCrops = 8;
+constexpr int fullLarder = 20;
 
 const GameDataSet& Tables() {
     return GameDataSet::Instance();
@@ -64,6 +66,15 @@ std::string FirstPackageOf(const MapEntity& source) {
     }
     const auto row = Tables().landscapeBuildItemDataDictionary.Get(source.ItemID());
     return row ? row->CollectPackageRewards.valueList.First().First() : "";
+}
+
+bool IsSeedSource(const std::string& packageID) {
+    return Tables().cropTileMapItemDataDictionary.Keys().Any(std::bind_front(YieldsTowards, packageID));
+}
+
+bool IsLarderShort(const std::string& fruitID) {
+    const std::string stockID = Tables().GetRawMaterialTileMapItemData(fruitID)->GetReward.ItemID;
+    return Mine().FragmentItems().At(stockID)->Count() < fullLarder;
 }
 
 bool IsIdle(const HumanTileMapItem& human) {
@@ -136,8 +147,7 @@ bool SensiblePlayer::TakeATurn() {
     goal = target != 0 ? Tables().GetTileMapItemData(target)->ItemID : "";
     const auto onAnyItem = [&](auto deed) { return grounds->Items().Any(std::bind_front(deed, this)); };
     const bool acted = FollowMissions() || LiftFog() || GetHearts() || WelcomeVisitors() || TendEnclosures() ||
-                       onAnyItem(&SensiblePlayer::Claim) || SendKeeper() || Merge() ||
-                       onAnyItem(&SensiblePlayer::Use) || MakeRoom() || HurryForFree();
+                       SendKeeper() || Merge() || onAnyItem(&SensiblePlayer::Use) || onAnyItem(&SensiblePlayer::Claim) || MakeRoom() || HurryForFree();
     grounds.reset();
     return acted;
 }
@@ -257,9 +267,15 @@ std::optional<SensiblePlayer::Errand> SensiblePlayer::ErrandAt(const MapEntity& 
     const int64_t id = entity.InstanceID();
     const auto chore = [&](Job type) { return Errand{id, type, entity.ItemID() == goal ? 0 : 1}; };
     // Mostly the source that the mission needs; every fourth job goes to whichever has had the least attention.
-    const auto harvest = [&](Job type) {
+    const auto harvest = [&](Job type) -> std::optional<Errand> {
         const std::string package = FirstPackageOf(entity);
-        const bool isNeeded = entity.ItemID() == goal || (!package.empty() && YieldsTowards(package, goal));
+        if (entity.ItemID() == goal) {
+            return chore(type);
+        }
+        const bool isNeeded = !package.empty() && YieldsTowards(package, goal);
+        if (!isNeeded && !package.empty() && IsSeedSource(package) && Mine().CropTileMapItems().Count() >= enoughCrops) {
+            return std::nullopt;
+        }
         return Errand{id, type, isNeeded && jobsDone % 4 != 0 ? 1 : 2 + jobsDoneAt.Get(id)};
     };
 
@@ -289,7 +305,7 @@ std::optional<SensiblePlayer::Errand> SensiblePlayer::ErrandAt(const MapEntity& 
     if (OffersCollection(Mine().LandscapeBuildTileMapItems(), id)) {
         return harvest(Job::Collect_3);
     }
-    return OffersCollection(Mine().NutritionRoomTileMapItems(), id) ? std::optional(harvest(Job::Collect_4))
+    return OffersCollection(Mine().NutritionRoomTileMapItems(), id) ? harvest(Job::Collect_4)
                                                                     : std::nullopt;
 }
 
@@ -342,7 +358,8 @@ bool SensiblePlayer::Claim(const MapEntity& entity) {
     }
     const auto cells = [&] { return grounds->FreeNear(entity.item->TilePos(), elbowRoom); };
     if (const auto crop = Mine().CropTileMapItems().Get(id)) {
-        return !crop->RewardsPool().empty() &&
+        const std::string fruit = Tables().GetCropTileMapItemData(entity.ItemID())->ReapReward.First().ItemID;
+        return !crop->RewardsPool().empty() && (crop->RemainReap() == 0 || fruit == goal || IsLarderShort(fruit)) &&
                Do(tap, crop->RemainReap() > 0 ? &Request::ReapCrop : &Request::UprootCrop, id, cells());
     }
     const bool hasYield = HasYield(Mine().CollectTileMapItems(), id) || HasYield(Mine().CollectFixTileMapItems(), id) ||

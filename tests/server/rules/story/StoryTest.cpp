@@ -32,6 +32,9 @@ protected:
                 Report(missionID);
             }
         }
+        std::printf("  visit of %4.1f min ends with %d keepers, %d hearts and %d free cells\n",
+                    (clock.Now() - end + length).TotalMinutes(), MyInventory().HumanTileMapItems().Count(),
+                    MyPlayer().HeartState()->Amount(), Grounds().FreeCount());
     }
 
     void ComeBackLater() {
@@ -75,13 +78,14 @@ TEST_P(Story, IsFinishedInSeveralHoursOverAFewDays) {
     }
     EXPECT_LE(earlyWait, patience);
     EXPECT_LE(earlyJob, patience.TotalSeconds());
+    EXPECT_LT(playedUntil.Get(1, TimeSpan::Max()), TimeSpan::FromMinutes(1)) << "The first merges take too long";
     EXPECT_LT(playedUntil.Get(2, TimeSpan::Max()), TimeSpan::FromMinutes(5)) << "The first animal moves in late";
     ASSERT_FALSE(CurrentMission()) << "Stuck at mission " << CurrentMission()->MissionID;
-    EXPECT_GT(played, TimeSpan::FromHours(3));
-    EXPECT_GT(clock.Now() - start, TimeSpan::FromDays(2));
+    EXPECT_GT(played, TimeSpan::FromHours(2.5));
+    EXPECT_GT(clock.Now() - start, TimeSpan::FromDays(1.5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Long, Story, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Long, Story, testing::Range(0, 8));
 
 } // namespace
 
