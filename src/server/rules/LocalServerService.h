@@ -51,9 +51,13 @@ public:
         objectiveManager->PostEvent(type, value, id);
     }
 
-    bool CanAffordGold(double price) const { return price <= static_cast<double>(player->Gold()); }
+    bool CanAffordGold(double price) const {
+        return price <= static_cast<double>(player->Gold());
+    }
     /// Makes the fog and enclosure records that the save lacks.
-    void BeginTileMap() { CheckTileMap(); }
+    void BeginTileMap() {
+        CheckTileMap();
+    }
 
     // Entities.cpp
     /// Null when the item lacks a row. `init` is for the map of a new game, which no mission counts as made.

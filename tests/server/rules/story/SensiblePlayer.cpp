@@ -147,7 +147,8 @@ bool SensiblePlayer::TakeATurn() {
     goal = target != 0 ? Tables().GetTileMapItemData(target)->ItemID : "";
     const auto onAnyItem = [&](auto deed) { return grounds->Items().Any(std::bind_front(deed, this)); };
     const bool acted = FollowMissions() || LiftFog() || GetHearts() || WelcomeVisitors() || TendEnclosures() ||
-                       SendKeeper() || Merge() || onAnyItem(&SensiblePlayer::Use) || onAnyItem(&SensiblePlayer::Claim) || MakeRoom() || HurryForFree();
+                       SendKeeper() || Merge() || onAnyItem(&SensiblePlayer::Use) ||
+                       onAnyItem(&SensiblePlayer::Claim) || MakeRoom() || HurryForFree();
     grounds.reset();
     return acted;
 }
@@ -273,7 +274,8 @@ std::optional<SensiblePlayer::Errand> SensiblePlayer::ErrandAt(const MapEntity& 
             return chore(type);
         }
         const bool isNeeded = !package.empty() && YieldsTowards(package, goal);
-        if (!isNeeded && !package.empty() && IsSeedSource(package) && Mine().CropTileMapItems().Count() >= enoughCrops) {
+        if (!isNeeded && !package.empty() && IsSeedSource(package) &&
+            Mine().CropTileMapItems().Count() >= enoughCrops) {
             return std::nullopt;
         }
         return Errand{id, type, isNeeded && jobsDone % 4 != 0 ? 1 : 2 + jobsDoneAt.Get(id)};
@@ -305,8 +307,7 @@ std::optional<SensiblePlayer::Errand> SensiblePlayer::ErrandAt(const MapEntity& 
     if (OffersCollection(Mine().LandscapeBuildTileMapItems(), id)) {
         return harvest(Job::Collect_3);
     }
-    return OffersCollection(Mine().NutritionRoomTileMapItems(), id) ? harvest(Job::Collect_4)
-                                                                    : std::nullopt;
+    return OffersCollection(Mine().NutritionRoomTileMapItems(), id) ? harvest(Job::Collect_4) : std::nullopt;
 }
 
 bool SensiblePlayer::SendKeeper() {
