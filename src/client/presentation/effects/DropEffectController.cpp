@@ -2,6 +2,7 @@
 
 #include "client/presentation/effects/IconSprite.h"
 #include "client/presentation/effects/ItemDrop.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gamedata/GameDataSet.h"
@@ -30,9 +31,9 @@ void DropEffectController::Drop(Vector3 startPosition, const std::string& reward
     CompleteAfter(Toss(startPosition, rewardIcon, position), std::move(completed));
 }
 
-float DropEffectController::Toss(Vector3 startPosition, const std::string& icon, Vec2PosInt) const {
+float DropEffectController::Toss(Vector3 startPosition, const std::string& icon, Vec2PosInt cell) const {
     const Ref<ItemDrop> drop = dropItem->Instantiate(startPosition)->Find<ItemDrop>();
-    drop->DoItemDrop(startPosition); // TODO(step H): to the middle of the cell.
+    drop->DoItemDrop(TileMapGridRoot::Instance()->EntityCellCenter(cell));
     drop->spriteRenderer->SetSprite(IconSprite(icon, converterName));
     return drop->duration;
 }

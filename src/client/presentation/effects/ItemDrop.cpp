@@ -1,5 +1,6 @@
 #include "client/presentation/effects/ItemDrop.h"
 
+#include "client/tilemap/CustomProjectSettingConfig.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -58,7 +59,7 @@ void ItemDrop::Land() {
     timer = 0;
     Node().SetLocalScale(MathUtility::One2);
     Node().DestroyAfter(lingerSeconds);
-    // TODO(step H): the settings' entityDropParticle at the target.
+    CustomProjectSetting::Config().particleData.entityDropParticle->Instantiate(targetPosition);
 }
 
 } // namespace ostrel
