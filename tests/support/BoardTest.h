@@ -10,6 +10,8 @@
 #include "support/Board.h"
 #include "support/GameTest.h"
 
+#include <regex>
+
 namespace ostrel {
 
 /// The whole game, with items of the test's choosing on the first meadow. That is 7 by 7, with fog to its left and
@@ -30,6 +32,12 @@ protected:
                 }
             }
         });
+        if (!keepersWander) {
+            constexpr std::string_view table = "Data/Common/TileMapItems_Human";
+            const std::regex rate(R"("WanderRate":[0-9.]+)");
+            Resources::Instance().Provide(
+                table, regex_replace(*Resources::Instance().ReadText(table), rate, R"("WanderRate":0)"));
+        }
         ASSERT_TRUE(LaunchGame());
         RunFor(1.5);
     }
@@ -72,6 +80,8 @@ protected:
         }
         EXPECT_EQ(GridInformationSimplify::Instance()->GetAllEntityPutableOverrite().Count(), covered);
     }
+
+    bool keepersWander = false;
 
 private:
     static void Place(ZooMapItemData& map, char letter, Vec2PosInt cell) {

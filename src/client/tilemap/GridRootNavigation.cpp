@@ -46,6 +46,10 @@ Routine TileMapGridRoot::BuildNavNextFrame() {
     }
 }
 
+int TileMapGridRoot::NavAreaMask(std::string_view areaName) const {
+    return Surface().AreaMask(areaName);
+}
+
 int TileMapGridRoot::WalkAbleAreaMask() const {
     int mask = Surface().AreaMask(gateAreaName);
     for (const std::string& name : walkAbleAreasName) {

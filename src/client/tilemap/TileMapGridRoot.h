@@ -121,6 +121,7 @@ public:
     /// The mesh is built in the next frame, from what the scene then holds.
     void ReBuildNav();
     const NavigationMesh& NavMesh() const;
+    int NavAreaMask(std::string_view areaName) const;
     /// The gate and every walkable area.
     int WalkAbleAreaMask() const;
     bool IsOnNavArea(Vector3 pos, int areaMask) const;

@@ -5,6 +5,8 @@
 
 namespace ostrel {
 
+class TileMapItemModel;
+
 /// One of the four places of an enclosure where an animal stands.
 class DisplayZoneBlockItemModel final : public BindableObject {
     OSTREL_OBJECT(DisplayZoneBlockItemModel, BindableObject)
@@ -16,6 +18,15 @@ public:
     const List<Vec2PosInt>& Tiles() const { return tiles; }
 
     // TODO(step J): its animal, orders and feeding.
+    int Block() const { return 0; }
+    std::string OwnerDisplayZone() const { return {}; }
+    Ref<TileMapItemModel> CurTileMapItemModel() const { return nullptr; }
+    Vector3 FeedPoint() const { return {}; }
+    bool EnoughRecipeMaterial() const { return false; }
+    /// Its feeding state is `OrderDoingQueue`.
+    bool WaitsForCook() const { return false; }
+    /// Derives that state again from its own feed data.
+    void RefreshFeedState() {}
 
 private:
     MapDisplayZoneBlockData nestMapDisplayZoneBlockData;

@@ -32,6 +32,11 @@ public:
     bool ShowInfo() const { return showInfo; }
     void SetShowInfo(bool value) { SetProperty(showInfo, value, "ShowInfo"); }
 
+    // TODO(step J): where a keeper stands to mend it, what they face, and the command that queues it.
+    Vector3 CurFeedPoint() const { return {}; }
+    Vector3 CurFixedPoint() const { return {}; }
+    void FixedCommand() {}
+
     DisplayResult GetDispalyResult(std::string_view itemID, int block) const;
     void RefreshBeFog() {} // TODO(step J)
 

@@ -242,6 +242,7 @@ protected:
     Ref<PoolRewards> poolRewardItemModels;
     bool showInfo = false;
     bool moveAnimLock = false;
+    bool trySetPosLock = false;
     bool inputLock = false;
     bool refreshTimeDown = false;
 
@@ -331,7 +332,6 @@ private:
     Move move;
     CellMarks putMarks;
     CellMarks pathMarks;
-    bool trySetPosLock = false;
     bool released = false;
 };
 

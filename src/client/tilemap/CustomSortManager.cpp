@@ -1,0 +1,100 @@
+#include "client/tilemap/CustomSortManager.h"
+
+#include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "engine/core/Reflect.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr float depthBehindKeepers = 0.2f;
+constexpr float depthBetweenKeepers = 1.1f;
+constexpr float depthInFrontOfKeeper = 0.4f;
+
+bool HasDepthNode(const Weak<OstrelTileMapEntity>& entity) {
+    return entity && entity->sortZTarget;
+}
+
+float HeightOf(const OstrelTileMapEntity& entity) {
+    return entity.sortZTarget->Position().y;
+}
+
+void SetDepth(const OstrelTileMapEntity& entity, float depth) {
+    entity.sortZTarget->SetLocalPosition({entity.sortZTarget->LocalPosition().XY(), depth});
+}
+
+} // namespace
+
+OSTREL_REFLECT(CustomSortManager) {
+    OSTREL_FIELDS(row, checkRange);
+}
+
+void CustomSortManager::OnStart() {
+    entities = List<Weak<OstrelTileMapEntity>>::Filled(row * row);
+    Collect();
+    initialized = true;
+}
+
+void CustomSortManager::OnChildrenChanged() {
+    if (initialized) {
+        Collect();
+    }
+}
+
+Weak<OstrelTileMapEntity>* CustomSortManager::SlotOf(Vec2PosInt cell) {
+    const int index = cell.x + row * (row / 2 + cell.y);
+    return index >= 0 && index < entities.Count() ? &entities[index] : nullptr;
+}
+
+void CustomSortManager::Collect() {
+    hummans.Clear();
+    for (const Ref<OstrelTileMapEntity>& entity : Node().FindAllInChildren<OstrelTileMapEntity>()) {
+        const OstrelTileMapEntityData& data = *entity->TileMapEntityData();
+        for (const Vec2PosInt offset : data.ShapeGrids()) {
+            if (Weak<OstrelTileMapEntity>* slot = SlotOf(data.WorldPosInt() + offset)) {
+                *slot = entity;
+            }
+        }
+        if (entity->humman) {
+            hummans.Add(entity);
+        }
+    }
+}
+
+void CustomSortManager::OnUpdate() {
+    for (const Weak<OstrelTileMapEntity>& entity : tempList) {
+        if (HasDepthNode(entity)) {
+            SetDepth(*entity, 0);
+        }
+    }
+    tempList.Clear();
+
+    List<Weak<OstrelTileMapEntity>> keepers = hummans.Where(HasDepthNode);
+    keepers.SortBy([](const Weak<OstrelTileMapEntity>& keeper) { return -HeightOf(*keeper); });
+    float depth = depthBehindKeepers;
+    for (const Weak<OstrelTileMapEntity>& keeper : keepers) {
+        depth -= depthBetweenKeepers;
+        SetDepth(*keeper, depth);
+        PullForwardAround(*keeper);
+    }
+}
+
+void CustomSortManager::PullForwardAround(const OstrelTileMapEntity& keeper) {
+    const Vec2PosInt center = TileMapGridRoot::Instance()->EntityCell(keeper.sortZTarget->Position());
+    for (int y = -checkRange; y < checkRange; ++y) {
+        for (int x = -checkRange; x < checkRange; ++x) {
+            const Weak<OstrelTileMapEntity>* slot = SlotOf(center + Vec2PosInt(x, y));
+            if (!slot || !HasDepthNode(*slot)) {
+                continue;
+            }
+            const OstrelTileMapEntity& item = **slot;
+            if (!item.humman && HeightOf(keeper) > HeightOf(item) + item.sortYOffset) {
+                tempList.Add(*slot);
+                SetDepth(item, keeper.sortZTarget->LocalPosition().z - depthInFrontOfKeeper);
+            }
+        }
+    }
+}
+
+} // namespace ostrel

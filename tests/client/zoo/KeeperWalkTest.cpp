@@ -1,0 +1,98 @@
+#include "client/tilemap/CustomProjectSettingConfig.h"
+#include "client/tilemap/CustomSortManager.h"
+#include "client/tilemap/Pathfinding.h"
+#include "client/zoo/HumanTileMapItemModel.h"
+#include "client/zoo/keepers/KeeperRoute.h"
+#include "support/BoardTest.h"
+
+namespace ostrel {
+namespace {
+
+class KeeperWalkTest : public BoardTest {
+protected:
+    static Ref<HumanTileMapItemModel> Keeper() { return *BagManager::Instance().HumanTileMapItemModels()->begin(); }
+    static Vector3 Center(int x, int y) { return Map().EntityCellCenter(At(x, y)); }
+    static Vec2PosInt PathCell(int x, int y) { return Map().EntityPosIntToPathPosInt(At(x, y)); }
+
+    void WalkTo(Vector3 target) {
+        ASSERT_TRUE(Keeper()->GenerateNewPath(target, false));
+        ASSERT_TRUE(RunUntil([] { return Keeper()->PathNodes().IsEmpty(); }));
+        RunFrames(2);
+    }
+};
+
+TEST_F(KeeperWalkTest, ARouteGoesAroundItemsButMayEndOnOne) {
+    Play({".p.", ".p."});
+    const Vec2PosInt start = PathCell(0, 0);
+    const List<Vec2PosInt> around = Pathfinding::FindPath(start, PathCell(2, 0)).value();
+    EXPECT_GT(around.Count(), TileMapGridRoot::GetStep(start, PathCell(2, 0)));
+    EXPECT_TRUE(around.All([](Vec2PosInt cell) { return Map().GetOverritePathble(cell); }));
+
+    EXPECT_THAT(Pathfinding::FindPath(start, PathCell(1, 0)).value(),
+                ElementsAre(start + Vec2PosInt::Right, PathCell(1, 0)));
+    EXPECT_THAT(Pathfinding::FindPath(start, start).value(), ElementsAre());
+    EXPECT_FALSE(Pathfinding::FindPath(start, PathCell(-4, 0))) << "it lies under the clouds";
+    EXPECT_FALSE(AreaPathfinding::FindPath("Meadow", "Nowhere"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere has no entry in switchAreaCosts")));
+}
+
+TEST_F(KeeperWalkTest, AKeeperLeavesTheCellForThePathsAndTakesAnotherOnReturning) {
+    Play({"K"});
+    const Vector3 onThePath = Center(8, 3);
+    WalkTo(onThePath);
+    EXPECT_TRUE(Keeper()->LocalOnPath());
+    EXPECT_FALSE(ItemAt(0, 0));
+
+    Restart();
+    ASSERT_TRUE(LaunchGame());
+    EXPECT_LT(Distance(Keeper()->RootTransform()->Position(), onThePath), 0.001f);
+
+    RunFor(0.5);
+    WalkTo(Center(2, 5));
+    EXPECT_FALSE(Keeper()->LocalOnPath());
+    EXPECT_EQ(ItemAt(2, 5), Keeper());
+    ExpectSettled();
+}
+
+TEST_F(KeeperWalkTest, AnIdleKeeperStrollsAboutAndStaysOnWalkableGround) {
+    keepersWander = true;
+    Play({"Kp.p.p", ".p.p.p"});
+    float walked = 0;
+    for (int second = 0; second < 90; ++second) {
+        const Vector3 before = Keeper()->EntityData()->WorldPos();
+        RunFor(1);
+        const Vector3 now = Keeper()->EntityData()->WorldPos();
+        walked += Distance(before, now);
+        ASSERT_FALSE(Map().GetBeFog(Map().EntityCell(now)));
+    }
+    EXPECT_GT(walked, 5);
+}
+
+TEST_F(KeeperWalkTest, OnlyALongWayIsCutShort) {
+    const TansmitData settings{true, 20, 5};
+    const auto line = [](const List<float>& stops) {
+        List<Vector3> points;
+        for (const float x : stops) {
+            points.Add({x, 0, 0});
+        }
+        return points;
+    };
+    EXPECT_EQ(KeeperRoute::TransmitPoint(line({0, 10, 20, 23}), settings), Vector3(12, 0, 0));
+    EXPECT_FALSE(KeeperRoute::TransmitPoint(line({0, 10, 19}), settings));
+    EXPECT_FALSE(KeeperRoute::TransmitPoint(line({0, 10, 20, 23}), {false, 20, 5}));
+}
+
+TEST_F(KeeperWalkTest, TheSortManagerPullsAnItemInFrontOfTheKeeperBehindIt) {
+    Play({"p.q", ".K."});
+    Map().entityObjRoot->Add<CustomSortManager>();
+    RunFrames(2);
+    const auto depthAt = [](int x, int y) {
+        return ItemAt(x, y)->OstrelTileMapEntity()->sortZTarget->LocalPosition().z;
+    };
+    EXPECT_FLOAT_EQ(depthAt(1, 1), -0.9f);
+    EXPECT_FLOAT_EQ(depthAt(0, 0), -1.3f);
+    EXPECT_FLOAT_EQ(depthAt(2, 0), 0);
+}
+
+} // namespace
+} // namespace ostrel
