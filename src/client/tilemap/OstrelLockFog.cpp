@@ -37,7 +37,7 @@ bool MayPan() {
 
 OSTREL_REFLECT(OstrelLockFog) {
     OSTREL_FIELDS(uiRoot, cameraSize, focusDuration, indicator, offset, autoStop, hintDuration, lightPlayable,
-                  unlockingFocus, unlockedFocus, clickPlayable);
+                  unlockingFocus, unlockedFocus, clickPlayable, clearEffect);
 }
 
 void OstrelLockFog::Initialize(LockFogItemModel* model) {
@@ -48,6 +48,12 @@ void OstrelLockFog::Initialize(LockFogItemModel* model) {
 void OstrelLockFog::OnDestroy() {
     alreadyDestory = true;
     EndHint();
+}
+
+void OstrelLockFog::Disperse() const {
+    for (const Vec2PosInt cell : itemModel->Blocks()) {
+        clearEffect->Instantiate(TileMapGridRoot::Instance()->EntityCellCenter(cell));
+    }
 }
 
 void OstrelLockFog::OnBeginDrag(PointerEvent& event) {

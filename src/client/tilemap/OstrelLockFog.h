@@ -14,6 +14,8 @@ public:
     void Initialize(LockFogItemModel* model);
     /// Leads the camera here as soon as nothing else is going on, and points a hand at the area.
     void FogFocus(bool unlocked);
+    /// Leaves puffs that blow away, for when the clouds are about to be removed.
+    void Disperse() const;
 
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
@@ -45,6 +47,8 @@ private:
     float hintDuration = 3;
     Weak<IOstrelPlayable> lightPlayable;
     Weak<IOstrelPlayable> clickPlayable;
+    /// Made on each cell.
+    Ref<SceneObject> clearEffect;
 
     Weak<LockFogItemModel> itemModel;
     Weak<SceneObject> handHint;

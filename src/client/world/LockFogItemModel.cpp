@@ -165,6 +165,9 @@ void LockFogItemModel::NestMessage_PropertyChanged(Object&, PropertyName name) {
     RefreshFogPathMarks();
     GameStateManager::Instance().CheckBlocked(TileMapGridRoot::Instance()->ZooMapItemData());
     GameAudioManager::Play(AudioName::FogUnlock);
+    if (lockFog) {
+        lockFog->Disperse();
+    }
     Release();
 }
 
