@@ -6,9 +6,9 @@
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "client/world/items/TileMapItemModel.h"
-#include "server/state/save/DatabaseService.h"
 #include "support/Board.h"
 #include "support/GameTest.h"
+#include "support/MapAudit.h"
 
 #include <regex>
 
@@ -63,23 +63,7 @@ protected:
     }
 
     /// The server, the models, the cell layers and the figures agree, and nothing is in the hand.
-    static void ExpectSettled() {
-        EXPECT_FALSE(Map().DragEntity());
-        auto& records = DatabaseService::Instance().FindInventory()->TileMapItems();
-        EXPECT_EQ(records.Count(), BagManager::Instance().TileMapItemModels()->Count());
-        int covered = 0;
-        for (const auto& [id, record] : records) {
-            const OstrelTileMapEntityData& data = *BagManager::Instance().GetTileMapItemModel(id)->EntityData();
-            EXPECT_FALSE(data.BeDrag());
-            EXPECT_EQ(data.MergeState(), MergeState::None);
-            EXPECT_LT(Distance(data.WorldPos(), Map().EntityCellCenter(record->TilePos())), 0.001f) << data.ItemID();
-            for (const Vec2PosInt offset : data.ShapeGrids()) {
-                EXPECT_EQ(GridInformationSimplify::Instance()->InstanceAt(record->TilePos() + offset), id);
-                ++covered;
-            }
-        }
-        EXPECT_EQ(GridInformationSimplify::Instance()->GetAllEntityPutableOverrite().Count(), covered);
-    }
+    static void ExpectSettled() { EXPECT_THAT(MapAudit::Run(), ElementsAre()); }
 
     bool keepersWander = false;
 

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Hand.h"
+#include "MapChecks.h"
 #include "MapSight.h"
 #include "Query.h"
 #include "Sight.h"
@@ -149,6 +150,9 @@ constexpr Command commands[] = {
     {"expect-text", "TEXT", ExpectText<true>},
     {"expect-no-text", "TEXT", ExpectText<false>},
     {"until-text", "\"TEXT\" [within S]", UntilText},
+    {"expect-item", "cell X Y ITEM", ExpectItem},
+    {"expect-count", "ITEM N", ExpectCount},
+    {"settle", "", Settle},
     {"shot", "FILE.png", Shot},
     {"restart", "", Restart},
     {"monkey", "N", [](Game& game, Words& words) { Monkey(game, words.TakeInt()); }},
