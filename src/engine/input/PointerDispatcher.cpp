@@ -1,5 +1,6 @@
 #include "engine/input/PointerDispatcher.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace ostrel {
@@ -32,6 +33,8 @@ Ref<SceneObject> PointerDispatcher::ObjectAt(Vector2 screenPoint) const {
     }
     return front ? front->object : nullptr;
 }
+
+OSTREL_REFLECT(PointerBoundary) {}
 
 void PointerDispatcher::Dispatch() {
     const Input& input = Input::Instance();

@@ -45,6 +45,11 @@ public:
     virtual void OnWheel(PointerEvent& event) = 0;
 };
 
+/// What happens on or below its object is never passed further up: an interface that stands within a draggable world.
+class PointerBoundary final : public Component {
+    OSTREL_OBJECT(PointerBoundary, Component)
+};
+
 /// The nearest object, from `start` upward, with a running `Handler`; null when there is none.
 template <class Handler>
 Ref<SceneObject> FindHandlerObject(Ref<SceneObject> start) {
@@ -52,7 +57,7 @@ Ref<SceneObject> FindHandlerObject(Ref<SceneObject> start) {
         return component->IsRunning() && dynamic_cast<Handler*>(component.Get());
     };
     while (start && !start->Components().Any(handles)) {
-        start = start->Parent();
+        start = start->Find<PointerBoundary>() ? nullptr : start->Parent();
     }
     return start;
 }

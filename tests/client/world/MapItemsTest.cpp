@@ -1,0 +1,167 @@
+#include "client/presentation/boxes/ToastController.h"
+#include "client/world/GameStateManager.h"
+#include "client/world/LockFogItemModel.h"
+#include "client/world/TileMapBubbleItemModel.h"
+#include "client/world/items/BoxTileMapItemModel.h"
+#include "server/link/ClientService.h"
+#include "server/rules/LocalServerService.h"
+#include "support/BoardTest.h"
+
+namespace ostrel {
+namespace {
+
+class MapItemsTest : public BoardTest {
+protected:
+    static IServerService& Server() { return *ClientService::Instance().ServerService(); }
+    static auto& ServerItems() { return DatabaseService::Instance().FindInventory()->TileMapItems(); }
+    static GridInformationSimplify& Layers() { return *GridInformationSimplify::Instance(); }
+
+    static std::string LastToast() {
+        const auto& toasts = ToastController::Instance()->ItemList()->Items();
+        return toasts.IsEmpty() ? "" : toasts.Last()->ItemText();
+    }
+
+    void Put(const std::string& itemID, Vec2PosInt cell) {
+        const auto request = New<RequestEntityMessage>();
+        request->IDs = {itemID};
+        request->EmptyPos = {cell};
+        Server().SetTileMapEntity(request);
+        RunFrames(2);
+    }
+};
+
+TEST_F(MapItemsTest, WhatTheServerRefusesGlidesBack) {
+    Play({"pp.p"});
+    for (const Vector2 goal : {PointOf(4, 3), PointOf(1, 0)}) { // A move, then a merge.
+        const int64_t id = ItemAt(3, 0)->InstanceID();
+        Carry(PointOf(3, 0), goal);
+        const Ref<TileMapItem> unknown = ServerItems().Take(id);
+        Release();
+        RunFor(1);
+        ServerItems().Add(id, unknown);
+
+        EXPECT_EQ(ItemAt(3, 0)->InstanceID(), id);
+        ExpectSettled();
+    }
+}
+
+TEST_F(MapItemsTest, ARecordWithoutItsDataCostsOnlyItself) {
+    Play({"p"});
+    int64_t id = 0;
+    for (const char* itemID : {"NoSuchItem", "BX_Screen1_L1", "ZX_YingWu_L2"}) { // The box lacks its kind's record.
+        const auto record = New<TileMapItem>();
+        record->SetInstanceID(++id);
+        record->SetItemID(itemID);
+        record->SetTilePos(At(static_cast<int>(id), 0));
+        ServerItems().Add(id, record);
+    }
+    LocalServerService::Instance().SyncInventory();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lacks a row"), HasSubstr("lacks a record")));
+    EXPECT_EQ(ItemAt(3, 0)->ItemID(), "ZX_YingWu_L2");
+
+    ServerItems().Remove(1);
+    ServerItems().Remove(2);
+    LocalServerService::Instance().SyncInventory();
+    RunFor(1);
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, TheWildcardLightsTheLargestGroupUntilItIsPutDown) {
+    Play({"pp.ppp", "", "..w"});
+    Carry(PointOf(2, 2), PointOf(3, 3));
+    EXPECT_FALSE(DataAt(0, 0).SuperEntityShine());
+    EXPECT_TRUE(DataAt(3, 0).SuperEntityShine() && DataAt(5, 0).SuperEntityShine());
+    Release();
+    RunFor(1);
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AnAnimalOnShowLeavesItsCellAndItsNeighbours) {
+    Play({"p"});
+    Put("ZX_YingWu_L4", At(2, 0));
+    Put("ZX_YingWu_L4", At(3, 0));
+    const Ref<TileMapItemModel> animal = ItemAt(3, 0);
+    const Ref<TileMapItem> record = ServerItems().At(animal->InstanceID());
+    record->SetDisplayData({"Zone_1", 1});
+    LocalServerService::Instance().SyncInventory();
+    RunFor(1);
+
+    EXPECT_NE(animal->DisplayPos(), Vector3());
+    EXPECT_EQ(animal->EntityData()->MemoryPos(), animal->DisplayPos());
+    EXPECT_EQ(animal->RootTransform()->Position(), animal->DisplayPos());
+    EXPECT_FALSE(DataAt(2, 0).LinkSame());
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, OnAFullMapABoxStaysShutAndABubbleKeepsTheRest) {
+    Play({"..T"});
+    Put("BX_Screen1_L1", At(0, 0));
+    for (const Vec2PosInt cell : List(TileMapItemViewModel::Instance()->OverritePutable())) {
+        if (cell != At(1, 0)) {
+            Put("ZX_YingWu_L8", cell);
+        }
+    }
+
+    const auto request = New<RequestBubbleMessage>();
+    request->FixedPos = true;
+    request->Pos = At(3, 3);
+    request->IDs = {"ZX_YingWu_L1", "ZX_YingWu_L2"};
+    Server().SetTileMapBubble(request);
+    RunFrames(2);
+    Tap(PointOf(3, 3));
+    RunFor(1);
+    const Ref<TileMapBubbleItemModel> bubble = BagManager::Instance().TileMapBubbleItemModels()->At(0);
+    EXPECT_EQ(ItemAt(1, 0)->ItemID(), "ZX_YingWu_L1");
+    EXPECT_EQ(bubble->ShowIcon(), "ZX_YingWu_L2");
+
+    Cast<BoxTileMapItemModel>(ItemAt(0, 0))->OpenCommand();
+    RunFor(1);
+    EXPECT_THAT(LastToast(), HasSubstr("no room"));
+    EXPECT_EQ(ItemAt(0, 0)->ItemID(), "BX_Screen1_L1");
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, ABoxAvoidsACellThatIsTakenWhileItOpens) {
+    Play({"...T"});
+    Put("BX_Screen1_L1", At(0, 0));
+    Cast<BoxTileMapItemModel>(ItemAt(0, 0))->OpenCommand();
+    Put("ZX_YingWu_L8", At(0, 1));
+    Put("ZX_YingWu_L8", At(1, 0));
+    RunFor(3);
+    EXPECT_TRUE(BagManager::Instance().BoxTileMapItemModels()->IsEmpty());
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, LiftedFogSparesOtherAreasAndObstaclesHoldTheGroundBehindThem) {
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const auto& areas = GameStateManager::Instance().LockFogItemModels()->Items();
+    const auto walkersAreKeptOut = [](const LockFogItemModel& area) {
+        return area.Blocks().All([](Vec2PosInt cell) {
+            return Layers().Has(Map().EntityPosIntToPathPosInt(cell), InformationType::FogPathNotOverrite);
+        });
+    };
+    Server().UnlockTileMap(areas[0]->ItemID());
+    RunFor(1);
+    EXPECT_FALSE(walkersAreKeptOut(*areas[0]));
+    EXPECT_TRUE(walkersAreKeptOut(*areas[1]));
+
+    const Vec2PosInt walledIn = Layers().GetAllBlockedPutNotOverrite().First();
+    Server().UnlockTileMap(Layers().GetPositionProperty(walledIn, InformationType::FogPutNotOverrite)->itemID);
+    RunFor(1);
+    EXPECT_TRUE(Map().GetBlocked(walledIn));
+
+    ServerItems().RemoveWhere([](int64_t id, const auto&) {
+        const Ref<TileMapItemModel> model = BagManager::Instance().GetTileMapItemModel(id);
+        return model->Obstacle() && !model->BeFog();
+    });
+    LocalServerService::Instance().SyncInventory();
+    RunFor(1);
+    EXPECT_FALSE(Map().GetBlocked(walledIn));
+    EXPECT_FALSE(Layers().Has(Map().EntityPosIntToPathPosInt(walledIn), InformationType::BlockedPathNotOverrite));
+    EXPECT_FALSE(Layers().GetAllBlockedPutNotOverrite().IsEmpty()) << "other ground is still walled in";
+    ExpectSettled();
+}
+
+} // namespace
+} // namespace ostrel
