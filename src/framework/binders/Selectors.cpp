@@ -29,10 +29,10 @@ OSTREL_REFLECT(TwoWaySelector) {
     OSTREL_FIELDS(inverse, targets, inverseTargets);
 }
 
-void TwoWaySelector::BindAnswer(std::string_view targetPath) {
+Ref<Binding> TwoWaySelector::BindAnswer(std::string_view targetPath) {
     Manage(targets);
     Manage(inverseTargets);
-    Bind(path, targetPath);
+    return Bind(path, targetPath);
 }
 
 OSTREL_REFLECT(BoolSelector) {

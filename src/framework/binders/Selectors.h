@@ -34,7 +34,7 @@ private:
 class TwoWaySelector : public Selector {
     OSTREL_OBJECT(TwoWaySelector, Selector)
 protected:
-    void BindAnswer(std::string_view targetPath);
+    Ref<Binding> BindAnswer(std::string_view targetPath);
     void Answer(bool yes) const { Select(yes != inverse ? targets : inverseTargets); }
 
 private:

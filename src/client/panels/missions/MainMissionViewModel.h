@@ -1,23 +1,79 @@
 #pragma once
 
 #include "client/panels/PanelViewModel.h"
+#include "framework/collections/ObservableList.h"
+#include "server/link/Results.h"
 
 namespace ostrel {
 
+class HandbookItemModel;
 class MainMissionItemModel;
 
-/// The story's missions: their list, and the boxes that unlock and reward them.
+/// The story's missions: their list, and the boxes that unlock and reward them. Missions that are ready for either
+/// wait in a queue, and are played one at a time: opening dialogue and unlock box, or reward box and closing dialogue.
 class MainMissionViewModel final : public PanelViewModel<MainMissionViewModel> {
     OSTREL_OBJECT(MainMissionViewModel, BindableObject)
 public:
-    /// Shows the next box that waits; false when there was nothing to do.
-    bool CheckMissionPendingQueue() { return false; } // TODO(step K)
+    using Mission = Ref<MainMissionItemModel>;
+    using Missions = ObservableList<Mission>;
 
-    // TODO(step K): what the missions tell the panel.
-    void PendingMission(const Ref<MainMissionItemModel>& /*mission*/) {}
-    void RegisterMainMission(const Ref<MainMissionItemModel>& /*mission*/) {}
-    void UnregisterMainMission(const Ref<MainMissionItemModel>& /*mission*/) {}
-    void TryCloseUnlockMsg() {}
+    MainMissionViewModel();
+
+    void Initialize() override;
+    void Release() override;
+
+    /// Shows the next box that waits; false when there was nothing to do.
+    bool CheckMissionPendingQueue();
+
+    // What the missions call when their records and views change.
+    void PendingMission(const Mission& mission);
+    void RegisterMainMission(const Mission& mission);
+    void UnregisterMainMission(const Mission& mission);
+    void TryCloseUnlockMsg();
+    void LeadMainMission(const Mission& mission);
+
+    /// Those under way or completed, the newest first.
+    const Ref<Missions>& MissionItemModels() const { return missionItemModels; }
+    /// The one or two in the unlock box.
+    const Ref<Missions>& ReadyUnlockMissions() const { return readyUnlockMissions; }
+    int FocusIndex() const { return focusIndex; }
+    void SetFocusIndex(int value);
+    /// Of the detail box or the reward box.
+    const Mission& CurrentModel() const { return currentModel; }
+    const Ref<HandbookItemModel>& CurrentHandbook() const { return currentHandbook; }
+
+    void ExitCommand();
+    void UnlockMissions();
+    bool CanUnlock() const { return canUnlock; }
+
+private:
+    void LoadData();
+    void InitializeMission(const Mission& mission);
+    void InsertByUnlockTime(const Mission& mission);
+    void SelectMission(const Mission& mission);
+
+    bool CheckDialoguePendingQueue();
+    void PutFirstInLine(int missionID);
+
+    void OpenUnlockMissionMsg();
+    void OnUnlockReply(int missionID, InventoryResult result);
+    Routine FlyIntoList(Mission mission);
+
+    void OpenRewardMsg(const Mission& mission);
+    void ClaimReward(const Mission& mission);
+    void OnRewardMsgBoxClose();
+
+    List<Mission> missionPendingQueue;
+    /// The missions that have a dialogue. They go first.
+    List<Mission> dialoguePendingQueue;
+    Ref<Missions> missionItemModels;
+    Ref<Missions> readyUnlockMissions;
+    int focusIndex = 0;
+    Mission currentModel;
+    Ref<HandbookItemModel> currentHandbook;
+    bool canUnlock = false;
+    /// Whose closing dialogue is playing.
+    Mission lastDialogueMission;
 };
 
 } // namespace ostrel
