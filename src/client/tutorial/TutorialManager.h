@@ -21,6 +21,12 @@ public:
     /// How many of the items that appear next get an arrow.
     int tutorialItemCount = 0;
 
+    /// No stage starts while it is set.
+    bool lockTutorial = false;
+
+    /// Called whenever a badge gains a point.
+    Action OnRedpointChanged;
+
 private:
     void OnCreate() override;
 };

@@ -28,6 +28,8 @@ public:
     /// Derives that state again from its own feed data.
     void RefreshFeedState() {}
 
+    bool BeFog() const { return false; } // TODO(step J)
+
 private:
     MapDisplayZoneBlockData nestMapDisplayZoneBlockData;
     List<Vec2PosInt> tiles;

@@ -7,6 +7,8 @@ namespace ostrel {
 /// The panel from which the animals are fed.
 class FeedViewModel final : public PanelViewModel<FeedViewModel> {
     OSTREL_OBJECT(FeedViewModel, BindableObject)
+public:
+    void OpenCommand() {} // TODO(step J)
 };
 
 } // namespace ostrel

@@ -13,6 +13,8 @@ public:
     // TODO(step K)
     bool SystemUnlock() const { return false; }
     Ref<HandbookItemModel> GetHandbookItemModel(std::string_view /*itemID*/) const { return nullptr; }
+
+    void EnterHandbookMenu() {} // TODO(step K)
 };
 
 } // namespace ostrel

@@ -5,7 +5,7 @@
 #include "client/panels/missions/MainMissionViewModel.h"
 #include "client/world/GameStateManager.h"
 #include "engine/core/Reflect.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 #include "startup/services/OstrelAnalyticsManager.h"
 
 namespace ostrel {

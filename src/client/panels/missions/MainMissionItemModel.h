@@ -8,7 +8,7 @@ namespace ostrel {
 
 class HandbookItemModel;
 class MainMissionViewModel;
-class SceneObject;
+class Component;
 
 /// A mission of the story. While it is locked it watches what it waits for, and then asks the panel to offer it.
 class MainMissionItemModel final : public MissionItemModel {
@@ -35,8 +35,8 @@ public:
     void SetHideInUnlockMsg(bool value) { SetProperty(hideInUnlockMsg, value, "HideInUnlockMsg"); }
 
     // Written by the views.
-    Ref<SceneObject> Target() const { return target; }
-    void SetTarget(Ref<SceneObject> value) { SetProperty(target, value, "Target"); }
+    Ref<Component> Target() const { return target; }
+    void SetTarget(Ref<Component> value) { SetProperty(target, value, "Target"); }
     bool FlyDone() const { return flyDone; }
     void SetFlyDone(bool value);
     int Index() const { return index; }
@@ -73,7 +73,7 @@ private:
     Ref<HandbookItemModel> currentHandbook;
     List<Weak<MissionItemModel>> unlockMissionItemModels;
     Weak<MainMissionItemModel> prevMission;
-    Weak<SceneObject> target;
+    Weak<Component> target;
     int index = 0;
     /// Its value is set rather than counted up, so only the last step is worth showing.
     bool onlyOnce = false;

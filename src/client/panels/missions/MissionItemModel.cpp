@@ -19,10 +19,6 @@ std::string TextOrReminder(const std::string& key) {
     return text.empty() ? key + " Please confirm mission description had been configured" : text;
 }
 
-int SortGroup(MissionState state) {
-    return state == MissionState::Completed ? 0 : state == MissionState::Claimed ? 2 : 1;
-}
-
 } // namespace
 
 OSTREL_REFLECT(MissionItemModel) {
@@ -137,8 +133,12 @@ int MissionItemModel::MainRewardCount() const {
     return MainReward() ? MainReward()->IntAmount() : 0;
 }
 
+int MissionItemModel::SortGroup() const {
+    return Completed() ? 0 : IsOpen() ? 1 : 2;
+}
+
 int MissionItemModel::CompareTo(const MissionItemModel& other) const {
-    if (const int groups = SortGroup(State()) - SortGroup(other.State())) {
+    if (const int groups = SortGroup() - other.SortGroup()) {
         return groups < 0 ? -1 : 1;
     }
     return (Progress() < other.Progress()) - (Progress() > other.Progress());

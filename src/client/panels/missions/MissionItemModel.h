@@ -29,6 +29,8 @@ public:
     /// Stops following the record and the language.
     void Release();
     virtual void RefreshRedPointState(int value);
+    /// Rises from the completed over the open to the claimed.
+    int SortGroup() const;
     /// Below 0 when this one is listed first: the completed, then the open by their progress, then the claimed.
     int CompareTo(const MissionItemModel& other) const;
 

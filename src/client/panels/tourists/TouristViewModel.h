@@ -6,6 +6,8 @@
 
 namespace ostrel {
 
+class AnteroomTileMapItemModel;
+
 /// The tourists' visits.
 class TouristViewModel final : public PanelViewModel<TouristViewModel> {
     OSTREL_OBJECT(TouristViewModel, BindableObject)
@@ -14,6 +16,8 @@ public:
 
     /// Those who are in the zoo now.
     const Ref<Tourists>& TouristItemModels() const { return touristItemModels; }
+
+    Ref<AnteroomTileMapItemModel> CurAnteroomTileMapItemModel() const { return nullptr; } // TODO(step J)
 
 private:
     Ref<Tourists> touristItemModels = New<Tourists>();

@@ -7,6 +7,8 @@ namespace ostrel {
 /// The tree of upgrades that healthy points buy.
 class HealthTreeViewModel final : public PanelViewModel<HealthTreeViewModel> {
     OSTREL_OBJECT(HealthTreeViewModel, BindableObject)
+public:
+    void OpenCommand() {} // TODO(step K)
 };
 
 } // namespace ostrel

@@ -66,6 +66,12 @@ void UIItemFlyManager::OnStart() {
     }
 }
 
+void UIItemFlyManager::SetTargetIcon(TargetType type, Ref<Sprite> icon) {
+    if (RewardTargetConfig* target = targetTransformDic.Find(type)) {
+        target->icon = std::move(icon);
+    }
+}
+
 void UIItemFlyManager::DoItemFlyWorldPos(Vector3 startPosition, TargetType targetType, const std::string& iconName,
                                          int count, float delay) {
     StartRoutine(FlyLater(mainCamera->WorldToScreen(startPosition), targetType, iconName, count, delay));

@@ -47,6 +47,7 @@ public:
 
     /// Null for a type that the scene has no target for.
     const RewardTargetConfig* GetTarget(TargetType type) const { return targetTransformDic.Find(type); }
+    void SetTargetIcon(TargetType type, Ref<Sprite> icon);
 
     /// From a point of the screen. Only materials and handbook entries show `iconName`.
     void DoItemFly(Vector2 startPosition, TargetType targetType, const std::string& iconName, int count);

@@ -19,6 +19,9 @@ public:
 
     // TODO(step I): collecting, mending and the stars.
 
+    OSTREL_NESTED_ENUM(CollectFixState, CanCollect, CollectQueue, Collecting, CollectDone, NeedFix, FixQueue, Fixing);
+    CollectFixState CurCollectFixState() const { return {}; } // TODO(step I)
+
 private:
     Row<CollectFixTileMapItemData> nestCollectFixTileMapItemData;
     Ref<CollectFixTileMapItem> nestCollectFixTileMapItem;

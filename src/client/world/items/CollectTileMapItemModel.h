@@ -15,6 +15,9 @@ public:
 
     // TODO(step I): collecting, its countdown and the claim.
 
+    OSTREL_NESTED_ENUM(CollectState, CanCollect, CollectQueue, Collecting, CollectDone);
+    CollectState CurCollectState() const { return {}; } // TODO(step I)
+
 private:
     Row<CollectTileMapItemData> nestCollectTileMapItemData;
     Ref<CollectTileMapItem> nestCollectTileMapItem;

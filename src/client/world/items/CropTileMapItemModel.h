@@ -15,6 +15,9 @@ public:
 
     // TODO(step I): growing, reaping and uprooting.
 
+    OSTREL_NESTED_ENUM(CropState, Growing, CanReap, NeedUproot, UprootQueue, Uprooting, CanUproot);
+    CropState CurCropState() const { return {}; } // TODO(step I)
+
 private:
     Row<CropTileMapItemData> nestCropTileMapItemData;
     Ref<CropTileMapItem> nestCropTileMapItem;

@@ -15,6 +15,9 @@ public:
 
     // TODO(step I): the grooming and its countdown.
 
+    OSTREL_NESTED_ENUM(MaintainState, MaintainNot, MaintainQueue, InMaintain, MaintainDone);
+    MaintainState CurMaintainState() const { return {}; } // TODO(step I)
+
 private:
     Row<MaintainTileMapItemData> nestMaintainTileMapItemData;
     Ref<MaintainTileMapItem> nestMaintainTileMapItem;

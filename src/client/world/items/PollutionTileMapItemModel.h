@@ -15,6 +15,9 @@ public:
 
     // TODO(step I): the cleaning, its countdown and its reward.
 
+    OSTREL_NESTED_ENUM(PollutionState, CanClean, CleanQueue, Cleaning, CleanDone);
+    PollutionState CurPollutionState() const { return {}; } // TODO(step I)
+
 private:
     Row<PollutionTileMapItemData> nestPollutionTileMapItemData;
     Ref<PollutionTileMapItem> nestPollutionTileMapItem;
