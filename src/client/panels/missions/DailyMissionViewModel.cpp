@@ -6,12 +6,12 @@
 #include "client/panels/missions/MissionLead.h"
 #include "client/panels/rewards/RewardItemModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
-#include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/rewards/RewardBalloons.h"
 #include "client/presentation/screens/ScreenStates.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/MapFeedback.h"
 #include "engine/core/Reflect.h"
 #include "framework/utility/TimeUtility.h"
 #include "server/link/ClientService.h"
@@ -209,7 +209,7 @@ void DailyMissionViewModel::RefreshToday() {
 
 void DailyMissionViewModel::BuyPresent(const Present& present) {
     if (!present->CurrencyEnough()) {
-        return ToastController::Instance()->Show(Localized(TranslationID::Shop_NotEnoughRouble));
+        return ShowToast(Localized(TranslationID::Shop_NotEnoughRouble));
     }
     MessageBoxArgs args;
     args.iconName = present->IconName();

@@ -3,11 +3,11 @@
 #include "client/panels/missions/MainMissionLeadManager.h"
 #include "client/panels/missions/OpenItems.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
-#include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
+#include "client/world/MapFeedback.h"
 #include "client/world/items/AnimalTileMapItemModel.h"
 #include "client/world/items/BoxTileMapItemModel.h"
 #include "client/world/items/CollectFixTileMapItemModel.h"
@@ -146,11 +146,11 @@ void CloseBox() {
     MessageBoxManager::Instance()->CloseCurrentMessagebox(true, MessageBoxResult::Cancel);
 }
 
-void Follow(const std::optional<Hint>& hint, KPIType type, TranslationID excuse) {
+void Follow(const std::optional<Hint>& hint, KPIType type, int excuse) {
     if (hint && MainMissionLeadManager::Instance()->LeadMainMission(hint->type, type, hint->itemID)) {
         return CloseBox();
     }
-    ToastController::Instance()->Show(Localized(excuse));
+    ShowToast(Localized(excuse));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "client/presentation/rewards/ShoppingBoxManager.h"
 
-#include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/effects/DropEffectController.h"
 #include "client/presentation/effects/IconSprite.h"
 #include "client/presentation/localization/Localization.h"
@@ -8,6 +7,7 @@
 #include "client/tilemap/CustomProjectSettingConfig.h"
 #include "client/tilemap/TileMapEntityControllerEx.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/world/MapFeedback.h"
 #include "client/world/TileMapItemViewModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
@@ -126,7 +126,7 @@ void ShoppingBoxManager::GetAllRewards() {
     if (Rewards().IsEmpty()) {
         Show(false);
     } else {
-        ToastController::Instance()->Show(Localized(TranslationID::Hint_NotEnoughEmptyPos));
+        ShowToast(Localized(TranslationID::Hint_NotEnoughEmptyPos));
     }
     if (!taken.IsEmpty()) {
         const OrderedSet<Vec2PosInt> landing(cells);

@@ -21,7 +21,7 @@ constexpr float flightSecondsPerUnit = 0.1f;
 
 bool InRemoveMode() {
     const Ref<MainMenuViewModel> menu = MainMenuViewModel::Instance();
-    return menu && menu->removeMode;
+    return menu && menu->RemoveMode();
 }
 
 void PointAtObstacle(const IEntityData& blocked) {
