@@ -40,7 +40,8 @@ public:
     DisplayResult GetDispalyResult(std::string_view itemID, int block) const;
     void RefreshBeFog() {} // TODO(step J)
 
-    OSTREL_NESTED_ENUM(DisplayZoneState, NeedFix, FixingQueue, Fixing, FixDone, Normal, ExpandQueue, Expanding, ExpandMax);
+    OSTREL_NESTED_ENUM(DisplayZoneState, NeedFix, FixingQueue, Fixing, FixDone, Normal, ExpandQueue, Expanding,
+                       ExpandMax);
     DisplayZoneState CurDisplayZoneState() const { return {}; } // TODO(step J)
 
 private:

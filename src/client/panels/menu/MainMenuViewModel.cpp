@@ -29,7 +29,8 @@ constexpr int developerEcology = 99;
 
 void OnVisitorsGreeted(MessageBoxResult result) {
     if (result == MessageBoxResult::Yes) {
-        const Vector3 anteroom = TouristViewModel::Instance()->CurAnteroomTileMapItemModel()->RootTransform()->Position();
+        const Vector3 anteroom =
+            TouristViewModel::Instance()->CurAnteroomTileMapItemModel()->RootTransform()->Position();
         const Vector3 offset = CustomProjectSetting::Config().touristData.anteroomCameraFocusOffest;
         TileMapGridRoot::Instance()->CameraMoveTo(anteroom + offset, cameraMoveTime);
     }

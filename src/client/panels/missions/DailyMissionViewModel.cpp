@@ -224,8 +224,8 @@ void DailyMissionViewModel::BuyPresent(const Present& present) {
 }
 
 void DailyMissionViewModel::OnPresentReply(InventoryResult result, int dayIndex) {
-    const Present present =
-        dailyMissionRewardItems->Items().FirstWhere([&](const Present& listed) { return listed->DayIndex == dayIndex; });
+    const Present present = dailyMissionRewardItems->Items().FirstWhere(
+        [&](const Present& listed) { return listed->DayIndex == dayIndex; });
     if (result == InventoryResult::Success && present) {
         present->CollectRewardEvent->Invoke(true);
     }

@@ -54,7 +54,8 @@ Ref<TileMapItemModel> AnyItemFor(KPIType type) {
     const BagManager& bag = BagManager::Instance();
     switch (type) {
     case KPIType::ComposeObject:
-        return OpenItems::FirstWhere([](const TileMapItemModel& item) { return !item.NestData()->MergeItemID.empty(); });
+        return OpenItems::FirstWhere(
+            [](const TileMapItemModel& item) { return !item.NestData()->MergeItemID.empty(); });
     case KPIType::ComposeNpc:
         return OpenItems::FirstWhere([](const TileMapItemModel& item) {
             return GameDataSet::Instance().GetTileMapItemBeTuringData(item.ItemID()) != nullptr;
@@ -92,7 +93,8 @@ std::optional<Hint> ZoneHint(const MissionItemData& mission) {
     const auto canGrow = [&](const Ref<DisplayZoneItemModel>& zone) {
         return zone->NestMessage()->ExpandLevel() < belowLevel;
     };
-    return HintAt(HintType::DisplayZone, GameStateManager::Instance().DisplayZoneItemModels()->Items().FirstWhere(canGrow));
+    return HintAt(HintType::DisplayZone,
+                  GameStateManager::Instance().DisplayZoneItemModels()->Items().FirstWhere(canGrow));
 }
 
 std::optional<Hint> FogHint() {

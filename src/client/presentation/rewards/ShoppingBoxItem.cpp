@@ -35,7 +35,8 @@ void ShoppingBoxItem::OnEndDrag(PointerEvent&) {
     isDragging = false;
     TileMapGridRoot::Instance()->SetDragEntity(nullptr);
     const Vector3 position = Node().Position();
-    ClientService::Instance().ServerService()->SaveShoppingBoxPosition({RoundToInt(position.x), RoundToInt(position.y)});
+    ClientService::Instance().ServerService()->SaveShoppingBoxPosition(
+        {RoundToInt(position.x), RoundToInt(position.y)});
 }
 
 void ShoppingBoxItem::OnPointerClick(PointerEvent&) {

@@ -1,0 +1,211 @@
+#include "support/BoardTest.h"
+
+#include "client/panels/PlayerCharacter.h"
+#include "client/panels/menu/RedPointViewModel.h"
+#include "client/panels/missions/DailyMissionItemModel.h"
+#include "client/panels/missions/DailyMissionRewardItemModel.h"
+#include "client/panels/missions/DailyMissionViewModel.h"
+#include "client/panels/missions/DialogueItemModel.h"
+#include "client/panels/missions/DialogueViewModel.h"
+#include "client/panels/missions/MainMissionItemModel.h"
+#include "client/panels/missions/MainMissionLeadManager.h"
+#include "client/panels/missions/MainMissionViewModel.h"
+#include "client/panels/rewards/RewardItemModel.h"
+#include "client/panels/trees/EcologyTreeViewModel.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/rewards/RewardBalloons.h"
+#include "client/presentation/rewards/ShoppingBoxItem.h"
+#include "client/presentation/rewards/ShoppingBoxManager.h"
+#include "client/world/GameStateManager.h"
+#include "client/world/TileMapItemViewModel.h"
+#include "server/rules/LocalServerService.h"
+
+namespace ostrel {
+namespace {
+
+class Missions : public BoardTest {
+protected:
+    static State& Saved() { return *DatabaseService::Instance().FindState(); }
+    static std::string OpenBox() { return MessageBoxManager::Instance()->CurrentOpenMSG(); }
+    static int DailyBadges() { return RedPointViewModel::Instance()->GetRedPointNumber(RedPointType::DailyMission); }
+    static Ref<SceneObject> MapBox() {
+        return &Scene::Instance().FindAll<ShoppingBoxItem>(Inactive::Include)[0]->Node();
+    }
+
+    void Complete(const Ref<MissionMessage>& record) {
+        record->SetState(MissionState::Completed);
+        LocalServerService::Instance().SyncState();
+        RunFor(0.5);
+    }
+
+    void ReadDialogue() {
+        ASSERT_EQ(OpenBox(), "DialogueMessageBox");
+        ASSERT_TRUE(RunUntil([] {
+            if (OpenBox() == "DialogueMessageBox") {
+                DialogueViewModel::Instance()->ContinueDialogue();
+            }
+            return OpenBox() != "DialogueMessageBox";
+        }));
+        RunFor(0.5);
+    }
+
+    void SendToMap(const std::string& itemID, int count) {
+        const Ref<MailShoppingBox> balloon = MailShoppingBox::Instance();
+        balloon->Show(true);
+        for (int i = 0; i < count; ++i) {
+            balloon->AddReward({ItemType::TileMapItem, itemID, 1});
+        }
+        RunFor(1 + count * 0.05);
+        balloon->Close();
+        RunFor(2.5);
+    }
+};
+
+TEST_F(Missions, AMissionThatIsDoneAsItUnlocksStillClosesItsBoxAndPaysOnce) {
+    Play({"p"});
+    const Ref<MainMissionViewModel> story = MainMissionViewModel::Instance();
+    Complete(Saved().MainMissions().At(1));
+    ASSERT_EQ(OpenBox(), "MainMissionRewardMessageBox");
+    story->PendingMission(story->CurrentModel());
+    story->CurrentModel()->ClaimRewardCommand->Execute();
+    RunFor(0.5);
+    ReadDialogue();
+    ReadDialogue();
+    ASSERT_EQ(OpenBox(), "MainMissionUnlockMessageBox");
+
+    story->UnlockMissions();
+    ASSERT_TRUE(RunUntil([] { return Saved().MainMissions().At(2)->State() != MissionState::Lock; }));
+    Complete(Saved().MainMissions().At(2));
+    RunFor(2);
+    EXPECT_EQ(OpenBox(), "MainMissionRewardMessageBox");
+    ASSERT_EQ(story->MissionItemModels()->Count(), 1);
+    EXPECT_EQ(story->CurrentModel()->MissionID(), 2);
+}
+
+TEST_F(Missions, ADialogueOpenedDuringAnotherFollowsItAndBothEndActionsRun) {
+    Play({"p"});
+    const Ref<DialogueViewModel> dialogues = DialogueViewModel::Instance();
+    std::string ended;
+    EXPECT_FALSE(dialogues->OpenDialogueMsg("Nothing"));
+    EXPECT_EQ(OpenBox(), "");
+
+    EXPECT_TRUE(dialogues->OpenDialogueMsg("Dialogue_2", [&](MessageBoxResult) { ended += "a"; }));
+    const Ref<DialogueItemModel> first = dialogues->CurrentItemModel();
+    EXPECT_TRUE(dialogues->OpenDialogueMsg("Dialogue_3", [&](MessageBoxResult) { ended += "b"; }));
+    EXPECT_TRUE(dialogues->CurrentItemModel() == first);
+    RunFor(0.5);
+    dialogues->ContinueDialogue();
+    dialogues->ContinueDialogue();
+    EXPECT_THAT(dialogues->CurrentItemModel()->DialogueContent(), HasSubstr("eggs in the grass"));
+    EXPECT_EQ(ended, "");
+    dialogues->ContinueDialogue();
+    EXPECT_EQ(ended, "ab");
+    EXPECT_EQ(OpenBox(), "");
+}
+
+TEST_F(Missions, TheLeadClimbsTheChainFromItsLowestItemAndFallsBackOnOneToGroom) {
+    Play({"q.p", "s"});
+    const Ref<MainMissionLeadManager> lead = MainMissionLeadManager::Instance();
+    EXPECT_TRUE(lead->FindTileMapComposition("ZX_YingWu_L4") == ItemAt(2, 0)->RootTransform());
+    EXPECT_TRUE(lead->IterateFindComposition("ZX_YingWu_L2", true) == ItemAt(0, 0)->RootTransform());
+    EXPECT_FALSE(lead->IterateFindComposition("ZX_YingWu_L3", true));
+    EXPECT_FALSE(lead->LeadMainMission(HintType::TileMap, KPIType::OpenBoxCount, "ZX_YingWu_L1"));
+    EXPECT_FALSE(lead->CheckRewardPackageBox("NoSuchPackage", "ZX_YingWu_L1"));
+
+    for (const int x : {0, 2}) {
+        LocalServerService::Instance().GMRemoveEntity(ItemAt(x, 0)->InstanceID());
+    }
+    LocalServerService::Instance().SyncInventory();
+    RunFor(1);
+    EXPECT_TRUE(lead->FindTileMapComposition("ZX_YingWu_L6") == ItemAt(0, 1)->RootTransform());
+}
+
+TEST_F(Missions, ADailyClaimFreesTheCountersWhetherItIsPaidOrRefused) {
+    Play({"p"});
+    const Ref<DailyMissionViewModel> daily = DailyMissionViewModel::Instance();
+    daily->OpenCommand();
+    RunFor(0.5);
+    const List<DailyMissionViewModel::Mission> missions = daily->DailyMissionsItemList()->Items();
+
+    missions[0]->SelectCommand()->Execute();
+    RunFrames(3);
+    EXPECT_FALSE(PlayerCharacter::Instance().LockPlayerData());
+
+    for (const DailyMissionViewModel::Mission& mission : missions) {
+        Complete(Saved().DailyMissions().At(mission->MissionID()));
+        EXPECT_EQ(DailyBadges(), 1);
+        mission->SelectCommand()->Execute();
+        RunFrames(3);
+        EXPECT_TRUE(PlayerCharacter::Instance().LockPlayerData());
+        RunFor(2);
+        EXPECT_FALSE(PlayerCharacter::Instance().LockPlayerData()) << mission->Description();
+    }
+    EXPECT_EQ(daily->CurrentModel()->State(), MissionState::Completed);
+    EXPECT_EQ(DailyBadges(), 1);
+}
+
+TEST_F(Missions, MidnightTakesTheOldBadgesAndPutsNothingIntoTheBalloon) {
+    Play({"p"});
+    const Ref<DailyMissionViewModel> daily = DailyMissionViewModel::Instance();
+    Saved().DailyMissionRewards().At(1)->SetState(MissionState::Completed);
+    Complete(Saved().DailyMissions().begin()->second);
+    daily->DailyMissionRewardItems()->At(1)->ClaimCommand->Execute();
+    RunFor(0.5);
+    EXPECT_EQ(Saved().DailyMissionShoppingBox().Count(), 1);
+    EXPECT_EQ(DailyBadges(), 1);
+
+    Skip(TimeSpan::FromHours(25));
+    RunFor(1);
+    EXPECT_EQ(DailyBadges(), 0);
+    EXPECT_EQ(Saved().DailyMissionShoppingBox().Count(), 1);
+    ASSERT_EQ(daily->DailyMissionRewardItems()->Count(), 5);
+    EXPECT_EQ(daily->DailyMissionRewardItems()->At(0)->State(), MissionState::Claimed);
+    EXPECT_EQ(daily->CurrentModel()->DayIndex, 1);
+}
+
+TEST_F(Missions, TheBoxOnTheMapKeepsWhatThereIsNoRoomFor) {
+    Play({"p"});
+    const int room = TileMapItemViewModel::Instance()->OverritePutableSum();
+    SendToMap("ZX_YingWu_L2", room + 2);
+    ASSERT_TRUE(MapBox()->Active());
+
+    ShoppingBoxManager::Instance().GetAllRewards();
+    ShoppingBoxManager::Instance().GetAllRewards();
+    RunFor(5);
+    EXPECT_TRUE(MapBox()->Active());
+    EXPECT_THAT(Saved().DailyMissionShoppingBox().Keys(), ElementsAre(0, 1));
+    EXPECT_TRUE(TileMapItemViewModel::PendingInstiateEntitys().IsEmpty());
+    ExpectSettled();
+}
+
+TEST_F(Missions, TheLevelUpBoxShowsTheCapacityBeforeAndAfter) {
+    Play({"p"});
+    const Ref<EcologyTreeViewModel> level = EcologyTreeViewModel::Instance();
+    const int before = level->CurHeartCap();
+    LocalServerService::Instance().GMAddEcology(PlayerCharacter::Instance().MaxEcology());
+    LocalServerService::Instance().SyncPlayer();
+    RunFor(0.5);
+    EXPECT_EQ(OpenBox(), "LevelUpMessageBox");
+    EXPECT_EQ(level->PreHeartCap(), before);
+    EXPECT_GT(level->CurHeartCap(), before);
+    EXPECT_FALSE(level->NormalRewardsEmpty());
+}
+
+TEST_F(Missions, ARewardKnowsItsCounter) {
+    Play({"p"});
+    using Target = RewardItemModel::FlyTarget;
+    const List<std::pair<Reward, Target>> cases = {
+        {{ItemType::Currency, "Gold", 2}, Target::Gold},
+        {{ItemType::Currency, "Diamond", 2}, Target::Diamond},
+        {{ItemType::Heart, "heart1", 2}, Target::Heart},
+        {{ItemType::TileMapItem, "ZX_YingWu_L1", 2}, Target::MailRewardShoppingBox},
+    };
+    for (const auto& [reward, target] : cases) {
+        const Ref<RewardItemModel> model = New<RewardItemModel>(reward);
+        EXPECT_EQ(model->TargetType(), target);
+        EXPECT_THAT(model->RewardDesc(), testing::EndsWith("+2"));
+    }
+}
+
+} // namespace
+} // namespace ostrel
