@@ -20,6 +20,14 @@ OSTREL_REFLECT(RenderTarget) {
 }
 
 Texture::Texture(Bitmap pixels) : Texture(pixels.Width(), pixels.Height()) {
+    SetPixels(std::move(pixels));
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    if (pixels.Size() != Size()) {
+        throw ArgumentError("A texture cannot change its size");
+    }
+    patches.Clear();
     patches.Add({std::move(pixels)});
 }
 

@@ -32,6 +32,8 @@ public:
     /// How many sizes of it are kept, each half the last.
     int LevelCount() const { return levelCount; }
 
+    /// Throws `ArgumentError` for a picture of another size.
+    void SetPixels(Bitmap pixels);
     List<Patch> TakePatches() { return std::exchange(patches, {}); }
 
 protected:

@@ -9,7 +9,7 @@
 namespace ostrel {
 
 OSTREL_REFLECT(LocalizationDebug) {
-    OSTREL_FIELDS(windowID, windowRect, languageLabel, buttonTemplate);
+    OSTREL_FIELDS(languageLabel, buttonTemplate);
 }
 
 void LocalizationDebug::OnStart() {
@@ -22,19 +22,7 @@ void LocalizationDebug::OnStart() {
     }
     Localization::Instance().LanguageChanged.Add(this, &LocalizationDebug::ShowLanguage);
     ShowLanguage();
-    Place();
-}
-
-void LocalizationDebug::OnDrag(PointerEvent& event) {
-    const LayoutRect& rect = Rectangle();
-    const Vector2 moved = rect.ScreenToLocal(event.position) - rect.ScreenToLocal(event.position - event.delta);
-    windowRect = Rect::FromSize(windowRect.min + Vector2(moved.x, -moved.y), windowRect.Size());
-    Place();
-}
-
-void LocalizationDebug::Place() const {
-    Rectangle().SetAnchoredPosition({windowRect.min.x, -windowRect.min.y});
-    Rectangle().SetSize(windowRect.Size());
+    DebugWindow::OnStart();
 }
 
 void LocalizationDebug::ShowLanguage() {

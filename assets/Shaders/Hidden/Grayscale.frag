@@ -1,0 +1,5 @@
+uniform float _Blend;
+
+void main() {
+    result = Greyed(Picture(uv), _Blend);
+}
