@@ -22,6 +22,7 @@ std::string BundleManager::LocalAddress() {
 }
 
 Routine BundleManager::Initialize() {
+    Reset();
     const std::string address = sourceAddress + manifestName;
     if (!HttpRequest::IsWebAddress(address)) {
         Guarded(nullptr, [&] { ReadManifest(ReadFile(address).value_or("")); });

@@ -1,8 +1,8 @@
 #include "client/presentation/rendering/SpriteRendererStaticBatch.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/render/SharedAtlas.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/core/Reflect.h"
 #include "framework/binding/RelayCommand.h"
 
 namespace ostrel {
