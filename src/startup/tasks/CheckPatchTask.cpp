@@ -29,11 +29,10 @@ Routine CheckPatchTask::CheckBundles() {
 }
 
 OptionalString CheckPatchTask::PatchAddress() const {
-    if (!Device::IsNetworkReachable()) {
-        return std::nullopt;
-    }
     const MasterServer& server = *MasterServer::Instance();
-    if (!server.currentConfig.enablePatchServer || !server.currentConfig.patchVersions.Contains(currentPatchVersion)) {
+    const MasterServer::Config& config = server.currentConfig;
+    const bool offered = config.enablePatchServer && config.patchVersions.Contains(currentPatchVersion);
+    if (!offered || !Device::IsNetworkReachable()) {
         return std::nullopt;
     }
     return Format("{0}/{1}/v{2}/", server.cdnUrl, bundleUri, currentPatchVersion);
