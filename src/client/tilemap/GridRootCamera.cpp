@@ -19,27 +19,12 @@ constexpr float slowestCoasting = 1;
 /// A pointer that has rested this long when it lets go throws nothing.
 constexpr double restSeconds = 0.1;
 
-/// By how many pixels two fingers have closed in this frame.
-float PinchAmount() {
-    const List<Touch>& touches = Input::Instance().Touches();
-    if (touches.Count() != 2) {
-        return 0;
-    }
-    const Vector2 gap = touches[0].position - touches[1].position;
-    return Length(gap - (touches[0].delta - touches[1].delta)) - Length(gap);
-}
-
 /// How far a point lies in the zone at either end of 0..1: 0 at a zone's inner border, and 1 at the end.
 float EdgeDepth(float point, float lowZone, float highZone) {
     if (point < lowZone) {
         return InverseLerp(lowZone, 0, point);
     }
     return InverseLerp(1 - highZone, 1, point);
-}
-
-/// The shift that brings a span inside another. Where both its ends stick out, the upper one counts.
-float PushInside(float low, float high, float lowest, float highest) {
-    return high > highest ? highest - high : std::max(lowest - low, 0.0f);
 }
 
 } // namespace
@@ -58,7 +43,7 @@ void TileMapGridRoot::OnLateUpdate() {
 }
 
 void TileMapGridRoot::UpdateCameraZoom() {
-    const float pinch = PinchAmount();
+    const float pinch = Input::Instance().PinchClosed();
     if (pinch == 0 && initCameraZoon) {
         return;
     }
@@ -75,9 +60,7 @@ void TileMapGridRoot::UpdateCameraZoom() {
 
 void TileMapGridRoot::UpdateCameraBounds() {
     const Rect view = mapCamera->View();
-    const Vector3 push(PushInside(view.min.x, view.max.x, mapBounds.min.x, mapBounds.max.x),
-                       PushInside(view.min.y, view.max.y, mapBounds.min.y, mapBounds.max.y), 0);
-    mapCamera->Node().SetPosition(mapCamera->Node().Position() + push);
+    mapCamera->Node().SetPosition(mapCamera->Node().Position() + view.ShiftInto(mapBounds));
     cameraBounds = {mapBounds.min + view.Size() / 2, mapBounds.max - view.Size() / 2};
 }
 

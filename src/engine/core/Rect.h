@@ -40,6 +40,12 @@ struct Rect {
     constexpr Vector2 Nearest(Vector2 point) const {
         return {Clamp(point.x, min.x, max.x), Clamp(point.y, min.y, max.y)};
     }
+    /// The shift that brings it inside another. Where it is too large, its upper or right side counts first.
+    constexpr Vector2 ShiftInto(const Rect& outer) const {
+        const Vector2 down = outer.max - max;
+        const Vector2 up = outer.min - min;
+        return {down.x < 0 ? down.x : std::max(up.x, 0.0f), down.y < 0 ? down.y : std::max(up.y, 0.0f)};
+    }
     /// The point at these shares of the width and the height.
     constexpr Vector2 PointAt(Vector2 shares) const { return min + Size() * shares; }
 

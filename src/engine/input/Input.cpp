@@ -101,6 +101,14 @@ void Input::AddPinch() {
     }
 }
 
+float Input::PinchClosed() const {
+    if (touches.Count() != 2) {
+        return 0;
+    }
+    const Vector2 gap = touches[0].position - touches[1].position;
+    return Length(gap - (touches[0].delta - touches[1].delta)) - Length(gap);
+}
+
 void Input::ConsumeWheel() {
     if (std::exchange(wheelSteps, 0) != 0) {
         touches.Clear();

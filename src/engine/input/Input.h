@@ -58,6 +58,8 @@ public:
 
     int TouchCount() const { return touches.Count(); }
     bool IsPinching() const { return touches.Count() > 1; }
+    /// By how many pixels two fingers have closed in this frame; 0 without a pinch.
+    float PinchClosed() const;
     const List<Touch>& Touches() const { return touches; }
 
     float WheelSteps() const { return wheelSteps; }

@@ -19,20 +19,6 @@ constexpr int backgroundPixels = 512;
 constexpr float maxSizeDuration = 0.2f;
 constexpr float sizeTolerance = 0.001f;
 
-/// How many pixels two fingers have closed since the last frame.
-float PinchOf(const Touch& a, const Touch& b) {
-    return Distance(a.position - a.delta, b.position - b.delta) - Distance(a.position, b.position);
-}
-
-/// The move that brings a stretch of one axis inside another; the upper end wins.
-float ShiftInside(float low, float high, float min, float max) {
-    return high > max ? max - high : std::max(min - low, 0.0f);
-}
-
-Vector2 ClampTo(const Rect& area, Vector2 point) {
-    return {Clamp(point.x, area.min.x, area.max.x), Clamp(point.y, area.min.y, area.max.y)};
-}
-
 } // namespace
 
 OSTREL_REFLECT(SceneCameraController) {
@@ -110,8 +96,8 @@ bool SceneCameraController::MayZoom() const {
 
 void SceneCameraController::StepZoom() {
     const float size = sceneCamera->Size();
-    if (const List<Touch>& touches = Input::Instance().Touches(); touches.Count() == 2) {
-        const float pinch = PinchOf(touches[0], touches[1]);
+    if (Input::Instance().IsPinching()) {
+        const float pinch = Input::Instance().PinchClosed();
         if (pinch == 0) {
             return;
         }
@@ -125,15 +111,14 @@ void SceneCameraController::StepZoom() {
 
 void SceneCameraController::KeepInBounds() {
     const Rect view = sceneCamera->View();
-    const Vector3 shift(ShiftInside(view.min.x, view.max.x, bounds.min.x, bounds.max.x),
-                        ShiftInside(view.min.y, view.max.y, bounds.min.y, bounds.max.y), 0);
+    const Vector3 shift = view.ShiftInto(bounds);
     CameraNode().SetPosition(CameraNode().Position() + shift);
     cameraBounds = {bounds.min + view.Size() / 2, bounds.max - view.Size() / 2};
 }
 
 void SceneCameraController::Pan(Vector3 from) {
     const Vector3 moved = sceneCamera->ScreenToWorld(currentScreenPos) - sceneCamera->ScreenToWorld(previousScreenPos);
-    CameraNode().SetPosition({ClampTo(cameraBounds, (from - moved).XY()), from.z});
+    CameraNode().SetPosition({cameraBounds.Nearest((from - moved).XY()), from.z});
     previousScreenPos = currentScreenPos;
 }
 
@@ -144,7 +129,7 @@ void SceneCameraController::Glide(FocusEffectConfig config) {
 }
 
 void SceneCameraController::FocusOnTarget(FocusEffectConfig config, bool resume, bool saveCameraSize, bool maxSize) {
-    const Vector2 inside = ClampTo(bounds, config.targetPosition.XY());
+    const Vector2 inside = bounds.Nearest(config.targetPosition.XY());
     config.targetPosition = {inside.x, std::max(inside.y, yMin), CameraNode().Position().z};
     config.effectTimer = 0;
     Glide(config);
