@@ -8,6 +8,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace ostrel {
 namespace {
@@ -18,6 +19,13 @@ constexpr Vec2PosInt corner{-10, -20};
 /// Each of the rows from here up begins with three like items, clear of the clouds.
 constexpr Vec2PosInt firstMerge{23, -4};
 constexpr int mergeCount = 7;
+
+/// Processor time, which a busy machine disturbs less than it does the clock.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec * 1e-9;
+}
 
 std::string ItemFor(Vec2PosInt cell) {
     const Vec2PosInt place = cell - firstMerge;
@@ -66,12 +74,12 @@ public:
     /// Our own share of a frame, in seconds: all but the calls into the graphics driver.
     double Frame() {
         clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
-        const double start = watch.RealSeconds();
+        const double start = ThreadSeconds();
         app.RunFrame();
         for (const Ref<Camera>& camera : Camera::All()) {
             RenderQueue::Instance().Collect(*camera, list);
         }
-        return watch.RealSeconds() - start;
+        return ThreadSeconds() - start;
     }
 
     /// Gives the longest of the frames.
@@ -104,7 +112,6 @@ private:
     }
 
     TemporaryFolder folder;
-    SystemClock watch;
     ManualClock clock;
     Application app;
     DrawList list;
