@@ -56,11 +56,24 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (!changed) {
+    SaveInBackground();
+    AwaitWrite();
+}
+
+void Preferences::SaveInBackground() {
+    AwaitWrite();
+    if (!std::exchange(changed, false)) {
         return;
     }
     const std::string text = WriteJson([&](DataWriter& writer) { WritePlain(entries, writer); }, {.indented = true});
-    changed = !Guarded(nullptr, [&] { WriteFileAtomically(path, text); });
+    written = std::async(std::launch::async,
+                         [file = path, text] { return Guarded(nullptr, [&] { WriteFileAtomically(file, text); }); });
+}
+
+void Preferences::AwaitWrite() {
+    if (written.valid() && !written.get()) {
+        changed = true;
+    }
 }
 
 } // namespace ostrel

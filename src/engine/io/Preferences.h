@@ -4,6 +4,8 @@
 #include "engine/core/Json.h"
 #include "engine/io/Files.h"
 
+#include <future>
+
 namespace ostrel {
 
 /// The player's small typed settings, in one file of the data folder. A key that is absent or holds another type
@@ -26,14 +28,19 @@ public:
 
     /// A failure is logged, and the next call tries again.
     void Save();
+    /// The same without waiting for the disk, for what is saved in the middle of play.
+    void SaveInBackground();
 
 private:
     const Json* Find(std::string_view key, Json::Kind kind) const;
     void Set(std::string_view key, Json value);
+    void AwaitWrite();
 
     Path path;
     Json entries{Json::Kind::Object};
     bool changed = false;
+    /// Whether the write that is under way succeeded.
+    std::future<bool> written;
 };
 
 } // namespace ostrel
