@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/world/items/TileMapItemModel.h"
+#include "client/world/items/TimedItemModel.h"
 
 namespace ostrel {
 
 /// A building, and the base of those that have work of their own. A tap opens or closes its info bubble.
-class BuildTileMapItemModel : public TileMapItemModel {
-    OSTREL_OBJECT(BuildTileMapItemModel, TileMapItemModel)
+class BuildTileMapItemModel : public TimedItemModel {
+    OSTREL_OBJECT(BuildTileMapItemModel, TimedItemModel)
 public:
     explicit BuildTileMapItemModel(int64_t instanceID);
 

@@ -229,6 +229,7 @@ protected:
     List<Vec2PosInt> FindRewardCells(OwnCell ownCell, int enough = INT32_MAX) const;
     /// Throws the pool's map items onto the cells, which are reserved until they have landed.
     void DropRewards(const List<Vec2PosInt>& cells) const;
+    void FlyEcologyOfPool() const;
     /// Takes as much of the pool as there is room for, and locks the input: the kind unlocks it when its record
     /// changes. Gives the cells to send with the kind's request, or none when the map is full.
     std::optional<CellSet> ClaimPool(OwnCell ownCell);

@@ -95,6 +95,10 @@ void TileMapItemModel::DropRewards(const List<Vec2PosInt>& cells) const {
                                            TileMapItemViewModel::ReserveCells(cells));
 }
 
+void TileMapItemModel::FlyEcologyOfPool() const {
+    FlyToCounter(entityData->WorldPos(), UIItemFlyManager::TargetType::Exp, AmountOf(*poolRewardItemModels, IsEcology));
+}
+
 std::optional<CellSet> TileMapItemModel::ClaimPool(OwnCell ownCell) {
     if (!HasRoomForPool()) {
         ShowToast(Localized(TranslationID::Hint_NotEnoughEmptyPos));
@@ -102,10 +106,14 @@ std::optional<CellSet> TileMapItemModel::ClaimPool(OwnCell ownCell) {
     if (FreeCellCount() == 0) {
         return std::nullopt;
     }
-    const List<Vec2PosInt> cells = FindRewardCells(ownCell, std::min(PoolRewardTileMapItemCount(), FreeCellCount()));
+    const int enough = std::min(PoolRewardTileMapItemCount(), FreeCellCount());
+    List<Vec2PosInt> cells = FindRewardCells(ownCell, enough);
+    if (cells.Count() < PoolRewardTileMapItemCount()) {
+        cells = FindRewardCells(OwnCell::Kept, enough); // With some of its pool left, the item stays.
+    }
     GameAudioManager::Play(AudioName::GetBubbleReward);
     CreateEffect(CustomProjectSetting::Config().particleData.throwEntityParticle);
-    FlyToCounter(entityData->WorldPos(), UIItemFlyManager::TargetType::Exp, AmountOf(*poolRewardItemModels, IsEcology));
+    FlyEcologyOfPool();
     DropRewards(cells);
     inputLock = true;
     return OrderedSet(cells);
