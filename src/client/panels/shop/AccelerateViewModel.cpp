@@ -63,7 +63,8 @@ void AccelerateViewModel::OpenAccelerate(DateTime time, Action ensure, Action st
     SetProperty(curAccelerateState, stopAction ? AccelerateState::SpendAndStop : AccelerateState::Spend, "CurAccelerateState");
     RefreshRemainTime();
     UpdateMono::RegisterUpdate(refreshKey, {this, &Self::RefreshRemainTime}, refreshInterval);
-    MessageBoxManager::Instance()->Open(MainMenuStateName::AccelerateMessageBox);
+    const auto stopRefreshing = [](MessageBoxResult) { UpdateMono::UnRegisterUpdate(refreshKey); };
+    MessageBoxManager::Instance()->Open(MainMenuStateName::AccelerateMessageBox, {.resultCallback = stopRefreshing});
 }
 
 void AccelerateViewModel::RefreshRemainTime() {
@@ -94,7 +95,6 @@ void AccelerateViewModel::StopCommand() {
 
 void AccelerateViewModel::CloseCommand() {
     MessageBoxManager::Instance()->Close(MainMenuStateName::AccelerateMessageBox, true, MessageBoxResult::Cancel);
-    UpdateMono::UnRegisterUpdate(refreshKey);
 }
 
 } // namespace ostrel

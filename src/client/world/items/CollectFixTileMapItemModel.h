@@ -14,9 +14,6 @@ public:
     float Progress() const { return progress; }
     void SetProgress(float value) { SetProperty(progress, value, "Progress"); }
 
-    OSTREL_NESTED_ENUM(CollectFixState, CanCollect, CollectQueue, Collecting, CollectDone, NeedFix, FixQueue, Fixing);
-    CollectFixState CurCollectFixState() const { return {}; } // TODO(step I)
-
 private:
     float progress = 0;
 };

@@ -41,9 +41,6 @@ public:
     bool EnoughHeartFor(HumanTaskType) const override { return EnoughHeartToCollect(); }
     bool RequestWork(HumanTaskType type) override;
 
-    OSTREL_NESTED_ENUM(CollectState, CanCollect, CollectQueue, Collecting, CollectDone);
-    CollectState CurCollectState() const { return {}; } // TODO(step I)
-
 private:
     int NextTurn() const { return MaxCollect() - RemainCollect() + 1; }
 

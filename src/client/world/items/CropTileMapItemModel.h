@@ -48,9 +48,6 @@ public:
     /// A keeper cannot be dropped on a crop.
     bool RequestWork(HumanTaskType) override { return false; }
 
-    OSTREL_NESTED_ENUM(CropState, Growing, CanReap, NeedUproot, UprootQueue, Uprooting, CanUproot);
-    CropState CurCropState() const { return {}; } // TODO(step I)
-
 private:
     void OnInstantiate() override;
     void OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent* pointer) override;

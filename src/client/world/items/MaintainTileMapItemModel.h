@@ -30,9 +30,6 @@ public:
     void AccelerateCommand();
     bool RequestWork(HumanTaskType type) override;
 
-    OSTREL_NESTED_ENUM(MaintainState, MaintainNot, MaintainQueue, InMaintain, MaintainDone);
-    MaintainState CurMaintainState() const { return {}; } // TODO(step I)
-
 private:
     void OnInstantiate() override { WatchMap(); }
     void OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent* pointer) override;

@@ -12,10 +12,10 @@ public:
 
     const Row<NutritionTileMapItemData>& NestNutritionTileMapItemData() const { return nestNutritionTileMapItemData; }
 
+    ostrel::NutritionType NutritionType() const { return nestNutritionTileMapItemData->NutritionType; }
+
     /// It has been handed to the room, and leaves the map by flying there.
     bool flyToNutritionRoom = false;
-
-    // TODO(step I): its flight into the room.
 
 private:
     Row<NutritionTileMapItemData> nestNutritionTileMapItemData;

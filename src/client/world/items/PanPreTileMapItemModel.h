@@ -12,9 +12,10 @@ public:
 
     const Row<PanPreTileMapItemData>& NestPanPreTileMapItemData() const { return nestPanPreTileMapItemData; }
 
-    // TODO(step I): what it does beyond merging.
-
 private:
+    /// It leaves the map without an effect.
+    void OnInstantiate() override {}
+
     Row<PanPreTileMapItemData> nestPanPreTileMapItemData;
 };
 

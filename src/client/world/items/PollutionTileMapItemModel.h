@@ -35,9 +35,6 @@ public:
     bool EnoughHeartFor(HumanTaskType) const override { return EnoughHeartToClean(); }
     bool RequestWork(HumanTaskType type) override;
 
-    OSTREL_NESTED_ENUM(PollutionState, CanClean, CleanQueue, Cleaning, CleanDone);
-    PollutionState CurPollutionState() const { return {}; } // TODO(step I)
-
 private:
     int NextTurn() const { return MaxClean() - RemainClean() + 1; }
 

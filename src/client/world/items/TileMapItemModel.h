@@ -104,6 +104,7 @@ public:
     virtual void RefreshPos();
     /// Does nothing while an earlier move runs.
     void MoveAnim(Vector3 target, float duration);
+    bool IsGliding() const { return moveAnimLock; }
     void RefreshCurDisplayItemModel();
     /// The cells that its shape covers when it stands on `anchor`.
     List<Vec2PosInt> CellsAt(Vec2PosInt anchor) const;
