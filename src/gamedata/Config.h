@@ -23,6 +23,8 @@ inline constexpr const char* MapDefault = "MapItem_1";
 inline constexpr TileMapEntityMergeType tileMapEntityMergeType = TileMapEntityMergeType::CustomOne;
 /// The wildcard that merges with anything, and the pieces that it is merged from.
 inline constexpr const char* SuperEntity = "TY_WanNengWuJian_L4";
+/// The tutorial has the player hurry this dish, so its first cooking is hurried for nothing.
+inline constexpr const char* FreeFirstRecipe = "MS_YeZiDong_Rec";
 inline constexpr std::array<std::string_view, 3> SuperPre = {"TY_WanNengWuJian_L1", "TY_WanNengWuJian_L2",
                                                              "TY_WanNengWuJian_L3"};
 

@@ -5,8 +5,7 @@
 
 namespace ostrel {
 
-OSTREL_REFLECT(EntityLifeItemModel) {
-}
+OSTREL_REFLECT(EntityLifeItemModel) {}
 
 std::string EntityLifeItemModel::Icon() const {
     const CustomProjectSettingConfig& settings = CustomProjectSetting::Config();

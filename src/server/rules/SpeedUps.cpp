@@ -4,13 +4,6 @@
 
 namespace ostrel {
 
-namespace {
-
-/// The tutorial has the player hurry this dish, so its first cooking is hurried for nothing.
-constexpr std::string_view firstRecipeID = "MS_YeZiDong_Rec";
-
-} // namespace
-
 bool LocalServerService::DoAccelerate(double remainTime, Reason reason) {
     const Row<AccelerateConsume> price = gameData->GetAccelerateConsume(remainTime);
     if (!price || price->Consume <= 0) {
@@ -101,7 +94,7 @@ void LocalServerService::AcceleratePanOrder(int64_t panInstanceID) {
         const auto [pan, recipe] = RequirePanOrder(panInstanceID);
         Require(pan->NextDoneTime() != NoTime);
         const Ref<RecipeState> cooked = state->RecipeStates().Get(recipe->ItemID);
-        const bool isFree = recipe->ItemID == firstRecipeID && cooked && cooked->Times() <= 0;
+        const bool isFree = recipe->ItemID == Config::FreeFirstRecipe && cooked && cooked->Times() <= 0;
         if (!isFree) {
             BuyTimeUntil(pan->NextDoneTime());
         }

@@ -32,7 +32,8 @@ OSTREL_REFLECT(FragmentConsumeItemModel) {
 }
 
 FragmentConsumeItemModel::FragmentConsumeItemModel(std::string itemID, int consume)
-    : itemId(std::move(itemID)), consume(consume), fragmentItemModel(BagManager::Instance().GetFragmentItemModel(itemId)) {
+    : itemId(std::move(itemID)), consume(consume),
+      fragmentItemModel(BagManager::Instance().GetFragmentItemModel(itemId)) {
     if (fragmentItemModel) {
         fragmentItemModel->PropertyChanged.Add(this, &Self::OnStockChanged);
     } else {

@@ -35,8 +35,7 @@ OSTREL_REFLECT(OrderViewModel) {
 }
 
 OrderViewModel::OrderViewModel()
-    : uiPanItemModels(New<Models<UIPanItemModel>>()), recipeItemModels(New<Models<RecipeItemModel>>()) {
-}
+    : uiPanItemModels(New<Models<UIPanItemModel>>()), recipeItemModels(New<Models<RecipeItemModel>>()) {}
 
 void OrderViewModel::Initialize() {
     for (const std::string& panID : GameDataSet::Instance().panTileMapItemDataDictionary.Keys()) {

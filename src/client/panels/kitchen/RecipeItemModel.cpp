@@ -14,7 +14,8 @@ OSTREL_REFLECT(RecipeItemModel) {
 }
 
 RecipeItemModel::RecipeItemModel(std::string_view recipeID)
-    : nestData(GameDataSet::Instance().GetRecipeData(recipeID)), recipeFoodData(GameDataSet::Instance().GetFoodData(nestData->RecipeFood)),
+    : nestData(GameDataSet::Instance().GetRecipeData(recipeID)),
+      recipeFoodData(GameDataSet::Instance().GetFoodData(nestData->RecipeFood)),
       nestState(GameStateManager::Instance().StateMsg()->RecipeStates().Get(recipeID)) {
     for (const FoodConsume& need : recipeFoodData->FoodConsumes) {
         const Ref<FragmentConsumeItemModel> ingredient = New<FragmentConsumeItemModel>(need.RawMID, need.Count);

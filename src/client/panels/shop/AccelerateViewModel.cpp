@@ -42,7 +42,8 @@ void AccelerateViewModel::OpenHumanTaskAccelerate(DateTime time, int64_t keeperI
     if (type == HumanTaskType::Maintain || type == HumanTaskType::Fix || type == HumanTaskType::Clean) {
         stop = [=] { Server()->StopHumanTask(keeperID, type); };
     }
-    OpenAccelerate(time, [=] { Server()->AccelerateHumanTask(keeperID, type); }, stop);
+    OpenAccelerate(
+        time, [=] { Server()->AccelerateHumanTask(keeperID, type); }, stop);
 }
 
 void AccelerateViewModel::OpenCropGrowAccelerate(DateTime time, int64_t cropID) {
@@ -60,7 +61,8 @@ void AccelerateViewModel::OpenAccelerate(DateTime time, Action ensure, Action st
     }
     ensureAction = std::move(ensure);
     stopAction = std::move(stop);
-    SetProperty(curAccelerateState, stopAction ? AccelerateState::SpendAndStop : AccelerateState::Spend, "CurAccelerateState");
+    SetProperty(curAccelerateState, stopAction ? AccelerateState::SpendAndStop : AccelerateState::Spend,
+                "CurAccelerateState");
     RefreshRemainTime();
     UpdateMono::RegisterUpdate(refreshKey, {this, &Self::RefreshRemainTime}, refreshInterval);
     const auto stopRefreshing = [](MessageBoxResult) { UpdateMono::UnRegisterUpdate(refreshKey); };

@@ -21,7 +21,8 @@ OSTREL_REFLECT(CollectFixTileMapItemModel) {
 }
 
 CollectFixTileMapItemModel::CollectFixTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), row(KindRow(&GameDataSet::GetCollectFixTileMapItemData)), record(KindRecord(Inventory().CollectFixTileMapItems())), preExp(Exp()) {
+    : Base(instanceID), row(KindRow(&GameDataSet::GetCollectFixTileMapItemData)),
+      record(KindRecord(Inventory().CollectFixTileMapItems())), preExp(Exp()) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
     for (int i = 0; i < StarMax(); ++i) {
         starItemModels->Add(New<CollectFixStarItemModel>());
@@ -58,7 +59,8 @@ CollectFixTileMapItemModel::CollectFixState CollectFixTileMapItemModel::CurColle
 }
 
 TimeSpan CollectFixTileMapItemModel::RemainTimeSpan() const {
-    return IsBroken() ? RemainOf(NextFixDone(), row->FixTimes.GetValue(Star())) : RemainOf(NextCollectDone(), CollectSeconds());
+    return IsBroken() ? RemainOf(NextFixDone(), row->FixTimes.GetValue(Star()))
+                      : RemainOf(NextCollectDone(), CollectSeconds());
 }
 
 void CollectFixTileMapItemModel::OnRecordChanged(Object&, PropertyName name) {
@@ -74,7 +76,8 @@ void CollectFixTileMapItemModel::OnRecordChanged(Object&, PropertyName name) {
     }
     CheckCountDown();
     RefreshLife(MaxCollect(), RemainCollect());
-    NotifyPropertiesChanged({"CurCollectFixState", "ShowIcon", "RemainCollectString", "CollectHeart", "RemainTimeString"});
+    NotifyPropertiesChanged(
+        {"CurCollectFixState", "ShowIcon", "RemainCollectString", "CollectHeart", "RemainTimeString"});
 }
 
 void CollectFixTileMapItemModel::OnExpChanged() {
@@ -92,7 +95,8 @@ void CollectFixTileMapItemModel::RefreshStar() {
     int begin = 0;
     for (int i = 0; i < StarMax(); ++i) {
         const int end = row->LevelMaxExp[i];
-        starItemModels->At(i)->SetProgress(Exp() >= end ? 1 : Clamp01(static_cast<float>(Exp() - begin) / (end - begin)));
+        starItemModels->At(i)->SetProgress(Exp() >= end ? 1
+                                                        : Clamp01(static_cast<float>(Exp() - begin) / (end - begin)));
         begin = end;
     }
 }
@@ -139,7 +143,8 @@ void CollectFixTileMapItemModel::GetCollectDoneRewardsCommand() {
 }
 
 void CollectFixTileMapItemModel::OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent* pointer) {
-    TapToClaim(pointer, CurCollectFixState() == CollectFixState::CollectDone, {this, &Self::GetCollectDoneRewardsCommand});
+    TapToClaim(pointer, CurCollectFixState() == CollectFixState::CollectDone,
+               {this, &Self::GetCollectDoneRewardsCommand});
 }
 
 } // namespace ostrel

@@ -56,7 +56,9 @@ public:
     void StartFixCommand();
     void AccelerateCommand();
     void GetCollectDoneRewardsCommand();
-    bool EnoughHeartFor(HumanTaskType type) const override { return type == HumanTaskType::Fix || EnoughHeartToCollect2(); }
+    bool EnoughHeartFor(HumanTaskType type) const override {
+        return type == HumanTaskType::Fix || EnoughHeartToCollect2();
+    }
     bool RequestWork(HumanTaskType type) override;
 
 private:

@@ -16,7 +16,8 @@ OSTREL_REFLECT(CollectTileMapItemModel) {
 }
 
 CollectTileMapItemModel::CollectTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), row(KindRow(&GameDataSet::GetCollectTileMapItemData)), record(KindRecord(Inventory().CollectTileMapItems())) {
+    : Base(instanceID), row(KindRow(&GameDataSet::GetCollectTileMapItemData)),
+      record(KindRecord(Inventory().CollectTileMapItems())) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
     // TODO(step L): follow TutorialMaskGenerator::OnEnableStateChange with SetTutorialMesh.
     RefreshLife(MaxCollect(), RemainCollect());

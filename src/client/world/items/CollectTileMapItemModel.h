@@ -27,7 +27,9 @@ public:
 
     CollectState CurCollectState() const { return CollectState(PhaseOf(HumanTaskType::Collect_1, NextCollectDone())); }
     bool CountDown() const { return IsRunning(NextCollectDone()); }
-    TimeSpan RemainTimeSpan() const override { return RemainOf(NextCollectDone(), row->CollectTimes.GetValue(NextTurn())); }
+    TimeSpan RemainTimeSpan() const override {
+        return RemainOf(NextCollectDone(), row->CollectTimes.GetValue(NextTurn()));
+    }
     bool ShowTaskFog() const override { return record->CollectHuman() > 0; }
     bool EnoughHeartToCollect() const { return HasHearts(CollectHeart()); }
 

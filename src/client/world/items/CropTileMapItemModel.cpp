@@ -31,7 +31,8 @@ OSTREL_REFLECT(CropTileMapItemModel) {
 }
 
 CropTileMapItemModel::CropTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), row(KindRow(&GameDataSet::GetCropTileMapItemData)), record(KindRecord(Inventory().CropTileMapItems())), harvestTileMapItemData(HarvestOf(*row)) {
+    : Base(instanceID), row(KindRow(&GameDataSet::GetCropTileMapItemData)),
+      record(KindRecord(Inventory().CropTileMapItems())), harvestTileMapItemData(HarvestOf(*row)) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
     RefreshLife(MaxReap(), RemainReap());
     RefreshRewardPools(record->RewardsPool());
@@ -54,7 +55,8 @@ CropTileMapItemModel::CropState CropTileMapItemModel::CurCropState() const {
     if (RemainReap() != 0) {
         return ReapCountDown() ? CropState::Growing : CropState::CanReap;
     }
-    constexpr CropState byPhase[] = {CropState::NeedUproot, CropState::UprootQueue, CropState::Uprooting, CropState::CanUproot};
+    constexpr CropState byPhase[] = {CropState::NeedUproot, CropState::UprootQueue, CropState::Uprooting,
+                                     CropState::CanUproot};
     return byPhase[static_cast<int>(PhaseOf(HumanTaskType::Uproot, NextUproot()))];
 }
 

@@ -27,7 +27,8 @@ OSTREL_REFLECT(LandscapeBuildTileMapItemModel) {
 }
 
 LandscapeBuildTileMapItemModel::LandscapeBuildTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), row(KindRow(&GameDataSet::GetLandscapeBuildItemData)), record(KindRecord(Inventory().LandscapeBuildTileMapItems())) {
+    : Base(instanceID), row(KindRow(&GameDataSet::GetLandscapeBuildItemData)),
+      record(KindRecord(Inventory().LandscapeBuildTileMapItems())) {
     RefreshLife(MaxCollect(), RemainCollect());
     RefreshRewardPools(record->RewardsPool());
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
@@ -37,13 +38,15 @@ LandscapeBuildTileMapItemModel::LandscapeBuildTileMapItemModel(int64_t instanceI
 void LandscapeBuildTileMapItemModel::OnInstantiate() {
     Base::OnInstantiate();
     WatchMap();
-    BagManager::Instance().NormalTileMapItemModels()->CollectionChanged.Add(this, &Self::NormalTileMapItemModels_CollectionChanged);
+    BagManager::Instance().NormalTileMapItemModels()->CollectionChanged.Add(
+        this, &Self::NormalTileMapItemModels_CollectionChanged);
 }
 
 void LandscapeBuildTileMapItemModel::Release() {
     Base::Release();
     record->PropertyChanged.Remove(this, &Self::OnRecordChanged);
-    BagManager::Instance().NormalTileMapItemModels()->CollectionChanged.Remove(this, &Self::NormalTileMapItemModels_CollectionChanged);
+    BagManager::Instance().NormalTileMapItemModels()->CollectionChanged.Remove(
+        this, &Self::NormalTileMapItemModels_CollectionChanged);
 }
 
 LandscapeBuildTileMapItemModel::LandscapeBuildState LandscapeBuildTileMapItemModel::CurLandscapeBuildState() const {
@@ -81,7 +84,7 @@ int LandscapeBuildTileMapItemModel::Level() const {
 }
 
 std::string LandscapeBuildTileMapItemModel::AccelerateString() const {
-    if (RemainTimeSpan().TotalSeconds() <= GameDataSet::Instance().FreeAccelerateTime) {
+    if (RemainTimeSpan().TotalSeconds() <= GameDataSet::Instance().FreeAccelerateTime()) {
         return Localized(TranslationID::Accelerate_Free);
     }
     return Localized(TranslationID::Accelerate_Consume, AccelerateConsumeAmount(), Localized(TranslationID::Diamond));
@@ -128,7 +131,8 @@ void LandscapeBuildTileMapItemModel::OnRecordChanged(Object&, PropertyName name)
     AnnounceState();
 }
 
-void LandscapeBuildTileMapItemModel::NormalTileMapItemModels_CollectionChanged(Object&, const NotifyCollectionChangedEventArgs&) {
+void LandscapeBuildTileMapItemModel::NormalTileMapItemModels_CollectionChanged(
+    Object&, const NotifyCollectionChangedEventArgs&) {
     NotifyPropertyChanged("ShowCombineGrid");
 }
 
@@ -185,7 +189,8 @@ void LandscapeBuildTileMapItemModel::AccelerateCollectIntervalCommand() {
 
 void LandscapeBuildTileMapItemModel::GetCollectDoneRewardsCommand() {
     if (CurLandscapeBuildState() == CollectDone) {
-        const int enough = std::min(PoolRewardTileMapItemCount(), TileMapItemViewModel::Instance()->OverritePutableSum());
+        const int enough =
+            std::min(PoolRewardTileMapItemCount(), TileMapItemViewModel::Instance()->OverritePutableSum());
         Server().EndCollect(InstanceID(), OrderedSet(FindRewardCells(OwnCell::Kept, enough)));
     }
 }

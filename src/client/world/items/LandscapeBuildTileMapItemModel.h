@@ -49,7 +49,9 @@ public:
     void AccelerateCombineAllCommand();
     void AccelerateCollectCommand();
     void AccelerateCollectIntervalCommand();
-    bool EnoughHeartFor(HumanTaskType type) const override { return type != HumanTaskType::Collect_3 || EnoughHeartToCollect3(); }
+    bool EnoughHeartFor(HumanTaskType type) const override {
+        return type != HumanTaskType::Collect_3 || EnoughHeartToCollect3();
+    }
     bool RequestWork(HumanTaskType type) override;
 
 private:

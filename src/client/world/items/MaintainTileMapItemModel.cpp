@@ -14,7 +14,8 @@ OSTREL_REFLECT(MaintainTileMapItemModel) {
 }
 
 MaintainTileMapItemModel::MaintainTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), row(KindRow(&GameDataSet::GetMaintainTileMapItemData)), record(KindRecord(Inventory().MaintainTileMapItems())) {
+    : Base(instanceID), row(KindRow(&GameDataSet::GetMaintainTileMapItemData)),
+      record(KindRecord(Inventory().MaintainTileMapItems())) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
     CheckCountDown();
 }

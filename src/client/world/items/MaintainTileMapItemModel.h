@@ -21,7 +21,9 @@ public:
     int64_t MaintainHuman() const { return record->MaintainHuman(); }
     TimeSpan MaintainTimeSpan() const { return TimeSpan::FromSeconds(row->MaintainTime); }
 
-    MaintainState CurMaintainState() const { return MaintainState(PhaseOf(HumanTaskType::Maintain, MaintainDoneTime())); }
+    MaintainState CurMaintainState() const {
+        return MaintainState(PhaseOf(HumanTaskType::Maintain, MaintainDoneTime()));
+    }
     bool CountDown() const { return IsRunning(MaintainDoneTime()); }
     TimeSpan RemainTimeSpan() const override { return RemainOf(MaintainDoneTime(), row->MaintainTime); }
     bool ShowTaskFog() const override { return MaintainHuman() > 0; }

@@ -27,18 +27,21 @@ OSTREL_REFLECT(NutritionRoomTileMapItemModel) {
 }
 
 NutritionRoomTileMapItemModel::NutritionRoomTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), row(KindRow(&GameDataSet::GetNutritionRoomItemData)), record(KindRecord(Inventory().NutritionRoomTileMapItems())) {
+    : Base(instanceID), row(KindRow(&GameDataSet::GetNutritionRoomItemData)),
+      record(KindRecord(Inventory().NutritionRoomTileMapItems())) {
     RefreshCollectData();
     RefreshRewardPools(record->RewardsPool());
     CheckCountDown();
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
-    ClientService::Instance().ReplyNutritionToNutritionRoomEvent.Add(this, &Self::Instance_ReplyNutritionToNutritionRoomEvent);
+    ClientService::Instance().ReplyNutritionToNutritionRoomEvent.Add(
+        this, &Self::Instance_ReplyNutritionToNutritionRoomEvent);
 }
 
 void NutritionRoomTileMapItemModel::Release() {
     Base::Release();
     record->PropertyChanged.Remove(this, &Self::OnRecordChanged);
-    ClientService::Instance().ReplyNutritionToNutritionRoomEvent.Remove(this, &Self::Instance_ReplyNutritionToNutritionRoomEvent);
+    ClientService::Instance().ReplyNutritionToNutritionRoomEvent.Remove(
+        this, &Self::Instance_ReplyNutritionToNutritionRoomEvent);
 }
 
 std::string NutritionRoomTileMapItemModel::IconOf(std::string_view itemID) {
@@ -103,7 +106,8 @@ void NutritionRoomTileMapItemModel::FindNutritionCommand() {
     if (pieces.IsEmpty()) {
         return ShowToast(Localized(TranslationID::Hint_MeiYouDuiYingYingYangPin));
     }
-    pieces.SortBy([&](const Piece& piece) { return Distance(entityData->WorldPos(), piece->EntityData()->WorldPos()); });
+    pieces.SortBy(
+        [&](const Piece& piece) { return Distance(entityData->WorldPos(), piece->EntityData()->WorldPos()); });
     PutInNutrition(pieces.First());
 }
 
@@ -119,7 +123,8 @@ void NutritionRoomTileMapItemModel::PutInNutrition(const Ref<NutritionTileMapIte
     TimeService::Instance()->StartTask(TimeService::CreateScheduledAction(arrive, flightSeconds));
 }
 
-void NutritionRoomTileMapItemModel::Instance_ReplyNutritionToNutritionRoomEvent(int64_t roomID, int64_t pieceID, InventoryResult result) {
+void NutritionRoomTileMapItemModel::Instance_ReplyNutritionToNutritionRoomEvent(int64_t roomID, int64_t pieceID,
+                                                                                InventoryResult result) {
     if (roomID != InstanceID()) {
         return;
     }

@@ -20,7 +20,8 @@ OSTREL_REFLECT(PanTileMapItemModel) {
 }
 
 PanTileMapItemModel::PanTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), row(KindRow(&GameDataSet::GetPanTileMapItemData)), record(KindRecord(Inventory().PanTileMapItems())) {
+    : Base(instanceID), row(KindRow(&GameDataSet::GetPanTileMapItemData)),
+      record(KindRecord(Inventory().PanTileMapItems())) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
     CheckCountDown();
 }
@@ -59,7 +60,8 @@ TimeSpan PanTileMapItemModel::RemainTimeSpan() const {
 }
 
 bool PanTileMapItemModel::AccelerateFree() const {
-    const bool isOnTheHouse = CurRecipe() == Config::FreeFirstRecipe && curRecipeItemModel && curRecipeItemModel->NestState()->Times() == 0;
+    const bool isOnTheHouse =
+        CurRecipe() == Config::FreeFirstRecipe && curRecipeItemModel && curRecipeItemModel->NestState()->Times() == 0;
     return isOnTheHouse || Base::AccelerateFree();
 }
 
@@ -132,7 +134,8 @@ void PanTileMapItemModel::EndPanOrderCommand() {
     cachedPosition = FindCellForFood();
     if (cachedPosition) {
         OrderViewModel::Instance()->CloseCommand();
-        DropEffectController::Instance()->Drop(entityData->WorldPos(), curRecipeItemModel->FoodIcomName(), *cachedPosition, {this, &Self::OnDropCompleted});
+        DropEffectController::Instance()->Drop(entityData->WorldPos(), curRecipeItemModel->FoodIcomName(),
+                                               *cachedPosition, {this, &Self::OnDropCompleted});
     }
 }
 

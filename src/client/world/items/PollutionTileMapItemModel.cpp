@@ -16,7 +16,8 @@ OSTREL_REFLECT(PollutionTileMapItemModel) {
 }
 
 PollutionTileMapItemModel::PollutionTileMapItemModel(int64_t instanceID)
-    : Base(instanceID), row(KindRow(&GameDataSet::GetPollutionTileMapItemData)), record(KindRecord(Inventory().PollutionTileMapItems())) {
+    : Base(instanceID), row(KindRow(&GameDataSet::GetPollutionTileMapItemData)),
+      record(KindRecord(Inventory().PollutionTileMapItems())) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
     RefreshTurn();
     CheckCountDown();

@@ -15,12 +15,12 @@ OSTREL_REFLECT(TimedItemModel) {
     OSTREL_READ_ONLY(ReapLife);
 }
 
-TimedItemModel::TimedItemModel(int64_t instanceID) : Base(instanceID), reapLife(New<Lives>()) {
-}
+TimedItemModel::TimedItemModel(int64_t instanceID) : Base(instanceID), reapLife(New<Lives>()) {}
 
 void TimedItemModel::WatchMap() {
     StartCountDownTick();
-    TileMapItemViewModel::Init_Instance()->PropertyChanged.Add(this, &Self::TileMapItemViewModelInstance_PropertyChanged);
+    TileMapItemViewModel::Init_Instance()->PropertyChanged.Add(this,
+                                                               &Self::TileMapItemViewModelInstance_PropertyChanged);
     ClientService& client = ClientService::Instance();
     for (auto* reply : {&client.ReplyEndCollectEvent, &client.ReplyReapCropEvent, &client.ReplyUprootCropEvent}) {
         reply->Add(this, &Self::OnClaimAnswered);
@@ -58,7 +58,8 @@ TimedItemModel::Phase TimedItemModel::PhaseOf(HumanTaskType type, DateTime doneT
 }
 
 TimeSpan TimedItemModel::RemainOf(DateTime doneTime, int seconds) {
-    return doneTime == NoTime ? TimeSpan::FromSeconds(seconds) : std::max(doneTime - TimeUtility::Now(), TimeSpan::Zero());
+    return doneTime == NoTime ? TimeSpan::FromSeconds(seconds)
+                              : std::max(doneTime - TimeUtility::Now(), TimeSpan::Zero());
 }
 
 bool TimedItemModel::HasHearts(int count) {
