@@ -1,0 +1,77 @@
+#include "client/world/items/MaintainTileMapItemModel.h"
+#include "client/zoo/HumanTaskViewModel.h"
+#include "client/zoo/HumanTileMapItemModel.h"
+#include "server/link/ClientService.h"
+#include "server/rules/LocalServerService.h"
+#include "support/BoardTest.h"
+
+namespace ostrel {
+namespace {
+
+using State = MaintainTileMapItemModel::MaintainState;
+
+class KeeperWorkTest : public BoardTest {
+protected:
+    static Weak<MaintainTileMapItemModel> BirdAt(int x, int y) { return Cast<MaintainTileMapItemModel>(ItemAt(x, y)); }
+    static Weak<HumanTileMapItemModel> KeeperAt(int x, int y) { return Cast<HumanTileMapItemModel>(ItemAt(x, y)); }
+    static bool HasTask(const Weak<HumanTileMapItemModel>& keeper) {
+        return HumanTaskViewModel::Instance()->HuamnHaveTask(keeper->InstanceID()).has_value();
+    }
+
+    bool RunUntilGroomed(const Weak<MaintainTileMapItemModel>& bird) {
+        return RunUntil([&] { return bird->CurMaintainState() == State::InMaintain; }, 10);
+    }
+};
+
+TEST_F(KeeperWorkTest, WorkGoesToTheNearestFreeKeeperAndTheRestWaitsItsTurn) {
+    Play({"K.....K", "", "", "s..s..s"});
+    const auto left = KeeperAt(0, 0), right = KeeperAt(6, 0);
+    const auto first = BirdAt(6, 3), second = BirdAt(3, 3), third = BirdAt(0, 3);
+    for (const auto& bird : {first, second, third}) {
+        bird->StartMaintainCommand();
+    }
+    ASSERT_TRUE(RunUntilGroomed(first) && RunUntilGroomed(second));
+    EXPECT_EQ(first->MaintainHuman(), right->InstanceID());
+    EXPECT_EQ(second->MaintainHuman(), left->InstanceID());
+    EXPECT_EQ(third->CurMaintainState(), State::MaintainQueue);
+    EXPECT_TRUE(RunUntil([&] { return third->CountDown(); }));
+}
+
+TEST_F(KeeperWorkTest, AKeeperWhoIsDroppedOnAJobTakesItFromTheOneOnTheWay) {
+    Play({"K.....K", "", "", "", "", "", "s"});
+    const auto left = KeeperAt(0, 0), right = KeeperAt(6, 0);
+    const auto bird = BirdAt(0, 6);
+    Carry(PointOf(6, 0), PointOf(0, 6));
+    bird->StartMaintainCommand();
+    ASSERT_TRUE(RunUntil([&] { return HasTask(left); }, 1));
+    Release();
+    ASSERT_TRUE(RunUntilGroomed(bird));
+    EXPECT_EQ(bird->MaintainHuman(), right->InstanceID());
+    EXPECT_FALSE(HasTask(left));
+}
+
+TEST_F(KeeperWorkTest, ATargetThatIsPickedUpOrRemovedOnTheWayFreesItsKeeper) {
+    Play({"......K", "", "", "", "", "", "s.s"});
+    const auto keeper = KeeperAt(6, 0);
+    const auto isRunning = [&] { return keeper->CurHumanMoveState() == HumanMoveState::Run; };
+
+    const auto carried = BirdAt(0, 6);
+    carried->StartMaintainCommand();
+    ASSERT_TRUE(RunUntil(isRunning, 1));
+    DragAndSettle(PointOf(0, 6), PointOf(0, 4));
+    EXPECT_EQ(carried->CurMaintainState(), State::MaintainNot);
+    EXPECT_FALSE(HasTask(keeper));
+
+    BirdAt(2, 6)->StartMaintainCommand();
+    ASSERT_TRUE(RunUntil(isRunning, 1));
+    LocalServerService::Instance().LocalRemoveEntity(BirdAt(2, 6)->InstanceID());
+    ClientService::Instance().ServerService()->GetInventoryData();
+    RunFrames(3);
+    EXPECT_FALSE(HasTask(keeper));
+
+    carried->StartMaintainCommand();
+    EXPECT_TRUE(RunUntilGroomed(carried));
+}
+
+} // namespace
+} // namespace ostrel
