@@ -1,38 +1,103 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "framework/binding/BindableObject.h"
-#include "gamedata/rows/MapLayoutRows.h"
+#include "framework/collections/ObservableCollection.h"
+#include "server/link/Messages.h"
+#include "server/link/Results.h"
+#include "server/rules/ZoneBlock.h"
 
 namespace ostrel {
 
+class DisplayZoneItemModel;
+class RecipeItemModel;
+class SceneObject;
 class TileMapItemModel;
 
-/// One of the four places of an enclosure where an animal stands.
+/// One of the four places of an enclosure. Its animal orders food, which a feeder cooks and serves, and pays for it in
+/// things. While it is open and empty, a placeholder offers to move the best animal at hand in.
 class DisplayZoneBlockItemModel final : public BindableObject {
     OSTREL_OBJECT(DisplayZoneBlockItemModel, BindableObject)
 public:
-    DisplayZoneBlockItemModel(MapDisplayZoneBlockData data, List<Vec2PosInt> tiles)
-        : nestMapDisplayZoneBlockData(data), tiles(std::move(tiles)) {}
+    OSTREL_NESTED_ENUM(DisplayZoneBlockFeedState, NoOrder, NewOrder, OrderDoingQueue, OrderDoing, WaitingFeed,
+                       FeedDoneReward);
 
-    const MapDisplayZoneBlockData& NestMapDisplayZoneBlockData() const { return nestMapDisplayZoneBlockData; }
+    /// `fields` picks this block out of the enclosure's mirrored record and its row.
+    DisplayZoneBlockItemModel(DisplayZoneItemModel& zone, ZoneBlock fields, MapDisplayZoneBlockData places,
+                              List<Vec2PosInt> tiles);
+    void CreatVirtualEntity(SceneObject& parent);
+    void Release();
+
+    int Block() const { return fields.Number(); }
+    const std::string& OwnerDisplayZone() const { return fields.ZoneID(); }
+    const MapDisplayZoneBlockData& NestMapDisplayZoneBlockData() const { return places; }
     const List<Vec2PosInt>& Tiles() const { return tiles; }
+    Vector3 FeedPoint() const { return places.FeederPos; }
+    Vector3 FixedPoint() const { return places.FixPos; }
+    bool BeFog() const { return beFog; }
+    void SetBeFog(bool value) { SetProperty(beFog, value, "BeFog"); }
 
-    // TODO(step J): its animal, orders and feeding.
-    int Block() const { return 0; }
-    std::string OwnerDisplayZone() const { return {}; }
-    Ref<TileMapItemModel> CurTileMapItemModel() const { return nullptr; }
-    Vector3 FeedPoint() const { return {}; }
-    bool EnoughRecipeMaterial() const { return false; }
-    /// Its feeding state is `OrderDoingQueue`.
-    bool WaitsForCook() const { return false; }
-    /// Derives that state again from its own feed data.
-    void RefreshFeedState() {}
+    // The animal
 
-    bool BeFog() const { return false; } // TODO(step J)
+    const List<StringIntData>& CanDisplayEntitys() const { return fields.Animals(); }
+    Ref<TileMapItemModel> CurTileMapItemModel() const { return curTileMapItemModel; }
+    void RefreshAnimal();
+    bool ShowVirtualEntity() const;
+    /// The nearest of the finest animals that it takes and that are not on show.
+    Ref<TileMapItemModel> VirtualEntityTarget() const;
+    std::string VirtualEntityIcon() const;
+    bool ShowVirtualEntityInfo() const { return showVirtualEntityInfo; }
+    void SetShowVirtualEntityInfo(bool value) { SetProperty(showVirtualEntityInfo, value, "ShowVirtualEntityInfo"); }
+    void TryDisplayFitEntity();
+
+    // Feeding
+
+    DisplayZoneBlockFeedState CurDisplayZoneBlockFeedState() const;
+    bool WaitsForCook() const { return CurDisplayZoneBlockFeedState() == DisplayZoneBlockFeedState::OrderDoingQueue; }
+    /// Call when the record's feed data have changed.
+    void RefreshFeedState();
+    /// Null without an order.
+    Ref<RecipeItemModel> CurRecipeItemModel() const;
+    bool EnoughRecipeMaterial() const;
+    TimeSpan RemainTimeSpan() const;
+    std::string RemainTimeString() const { return RemainTimeSpan().ToString(R"(hh\:mm\:ss)"); }
+    int AccelerateConsumeAmount() const;
+    bool AccelerateFree() const { return AccelerateConsumeAmount() == 0; }
+
+    /// No more new orders show than there are free feeders.
+    bool ShowNewOrder() const { return showNewOrder && !ShowNewOrderLock; }
+    void SetShowNewOrder(bool value);
+    bool ShowBubble() const {
+        return ShowNewOrder() || CurDisplayZoneBlockFeedState() > DisplayZoneBlockFeedState::NewOrder;
+    }
+
+    // TODO(step L): these report the feeding tutorial's guide steps, and a short larder opens "FindCropMessageBox".
+    void ClickBubbleCommand();
+    void OrderDoCommand();
+    void AccelerateCommand();
+    void FeedCommand();
+    void EndFeedCommand();
+
+    /// A tutorial hides the new order.
+    bool ShowNewOrderLock = false;
 
 private:
-    MapDisplayZoneBlockData nestMapDisplayZoneBlockData;
+    void AnnounceFeedState();
+    void Tick();
+    void OnAnimalsChanged(Object& sender, const NotifyCollectionChangedEventArgs& change);
+    void OnFeedEnded(const std::string& zoneID, int block, CellSet unused, InventoryResult result);
+
+    Weak<DisplayZoneItemModel> zone;
+    ZoneBlock fields;
+    MapDisplayZoneBlockData places;
     List<Vec2PosInt> tiles;
+    Weak<TileMapItemModel> curTileMapItemModel;
+    RoutineHandle flyRoutine;
+    DisplayZoneBlockFeedState announcedState{};
+    bool beFog = false;
+    bool showNewOrder = false;
+    bool showVirtualEntityInfo = false;
+    bool inputLock = false;
 };
 
 } // namespace ostrel

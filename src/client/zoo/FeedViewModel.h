@@ -1,14 +1,49 @@
 #pragma once
 
 #include "client/panels/PanelViewModel.h"
+#include "framework/collections/ObservableList.h"
 
 namespace ostrel {
 
-/// The panel from which the animals are fed.
+class DisplayZoneBlockItemModel;
+class ICollectionView;
+
+/// The panel from which the animals are fed. It also decides whose new order shows. Its pages of recipes and raw
+/// materials show the order panel's lists.
 class FeedViewModel final : public PanelViewModel<FeedViewModel> {
     OSTREL_OBJECT(FeedViewModel, BindableObject)
 public:
-    void OpenCommand() {} // TODO(step J)
+    OSTREL_NESTED_ENUM(FeedViewPage, FeedPage, RecipePage, RawMaterialPage);
+    using Blocks = ObservableList<Ref<DisplayZoneBlockItemModel>>;
+
+    FeedViewModel();
+    void Initialize() override;
+    void Release() override;
+
+    bool SystemUnlock() const;
+    FeedViewPage CurFeedViewPage() const { return curFeedViewPage; }
+    /// Of every enclosure. A block adds itself.
+    const Ref<Blocks>& DisplayZoneBlockItemModels() const { return blocks; }
+    /// The view gives it, and it is filtered to the blocks that have something to show.
+    const Ref<ICollectionView>& DisplayZoneBlockCollectionViewPanel() const { return panelView; }
+    void SetDisplayZoneBlockCollectionViewPanel(Ref<ICollectionView> value);
+    void RefreshDisplayZoneBlockItemModelsShowNewOrder();
+
+    /// Serves a dish that is ready, if there is one, in place of opening.
+    void OpenCommand();
+    void CloseCommand();
+    void FeedPageCommand() { ShowPage(FeedViewPage::FeedPage); }
+    void RecipePageCommand() { ShowPage(FeedViewPage::RecipePage); }
+    void RawMaterialPageCommand() { ShowPage(FeedViewPage::RawMaterialPage); }
+
+private:
+    void ShowPage(FeedViewPage page) { SetProperty(curFeedViewPage, page, "CurFeedViewPage"); }
+    void OnRegistryChanged(Object& sender, PropertyName name);
+
+    FeedViewPage curFeedViewPage = FeedViewPage::FeedPage;
+    Ref<Blocks> blocks;
+    Ref<ICollectionView> panelView;
+    int freeFeeders = 0;
 };
 
 } // namespace ostrel

@@ -3,7 +3,9 @@
 #include "client/presentation/effects/DropEffectController.h"
 #include "client/presentation/figures/DisplayAnimalBaseColliderBinder.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/world/GameStateManager.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
+#include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gamedata/GameDataSet.h"
 #include "support/GameTest.h"
@@ -68,10 +70,12 @@ TEST_F(ItemDropTest, AnAnimalOnItsStandHasAColliderOnEachCellOfItsBlock) {
         }
         return cells;
     };
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    const ZoneBlock fields({zone->NestMessage(), zone->NestData()}, 1);
     MapDisplayZoneBlockData layout;
     layout.EntityPos = {1, 2, 0};
     for (const List<Vec2PosInt>& cells : List<List<Vec2PosInt>>{{{4, 4}, {5, 4}, {4, 5}}, {{7, 7}}, {{1, 1}, {2, 1}}}) {
-        binder->SetCurDisplayZoneBlockItemModel(New<DisplayZoneBlockItemModel>(layout, cells));
+        binder->SetCurDisplayZoneBlockItemModel(New<DisplayZoneBlockItemModel>(*zone, fields, layout, cells));
         base->SetPosition(layout.EntityPos);
         EXPECT_EQ(cellsCovered(), cells);
     }

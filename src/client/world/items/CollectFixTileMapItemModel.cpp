@@ -9,10 +9,6 @@
 
 namespace ostrel {
 
-OSTREL_REFLECT(CollectFixStarItemModel) {
-    OSTREL_READ_WRITE(Progress);
-}
-
 OSTREL_REFLECT(CollectFixTileMapItemModel) {
     OSTREL_READ_ONLY(NestCollectFixTileMapItemData, NestCollectFixTileMapItem, Exp, Star, StarMax, StarItemModels);
     OSTREL_READ_ONLY(RemainCollect, MaxCollect, RemainCollectString, NextCollectDone, NextFixDone, CollectHeart);
@@ -24,10 +20,7 @@ CollectFixTileMapItemModel::CollectFixTileMapItemModel(int64_t instanceID)
     : Base(instanceID), row(KindRow(&GameDataSet::GetCollectFixTileMapItemData)),
       record(KindRecord(Inventory().CollectFixTileMapItems())), preExp(Exp()) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
-    for (int i = 0; i < StarMax(); ++i) {
-        starItemModels->Add(New<CollectFixStarItemModel>());
-    }
-    RefreshStar();
+    RefreshStars(*starItemModels, row->LevelMaxExp, Exp());
     RefreshLife(MaxCollect(), RemainCollect());
     RefreshRewardPools(record->RewardsPool());
     CheckCountDown();
@@ -82,23 +75,13 @@ void CollectFixTileMapItemModel::OnRecordChanged(Object&, PropertyName name) {
 
 void CollectFixTileMapItemModel::OnExpChanged() {
     NotifyPropertiesChanged({"Exp", "Star", "MaxCollect"});
-    RefreshStar();
+    RefreshStars(*starItemModels, row->LevelMaxExp, Exp());
     // A mending that fell due while the game was closed is pushed before there is an entity.
     if (Exp() > preExp && entity) {
         int index = 0;
         MergeRewardPopManager::Instance()->DoRewardPop(ItemType::Exp, Exp() - preExp, entityData->WorldPos(), index);
     }
     preExp = std::max(preExp, Exp());
-}
-
-void CollectFixTileMapItemModel::RefreshStar() {
-    int begin = 0;
-    for (int i = 0; i < StarMax(); ++i) {
-        const int end = row->LevelMaxExp[i];
-        starItemModels->At(i)->SetProgress(Exp() >= end ? 1
-                                                        : Clamp01(static_cast<float>(Exp() - begin) / (end - begin)));
-        begin = end;
-    }
 }
 
 void CollectFixTileMapItemModel::StartCollectCommand() {

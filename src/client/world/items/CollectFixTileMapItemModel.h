@@ -6,24 +6,12 @@
 
 namespace ostrel {
 
-/// One star of a source, and how far its mendings have got towards it.
-class CollectFixStarItemModel final : public LevelEffect {
-    OSTREL_OBJECT(CollectFixStarItemModel, LevelEffect)
-public:
-    std::string Icon() const override { return {}; }
-    float Progress() const { return progress; }
-    void SetProgress(float value) { SetProperty(progress, value, "Progress"); }
-
-private:
-    float progress = 0;
-};
-
 /// A source that wears out and is mended. Each mending brings it nearer to a star, and its stars decide what it yields.
 class CollectFixTileMapItemModel final : public TimedItemModel, public IWorkTarget {
     OSTREL_OBJECT(CollectFixTileMapItemModel, TimedItemModel)
 public:
     OSTREL_NESTED_ENUM(CollectFixState, CanCollect, CollectQueue, Collecting, CollectDone, NeedFix, FixQueue, Fixing);
-    using Stars = ObservableList<Ref<CollectFixStarItemModel>>;
+    using Stars = ObservableList<Ref<StarItemModel>>;
 
     explicit CollectFixTileMapItemModel(int64_t instanceID);
     void Release() override;
@@ -73,7 +61,6 @@ private:
     void OnCountDownEnded() override { NotifyPropertyChanged("CurCollectFixState"); }
     void OnRecordChanged(Object& sender, PropertyName name);
     void OnExpChanged();
-    void RefreshStar();
 
     Row<CollectFixTileMapItemData> row;
     Ref<CollectFixTileMapItem> record;
