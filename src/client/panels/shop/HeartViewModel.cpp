@@ -1,10 +1,75 @@
 #include "client/panels/shop/HeartViewModel.h"
 
+#include "client/panels/PlayerCharacter.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/screens/ScreenStates.h"
 #include "engine/core/Reflect.h"
+#include "framework/binding/RelayCommand.h"
+#include "server/link/ClientService.h"
+#include "server/state/TimeService.h"
 
 namespace ostrel {
 
-// TODO(step K)
-OSTREL_REFLECT(HeartViewModel) {}
+namespace {
+
+const PlayerHeartMessage& Hearts() {
+    return *PlayerCharacter::Instance().PlayerMsg()->HeartState();
+}
+
+} // namespace
+
+OSTREL_REFLECT(HeartViewModel) {
+    OSTREL_READ_ONLY(StaminaDesc, HeartIsUpCapacity, HeartFull, HeartTimeDesc);
+    OSTREL_COMMANDS(BuyCommand);
+}
+
+void HeartViewModel::Initialize() {
+    ClientService::Instance().ReplyHeartRefillCountdownEvent.Add(this, &Self::OnCountdown);
+    TimeService::Instance()->OnSecondEvent.Add(this, &Self::OnSecond);
+    // The player's model, rather than its record, so that this too holds still under the lock and then catches up.
+    PlayerCharacter::Instance().PropertyChanged.Add(this, &Self::OnPlayerChanged);
+    RulesHooks::Instance().heartPanel = this;
+}
+
+std::string HeartViewModel::StaminaDesc() const {
+    return PlayerCharacter::Instance().ViewHeart();
+}
+
+bool HeartViewModel::HeartIsUpCapacity() const {
+    return Hearts().Capacity() > Config::NormalHeartCapacity;
+}
+
+bool HeartViewModel::HeartFull() const {
+    return Hearts().Amount() >= Hearts().Capacity();
+}
+
+void HeartViewModel::OnSecond() {
+    if (!HeartFull()) {
+        ClientService::Instance().ServerService()->GetHeartRefillCountdown();
+    }
+}
+
+void HeartViewModel::OnCountdown(bool refilling, TimeSpan remaining) {
+    if (refilling) {
+        SetProperty(heartTimeDesc, remaining.ToString(R"(mm\:ss)"), "HeartTimeDesc");
+    }
+}
+
+void HeartViewModel::OnPlayerChanged(Object&, PropertyName name) {
+    if (name.Affects("ViewHeart")) {
+        NotifyAllPropertiesChanged();
+    }
+}
+
+void HeartViewModel::BuyCommand() {
+    if (!HeartFull()) {
+        QuickEnterHeartShop({});
+    }
+}
+
+void HeartViewModel::QuickEnterHeartShop(MessageBoxArgs::ResultCallback callback) {
+    // TODO(step K): this box's layout comes with the shop, and no button opens it until then.
+    MessageBoxManager::Instance()->Open(ScreenStates::BuyHeartMessageBox, {.resultCallback = std::move(callback)});
+}
 
 } // namespace ostrel
