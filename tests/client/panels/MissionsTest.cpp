@@ -82,6 +82,18 @@ TEST_F(Missions, AMissionThatIsDoneAsItUnlocksStillClosesItsBoxAndPaysOnce) {
     EXPECT_EQ(story->CurrentModel()->MissionID(), 2);
 }
 
+TEST_F(Missions, ARefusedUnlockDoesNotTrapThePlayerInItsBox) {
+    Play({"p"});
+    MainMissionViewModel::Instance()->PendingMission(GameStateManager::Instance().TryGetMainMissionModel(2));
+    RunFor(0.5);
+    ReadDialogue();
+    ASSERT_EQ(OpenBox(), "MainMissionUnlockMessageBox");
+    Saved().MainMissions().At(2)->SetState(MissionState::Uncompleted);
+    MainMissionViewModel::Instance()->UnlockMissions();
+    RunFor(2);
+    EXPECT_EQ(OpenBox(), "");
+}
+
 TEST_F(Missions, ADialogueOpenedDuringAnotherFollowsItAndBothEndActionsRun) {
     Play({"p"});
     const Ref<DialogueViewModel> dialogues = DialogueViewModel::Instance();

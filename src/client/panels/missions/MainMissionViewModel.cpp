@@ -142,20 +142,13 @@ bool MainMissionViewModel::CheckMissionPendingQueue() {
         return false;
     }
     const Mission mission = missionPendingQueue.TakeFirst();
-    if (mission->Completed()) {
-        OpenRewardMsg(mission);
-        return true;
-    }
-    if (mission->State() != MissionState::Lock) {
-        return false;
-    }
-    readyUnlockMissions->Clear();
-    readyUnlockMissions->Add(mission);
-    if (!missionPendingQueue.IsEmpty() && missionPendingQueue.First()->State() == MissionState::Lock) {
+    const bool pairs = mission->State() == MissionState::Lock && !missionPendingQueue.IsEmpty() &&
+                       missionPendingQueue.First()->State() == MissionState::Lock;
+    const bool opened = Present(mission);
+    if (pairs) {
         readyUnlockMissions->Add(missionPendingQueue.TakeFirst());
     }
-    OpenUnlockMissionMsg();
-    return true;
+    return opened;
 }
 
 bool MainMissionViewModel::CheckDialoguePendingQueue() {
@@ -166,7 +159,10 @@ bool MainMissionViewModel::CheckDialoguePendingQueue() {
         PutFirstInLine(std::exchange(lastDialogueMission, nullptr)->MainData()->NextMissionID);
         return true;
     }
-    const Mission mission = dialoguePendingQueue.TakeFirst();
+    return Present(dialoguePendingQueue.TakeFirst());
+}
+
+bool MainMissionViewModel::Present(const Mission& mission) {
     if (mission->Completed()) {
         OpenRewardMsg(mission);
         return true;
@@ -209,8 +205,11 @@ void MainMissionViewModel::UnlockMissions() {
 
 void MainMissionViewModel::OnUnlockReply(int missionID, InventoryResult result) {
     const Mission mission = GameStateManager::Instance().TryGetMainMissionModel(missionID);
-    if (result != InventoryResult::Success || !mission) {
+    if (!mission) {
         return;
+    }
+    if (result != InventoryResult::Success) {
+        return mission->SetFlyDone(true); // Nothing else would close the box.
     }
     // One whose goal was met already arrives as completed, and has not asked to be listed.
     RegisterMainMission(mission);
@@ -229,7 +228,9 @@ Routine MainMissionViewModel::FlyIntoList(Mission mission) {
 }
 
 void MainMissionViewModel::TryCloseUnlockMsg() {
-    if (readyUnlockMissions->Items().All([](const Mission& mission) { return mission->FlyDone(); })) {
+    const bool isOpen =
+        MessageBoxManager::Instance()->CurrentOpenMSG() == MainMenuStateName::MainMissionUnlockMessageBox;
+    if (isOpen && readyUnlockMissions->Items().All([](const Mission& mission) { return mission->FlyDone(); })) {
         ExitCommand();
     }
 }

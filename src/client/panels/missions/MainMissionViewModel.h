@@ -53,6 +53,8 @@ private:
     void SelectMission(const Mission& mission);
 
     bool CheckDialoguePendingQueue();
+    /// Opens what its state calls for; false when that has changed since it was queued.
+    bool Present(const Mission& mission);
     void PutFirstInLine(int missionID);
 
     void OpenUnlockMissionMsg();
