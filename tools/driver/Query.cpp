@@ -2,7 +2,9 @@
 
 #include "Sight.h"
 #include "engine/core/reflection/Type.h"
+#include "engine/core/Reflect.h"
 #include "framework/binding/BindingManager.h"
+#include "server/state/save/DatabaseService.h"
 
 #include <compare>
 
@@ -10,8 +12,25 @@ namespace ostrel::driver {
 
 namespace {
 
+/// The source "Server": the documents as the server holds them, to compare what is shown with.
+class ServerDocuments final : public Object {
+    OSTREL_OBJECT(ServerDocuments, Object)
+public:
+    Ref<ostrel::Player> Player() const { return DatabaseService::Instance().FindPlayer(); }
+    Ref<ostrel::Inventory> Inventory() const { return DatabaseService::Instance().FindInventory(); }
+    Ref<ostrel::State> State() const { return DatabaseService::Instance().FindState(); }
+};
+
+OSTREL_REFLECT(ServerDocuments) {
+    OSTREL_READ_ONLY(Player, Inventory, State);
+}
+
 /// Takes the names that the source uses up; its own may hold dots.
 Ref<Object> TakeSource(List<std::string>& names) {
+    if (names.First() == "Server") {
+        names.RemoveAt(0);
+        return New<ServerDocuments>();
+    }
     for (int count = names.Count(); count > 0; --count) {
         if (const Ref<Object> source = BindingManager::Instance().GetSource(Join(names.GetRange(0, count), "."))) {
             names.RemoveRange(0, count);
@@ -111,10 +130,12 @@ bool Comparison::Holds() const {
     if (!value) {
         return false;
     }
+    // "$SOURCE.Path" is compared with what that is now.
+    const std::string other = wanted.starts_with('$') ? Describe(Evaluate(wanted.substr(1))) : wanted;
     if (sign == "contains") {
-        return Contains(Describe(value), wanted);
+        return Contains(Describe(value), other);
     }
-    const std::partial_ordering order = Compare(*value, wanted);
+    const std::partial_ordering order = Compare(*value, other);
     if (sign == "!=") {
         return order != 0;
     }
@@ -122,6 +143,10 @@ bool Comparison::Holds() const {
 }
 
 std::string Comparison::Complaint() const {
+    if (wanted.starts_with('$')) {
+        return Format("{0} is {1}, {2} is {3}", path, Describe(Evaluate(path)), wanted.substr(1),
+                      Describe(Evaluate(wanted.substr(1))));
+    }
     return Format("{0} is {1}", path, Describe(Evaluate(path)));
 }
 
