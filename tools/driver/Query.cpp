@@ -19,10 +19,14 @@ public:
     Ref<ostrel::Player> Player() const { return DatabaseService::Instance().FindPlayer(); }
     Ref<ostrel::Inventory> Inventory() const { return DatabaseService::Instance().FindInventory(); }
     Ref<ostrel::State> State() const { return DatabaseService::Instance().FindState(); }
+    // The tables are plain dictionaries, so the sizes that scripts compare are given here.
+    int SystemMailCount() const { return State()->SystemMailItems().Count(); }
+    int FriendMailCount() const { return State()->FriendMailItems().Count(); }
+    int ShoppingBoxCount() const { return State()->DailyMissionShoppingBox().Count(); }
 };
 
 OSTREL_REFLECT(ServerDocuments) {
-    OSTREL_READ_ONLY(Player, Inventory, State);
+    OSTREL_READ_ONLY(Player, Inventory, State, SystemMailCount, FriendMailCount, ShoppingBoxCount);
 }
 
 /// Takes the names that the source uses up; its own may hold dots.
