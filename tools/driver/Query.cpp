@@ -1,8 +1,8 @@
 #include "Query.h"
 
 #include "Sight.h"
-#include "engine/core/reflection/Type.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/reflection/Type.h"
 #include "framework/binding/BindingManager.h"
 #include "server/state/save/DatabaseService.h"
 

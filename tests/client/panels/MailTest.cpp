@@ -21,11 +21,14 @@ class Mail : public BoardTest {
 protected:
     static StateMessage& Mirror() { return *GameStateManager::Instance().StateMsg(); }
     static ostrel::State& Saved() { return *DatabaseService::Instance().FindState(); }
-    static List<Ref<SystemMailItemModel>> Mails() { return GameStateManager::Instance().SystemMailItemModels()->Items(); }
+    static List<Ref<SystemMailItemModel>> Mails() {
+        return GameStateManager::Instance().SystemMailItemModels()->Items();
+    }
 
     /// Has the server send the parcel of a native mail, as if a letter had brought it.
     void SendParcel(int nativeMail) {
-        LocalServerService::Instance().SendDebugSystemMail(GameDataSet::Instance().GetNativeSystemMailItemData(nativeMail));
+        LocalServerService::Instance().SendDebugSystemMail(
+            GameDataSet::Instance().GetNativeSystemMailItemData(nativeMail));
         RunFor(0.5);
     }
 
@@ -127,7 +130,8 @@ TEST_F(Mail, AParcelThatIsNoListOfRewardsHoldsNothingAndTheGameStillStarts) {
     for (const std::string pool : {"", "[]", "{", "[7]", R"({"ItemType": "Currency"})"}) {
         EXPECT_TRUE(SystemMailItemModel::ParseRewards(pool).IsEmpty()) << pool;
     }
-    EXPECT_EQ(SystemMailItemModel::ParseRewards(R"([{"ItemType": "Currency", "ItemID": "Gold", "Amount": 5}])")[0].Amount, 5);
+    EXPECT_EQ(
+        SystemMailItemModel::ParseRewards(R"([{"ItemType": "Currency", "ItemID": "Gold", "Amount": 5}])")[0].Amount, 5);
 }
 
 TEST_F(Mail, TheNewestMailComesFirstAndEqualTimesAreEqual) {
@@ -163,7 +167,7 @@ TEST_F(Mail, LettersAreListedNewThenReadThenAnsweredAndNewestFirstWithin) {
         int order;
     };
     for (const Case& row : List<Case>{
-             {true, -1, 0, false, -1, 5, -1}, // new before read, whatever its age
+             {true, -1, 0, false, -1, 5, -1},  // new before read, whatever its age
              {false, -1, 0, false, 11, 5, -1}, // read before answered
              {false, -1, 5, false, -1, 0, -1}, // the later first
              {false, 11, 0, false, 11, 0, 0},  // a tie

@@ -251,9 +251,7 @@ void MailFriendItemModel::SetFriendMailItemModelsCollectionView(Ref<ICollectionV
             const auto letter = item.As<Letter>();
             return letter && Arrived(letter);
         };
-        value->Sort = [](const Value& a, const Value& b) {
-            return CompareLetters(*a.As<Letter>(), *b.As<Letter>());
-        };
+        value->Sort = [](const Value& a, const Value& b) { return CompareLetters(*a.As<Letter>(), *b.As<Letter>()); };
     }
     RefreshFriendMailItemModelsCollectionView();
 }

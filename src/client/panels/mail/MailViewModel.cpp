@@ -211,8 +211,8 @@ void MailViewModel::OnSystemMailsChanged(Object&, const Change& change) {
     if (const Ref<ICollectionView> view = systemView) {
         view->Refresh();
     }
-    const bool addOrRemove =
-        change.Action() == NotifyCollectionChangedAction::Add || change.Action() == NotifyCollectionChangedAction::Remove;
+    const bool addOrRemove = change.Action() == NotifyCollectionChangedAction::Add ||
+                             change.Action() == NotifyCollectionChangedAction::Remove;
     if (addOrRemove && !selectSystemMailItemModel) {
         SelectLastMail();
     }
