@@ -45,9 +45,11 @@ void FriendMailItemModel::WatchArrival() {
     if (CurFriendMailState() != FriendMailState::UnValid || !UpdateMono::Instance()) {
         return;
     }
+    // A letter that is dropped with the mirror gives up its key, which the next model of it takes.
+    const Weak<FriendMailItemModel> self = this;
     UpdateMono::RegisterAutoRemoveUpdate(
         Format("FriendMailItemModel{0}CurFriendMailState", itemID), Action(this, [] {}), TimeSpan::FromSeconds(1),
-        Callback<bool()>(this, [this] { return CurFriendMailState() != FriendMailState::UnValid; }),
+        [self] { return !self || self->CurFriendMailState() != FriendMailState::UnValid; },
         Action(this, [this] { NotifyPropertyChanged("CurFriendMailState"); }));
 }
 
