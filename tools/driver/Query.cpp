@@ -3,6 +3,7 @@
 #include "Sight.h"
 #include "engine/core/reflection/Type.h"
 #include "framework/binding/BindingManager.h"
+#include "server/state/save/DatabaseService.h"
 
 #include <compare>
 
@@ -10,8 +11,28 @@ namespace ostrel::driver {
 
 namespace {
 
+/// One of the server's documents, as saved: "Server.Player", "Server.State" or "Server.Inventory".
+Ref<Object> TakeServerDocument(List<std::string>& names) {
+    if (names.Count() < 2 || names.First() != "Server") {
+        return nullptr;
+    }
+    const DatabaseService& saves = DatabaseService::Instance();
+    const std::string& name = names[1];
+    const Ref<Object> document = name == "Player"      ? Ref<Object>(saves.FindPlayer())
+                                 : name == "State"     ? Ref<Object>(saves.FindState())
+                                 : name == "Inventory" ? Ref<Object>(saves.FindInventory())
+                                                       : nullptr;
+    if (document) {
+        names.RemoveRange(0, 2);
+    }
+    return document;
+}
+
 /// Takes the names that the source uses up; its own may hold dots.
 Ref<Object> TakeSource(List<std::string>& names) {
+    if (const Ref<Object> document = TakeServerDocument(names)) {
+        return document;
+    }
     for (int count = names.Count(); count > 0; --count) {
         if (const Ref<Object> source = BindingManager::Instance().GetSource(Join(names.GetRange(0, count), "."))) {
             names.RemoveRange(0, count);
@@ -106,15 +127,20 @@ Comparison Comparison::Take(Words& words) {
     return comparison;
 }
 
+std::string Comparison::Wanted() const {
+    return wanted.starts_with('=') ? Describe(Evaluate(std::string_view(wanted).substr(1))) : wanted;
+}
+
 bool Comparison::Holds() const {
     const std::optional<Value> value = Evaluate(path);
     if (!value) {
         return false;
     }
+    const std::string expected = Wanted();
     if (sign == "contains") {
-        return Contains(Describe(value), wanted);
+        return Contains(Describe(value), expected);
     }
-    const std::partial_ordering order = Compare(*value, wanted);
+    const std::partial_ordering order = Compare(*value, expected);
     if (sign == "!=") {
         return order != 0;
     }
@@ -122,7 +148,8 @@ bool Comparison::Holds() const {
 }
 
 std::string Comparison::Complaint() const {
-    return Format("{0} is {1}", path, Describe(Evaluate(path)));
+    const std::string complaint = Format("{0} is {1}", path, Describe(Evaluate(path)));
+    return wanted.starts_with('=') ? Format("{0}, and {1} is {2}", complaint, wanted.substr(1), Wanted()) : complaint;
 }
 
 } // namespace ostrel::driver

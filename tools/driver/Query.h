@@ -22,6 +22,8 @@ struct Comparison {
     bool Holds() const;
     /// Says what was found instead.
     std::string Complaint() const;
+    /// `wanted`, or what the path after its "=" reads now.
+    std::string Wanted() const;
 
     std::string path;
     std::string sign;
