@@ -1,5 +1,6 @@
 #include "client/panels/handbook/HandbookRecordModel.h"
 
+#include "client/panels/FollowRecord.h"
 #include "client/panels/PlayerCharacter.h"
 #include "client/presentation/audio/GameAudioManager.h"
 #include "client/presentation/localization/Localization.h"
@@ -67,15 +68,10 @@ void HandbookRecordModel::Release() {
 }
 
 void HandbookRecordModel::AttachRecord(Ref<HandbookItem> record) {
-    if (!record) {
-        return;
+    if (record) {
+        FollowRecord(*this, nestMessage, std::move(record), &Self::OnRecordChanged);
+        RefreshRedPointState();
     }
-    if (nestMessage) {
-        nestMessage->PropertyChanged.Remove(this, &Self::OnRecordChanged);
-    }
-    nestMessage = std::move(record);
-    nestMessage->PropertyChanged.Add(this, &Self::OnRecordChanged);
-    RefreshRedPointState();
 }
 
 void HandbookRecordModel::OnRecordChanged(Object&, PropertyName name) {

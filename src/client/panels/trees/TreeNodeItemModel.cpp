@@ -1,5 +1,6 @@
 #include "client/panels/trees/TreeNodeItemModel.h"
 
+#include "client/panels/FollowRecord.h"
 #include "client/panels/menu/RedPointViewModel.h"
 #include "client/presentation/localization/Localization.h"
 #include "engine/core/Reflect.h"
@@ -35,15 +36,7 @@ void TreeNodeItemModel::Release() {
 
 template <class Record>
 void TreeNodeItemModel::Attach(Ref<Record>& kept, Ref<Record> record) {
-    if (kept == record) {
-        return;
-    }
-    if (kept) {
-        kept->PropertyChanged.Remove(this, &Self::OnRecordChanged);
-    }
-    if (record) {
-        kept = std::move(record);
-        kept->PropertyChanged.Add(this, &Self::OnRecordChanged);
+    if (FollowRecord(*this, kept, std::move(record), &Self::OnRecordChanged)) {
         NotifyAllPropertiesChanged();
     }
 }

@@ -1,5 +1,6 @@
 #include "client/panels/trees/TreeNodeMissionItemModel.h"
 
+#include "client/panels/FollowRecord.h"
 #include "client/panels/menu/RedPointViewModel.h"
 #include "client/panels/trees/HealthTreeViewModel.h"
 #include "engine/core/Reflect.h"
@@ -27,15 +28,7 @@ void TreeNodeMissionItemModel::Release() {
 
 template <class Record>
 void TreeNodeMissionItemModel::Attach(Ref<Record>& kept, Ref<Record> record) {
-    if (kept == record) {
-        return;
-    }
-    if (kept) {
-        kept->PropertyChanged.Remove(this, &Self::OnRecordChanged);
-    }
-    if (record) {
-        kept = std::move(record);
-        kept->PropertyChanged.Add(this, &Self::OnRecordChanged);
+    if (FollowRecord(*this, kept, std::move(record), &Self::OnRecordChanged)) {
         NotifyAllPropertiesChanged();
     }
 }
