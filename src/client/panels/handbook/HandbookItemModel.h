@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/panels/handbook/HandbookPartItemModel.h"
+#include "framework/binders/lists/FocusListBinders.h"
 #include "framework/collections/ObservableList.h"
 
 namespace ostrel {
@@ -9,7 +10,7 @@ class HandbookViewModel;
 
 /// One entry of the handbook: a chain, a keeper or the like, with the parts that the player has found of it. Keepers
 /// and friends not yet met keep their names to themselves.
-class HandbookItemModel final : public HandbookRecordModel {
+class HandbookItemModel final : public HandbookRecordModel, public IDynamicSizeViewItem {
     OSTREL_OBJECT(HandbookItemModel, HandbookRecordModel)
 public:
     using Parts = ObservableList<Ref<HandbookPartItemModel>>;
@@ -24,6 +25,8 @@ public:
     void CheckShowHandbookParts();
     /// Points at the first part whose reward waits, and answers whether there is one.
     bool FocusNewItem();
+    /// Every entry's row is as high as the others.
+    int ItemSizeIndex() const override { return 0; }
 
     const Row<HandbookItemData>& NestData() const { return nestData; }
     std::string ItemID() const { return nestData ? nestData->ItemID : ""; }
