@@ -3,6 +3,7 @@
 #include "Sight.h"
 #include "engine/core/reflection/Type.h"
 #include "framework/binding/BindingManager.h"
+#include "server/rules/LocalServerService.h"
 
 #include <compare>
 
@@ -10,8 +11,14 @@ namespace ostrel::driver {
 
 namespace {
 
+constexpr std::string_view serverPlayer = "Server.Player";
+
 /// Takes the names that the source uses up; its own may hold dots.
 Ref<Object> TakeSource(List<std::string>& names) {
+    if (names.Count() >= 2 && Join(names.GetRange(0, 2), ".") == serverPlayer) {
+        names.RemoveRange(0, 2);
+        return LocalServerService::Instance().PlayerDocument();
+    }
     for (int count = names.Count(); count > 0; --count) {
         if (const Ref<Object> source = BindingManager::Instance().GetSource(Join(names.GetRange(0, count), "."))) {
             names.RemoveRange(0, count);
@@ -106,15 +113,19 @@ Comparison Comparison::Take(Words& words) {
     return comparison;
 }
 
+std::string Comparison::Wanted() const {
+    return wanted.starts_with(serverPlayer) ? Describe(Evaluate(wanted)) : wanted;
+}
+
 bool Comparison::Holds() const {
     const std::optional<Value> value = Evaluate(path);
     if (!value) {
         return false;
     }
     if (sign == "contains") {
-        return Contains(Describe(value), wanted);
+        return Contains(Describe(value), Wanted());
     }
-    const std::partial_ordering order = Compare(*value, wanted);
+    const std::partial_ordering order = Compare(*value, Wanted());
     if (sign == "!=") {
         return order != 0;
     }
@@ -122,7 +133,8 @@ bool Comparison::Holds() const {
 }
 
 std::string Comparison::Complaint() const {
-    return Format("{0} is {1}", path, Describe(Evaluate(path)));
+    const std::string found = Format("{0} is {1}", path, Describe(Evaluate(path)));
+    return wanted == Wanted() ? found : Format("{0}, {1} is {2}", found, wanted, Wanted());
 }
 
 } // namespace ostrel::driver

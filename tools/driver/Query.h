@@ -15,13 +15,15 @@ std::optional<Value> Evaluate(std::string_view path);
 /// A list shows its elements.
 std::string Describe(const std::optional<Value>& value);
 
-/// "SOURCE.Path OP VALUE"
+/// "SOURCE.Path OP VALUE". The value may also be a path into the server's player, "Server.Player.Gold".
 struct Comparison {
     static Comparison Take(Words& words);
 
     bool Holds() const;
     /// Says what was found instead.
     std::string Complaint() const;
+    /// The value, read from the server where it is a path.
+    std::string Wanted() const;
 
     std::string path;
     std::string sign;

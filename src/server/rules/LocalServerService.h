@@ -40,6 +40,8 @@ public:
     void Shutdown() override;
     /// Drops every objective and stops all that the time service runs.
     void Reset();
+    /// The server's own documents, which a tool may read to check the mirror against them.
+    const Ref<Player>& PlayerDocument() const { return player; }
 
     void SavePlayer();
     void SaveInventory();
