@@ -143,6 +143,7 @@ ShopItemModel::FlyTarget ShopCurrencyItemModel::TargetType() const {
 ShopHeartItemModel::ShopHeartItemModel(Row<ShopItemData> row, std::string shopItemID, Row<HeartItemData> hearts)
     : ShopItemModel(std::move(row), std::move(shopItemID)), heartData(std::move(hearts)) {
     Hearts().PropertyChanged.Add(this, &Self::OnHeartChanged);
+    PlayerCharacter::Instance().PlayerMsg()->PropertyChanged.Add(this, &Self::OnPlayerChanged);
 }
 
 int ShopHeartItemModel::Price() {
@@ -180,9 +181,17 @@ void ShopHeartItemModel::OnHeartChanged(Object&, PropertyName name) {
     }
 }
 
+/// A normal package is what the gold pays for, so it changes with the gold; the record's, as the server counts it.
+void ShopHeartItemModel::OnPlayerChanged(Object&, PropertyName name) {
+    if (IsNormal() && heartData->GradientPrice && name.Affects("Gold")) {
+        NotifyAllPropertiesChanged();
+    }
+}
+
 void ShopHeartItemModel::Release() {
     ShopItemModel::Release();
     Hearts().PropertyChanged.Remove(this, &Self::OnHeartChanged);
+    PlayerCharacter::Instance().PlayerMsg()->PropertyChanged.Remove(this, &Self::OnPlayerChanged);
 }
 
 // Offers

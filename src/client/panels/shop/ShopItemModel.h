@@ -119,6 +119,7 @@ public:
 
 private:
     void OnHeartChanged(Object& sender, PropertyName name);
+    void OnPlayerChanged(Object& sender, PropertyName name);
 
     Row<HeartItemData> heartData;
     int offeredCount = 0;
