@@ -41,7 +41,9 @@ public:
     /// Drops every objective and stops all that the time service runs.
     void Reset();
     /// The server's own documents, which a tool may read to check the mirror against them.
-    const Ref<Player>& PlayerDocument() const { return player; }
+    const Ref<Player>& PlayerDocument() const {
+        return player;
+    }
 
     void SavePlayer();
     void SaveInventory();

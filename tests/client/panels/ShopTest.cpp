@@ -8,10 +8,10 @@
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/world/GameStateManager.h"
+#include "framework/utility/TimeUtility.h"
 #include "server/link/ClientService.h"
 #include "server/link/ServerServiceWrapper.h"
 #include "server/rules/LocalServerService.h"
-#include "framework/utility/TimeUtility.h"
 #include "support/GameTest.h"
 
 namespace ostrel {
@@ -73,7 +73,8 @@ TEST_F(Shop, TheRowsComeInTheirOrderAndTheFirstIsFree) {
     EXPECT_THAT(ids, ElementsAre("Shop_FreeHearts", "Shop_HeartHandful", "Shop_HeartHamper"));
     EXPECT_TRUE(Row("Shop_FreeHearts")->IsFree());
     EXPECT_FALSE(TeaRound()->IsFree());
-    EXPECT_EQ(Row("Shop_FreeHearts")->Advertisement(), GameStateManager::Instance().GetAdvertisementItemModel("Offer_Breakfast"));
+    EXPECT_EQ(Row("Shop_FreeHearts")->Advertisement(),
+              GameStateManager::Instance().GetAdvertisementItemModel("Offer_Breakfast"));
 }
 
 // A heart costs 10 for the first 40 bought in a day and 20 for the next 80.
@@ -85,8 +86,7 @@ TEST_F(Shop, GradientPackagesArePricedByTheHeartsBoughtTodayAndOfferWhatTheCoins
         int teaPrice;
         int hamperPrice;
     } cases[] = {
-        {45, 0, 4, 40, 400},     {5, 0, 1, 10, 400},      {0, 0, 1, 10, 400},
-        {60, 38, 4, 60, 780},    {1000, 0, 70, 1000, 400},
+        {45, 0, 4, 40, 400}, {5, 0, 1, 10, 400}, {0, 0, 1, 10, 400}, {60, 38, 4, 60, 780}, {1000, 0, 70, 1000, 400},
     };
     for (const auto& [gold, boughtToday, teaHearts, teaPrice, hamperPrice] : cases) {
         SCOPED_TRACE(Format("{0} coins, {1} bought", gold, boughtToday));
@@ -144,9 +144,8 @@ TEST_F(Shop, ARefusalOrATimeOutLeavesTheCountersAndTheInputFree) {
     const Ref<HeartViewModel> hearts = HeartViewModel::Instance();
     // Shared, as the handler stays until the game ends.
     const auto heard = std::make_shared<List<std::string>>();
-    hearts->PropertyChanged.Add([heard](Object&, PropertyName name) {
-        heard->Add(name.IsAll() ? "all" : std::string(name.Text()));
-    });
+    hearts->PropertyChanged.Add(
+        [heard](Object&, PropertyName name) { heard->Add(name.IsAll() ? "all" : std::string(name.Text())); });
 
     SetPlayer(5, 2);
     heard->Clear();

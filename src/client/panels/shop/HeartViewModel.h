@@ -21,6 +21,8 @@ public:
     /// Only while hearts are missing.
     void BuyCommand();
     void QuickEnterHeartShop(MessageBoxArgs::ResultCallback callback);
+    /// The box for running out of hearts closes through the shop instead.
+    void ExitMsgBox() {}
 
 private:
     void OnHeartRefillStopped() override { NotifyPropertyChanged("HeartFull"); }

@@ -97,7 +97,8 @@ private:
     Row<CurrencyItemData> currencyData;
 };
 
-/// A package of hearts. Where the package is priced by the hearts bought today, the price is worked out at each reading.
+/// A package of hearts. Where the package is priced by the hearts bought today, the price is worked out at each
+/// reading.
 class ShopHeartItemModel final : public ShopItemModel {
     OSTREL_OBJECT(ShopHeartItemModel, ShopItemModel)
 public:
