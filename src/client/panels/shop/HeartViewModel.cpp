@@ -61,7 +61,7 @@ void HeartViewModel::OnPlayerChanged(Object&, PropertyName name) {
     }
 }
 
-void HeartViewModel::BuyCommand() {
+void HeartViewModel::EnterHeartShop() {
     if (!HeartFull()) {
         MessageBoxManager::Instance()->Open(ScreenStates::BuyHeartMessageBox, ScreenStates::DummyMsgboxArgs);
     }
