@@ -159,11 +159,19 @@ TEST_F(Shop, ARefusalOrATimeOutLeavesTheCountersAndTheInputFree) {
 
     // No answer in ten seconds: the mask goes, the counters are freed, and a late answer still flies.
     SetPlayer(100, 2);
+    MessageBoxManager::Instance()->Open("HeartShopMessageBox");
+    RunFor(0.6);
     Silence();
     TeaRound()->BuyCommand()->Execute();
     RunFor(5);
     EXPECT_TRUE(Masked());
     EXPECT_TRUE(Mirror().LockPlayerData());
+    // Meanwhile the mask takes the presses that would close the shop.
+    const Vector2 close =
+        ScreenPointOf(MessageBoxManager::Instance()->Node().FindChild("Canvas/HeartShopMessageBox/Frame/Close"));
+    Tap(close);
+    RunFor(0.5);
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "HeartShopMessageBox");
     RunFor(5.5);
     EXPECT_FALSE(Masked());
     EXPECT_FALSE(Panel().Purchasing());
@@ -173,6 +181,9 @@ TEST_F(Shop, ARefusalOrATimeOutLeavesTheCountersAndTheInputFree) {
     Answer();
     EXPECT_EQ(*flights, 1);
     EXPECT_EQ(Server().HeartState()->Amount(), 12);
+    Tap(close);
+    RunFor(2);
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "");
 
     // The heart panel, which ignores changes while the counters wait, catches up when they are freed.
     heard->Clear();

@@ -1,7 +1,6 @@
 #include "client/panels/shop/ShopItemModel.h"
 
 #include "client/panels/PlayerCharacter.h"
-#include "client/panels/ViewModelManager.h"
 #include "client/panels/menu/RedPointViewModel.h"
 #include "client/panels/shop/AdvertisementItemModel.h"
 #include "client/presentation/audio/AudioName.h"
