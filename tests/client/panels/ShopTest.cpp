@@ -12,6 +12,7 @@
 #include "server/link/ClientService.h"
 #include "server/link/ServerServiceWrapper.h"
 #include "server/rules/LocalServerService.h"
+#include "server/state/save/DatabaseService.h"
 #include "support/GameTest.h"
 
 namespace ostrel {
@@ -22,7 +23,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(LaunchGame()); }
 
     static ShopViewModel& Panel() { return *ShopViewModel::Instance(); }
-    static Player& Server() { return *LocalServerService::Instance().PlayerDocument(); }
+    static Player& Server() { return *DatabaseService::Instance().FindPlayer(); }
     static PlayerCharacter& Mirror() { return PlayerCharacter::Instance(); }
     static bool Masked() { return ScreenManagerEx::Instance()->IsPanelOpened("MaskMessageBox"); }
 
