@@ -1,0 +1,141 @@
+#include "client/tutorial/TutorialMaskGenerator.h"
+
+#include "client/tilemap/TileMapGridRoot.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Reflect.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace ostrel {
+
+namespace {
+
+const Color holeColor{0, 0, 1, 1};
+const Color shadeColor{1, 0.5f, 1, 1};
+
+} // namespace
+
+OSTREL_REFLECT(TutorialMaskGenerator) {
+    OSTREL_FIELDS(targetTile, size, row, column, yScale, meshRenderer);
+}
+
+OSTREL_REFLECT(AnimatorFollower) {
+    OSTREL_FIELDS(refStart, refEnd, refMoveItem, root, moveRenderer);
+}
+
+void TutorialMaskGenerator::OnCreate() {
+    SetInstance(this);
+    if (meshRenderer) {
+        meshRenderer->SetEnabled(false);
+    }
+}
+
+void TutorialMaskGenerator::ApplyConfig(ConfigData data, bool clearOld) {
+    targetTile = std::move(data);
+    GenerateMesh(clearOld);
+}
+
+void TutorialMaskGenerator::GenerateMesh(bool clearOld) {
+    if (clearOld) {
+        configDatas.Clear();
+    }
+    for (const Vec2PosInt cell : targetTile.point) {
+        configDatas.Add(cell);
+    }
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    if (!grid || !meshRenderer) {
+        return;
+    }
+    const Affine toLocal = Node().ToLocal();
+    Mesh mesh;
+    for (int x = -row; x < row; ++x) {
+        for (int y = -column; y < column; ++y) {
+            const Vector3 middle = grid->EntityCellCenter({x, y});
+            const Vector2 c = toLocal.Point({middle.x, middle.y, 0}).XY();
+            const Color color = configDatas.Contains(Vec2PosInt(x, y)) ? holeColor : shadeColor;
+            const int i = mesh.vertices.Count();
+            mesh.vertices.Add({c + Vector2(-size, 0), {0, 0}, color});
+            mesh.vertices.Add({c + Vector2(0, size * yScale), {0, 1}, color});
+            mesh.vertices.Add({c + Vector2(size, 0), {1, 1}, color});
+            mesh.vertices.Add({c + Vector2(0, -size * yScale), {1, 0}, color});
+            for (const int corner : {i, i + 1, i + 2, i, i + 2, i + 3}) {
+                mesh.indices.Add(corner);
+            }
+        }
+    }
+    meshRenderer->SetMesh(std::move(mesh));
+}
+
+void TutorialMaskGenerator::SetEnableMask(bool flag) {
+    if (meshRenderer) {
+        meshRenderer->SetEnabled(flag);
+    }
+    OnEnableStateChange(flag);
+}
+
+bool TutorialMaskGenerator::MaskEnabled() const {
+    return meshRenderer && meshRenderer->Enabled();
+}
+
+// The follower
+
+void AnimatorFollower::OnStart() {
+    if (refStart && refEnd) {
+        distance = Distance(refStart->Position(), refEnd->Position());
+    }
+    for (const Weak<SceneObject>& reference : {refStart, refEnd, refMoveItem}) {
+        if (reference) {
+            for (const Ref<SpriteRenderer>& renderer :
+                 reference->FindAllInChildren<SpriteRenderer>(Inactive::Include)) {
+                renderer->SetEnabled(false);
+            }
+        }
+    }
+    if (root) {
+        animator = root->FindInChildren<Animator>(Inactive::Include);
+        if (animator) {
+            animator->SetEnabled(false);
+        }
+    }
+    if (moveRenderer) {
+        moveRenderer->Node().SetActive(false);
+    }
+    zPlane = Node().Position().z;
+}
+
+void AnimatorFollower::SetEnable(bool flag, Weak<SceneObject> start, Weak<SceneObject> end, const SceneObject* model) {
+    if (model && moveRenderer) {
+        if (const Ref<SpriteRenderer> picture = model->FindInChildren<SpriteRenderer>()) {
+            moveRenderer->SetSprite(picture->Sprite());
+        }
+    }
+    if (root) {
+        root->SetActive(flag);
+    }
+    if (moveRenderer) {
+        moveRenderer->Node().SetActive(flag);
+    }
+    if (animator) {
+        animator->SetEnabled(flag);
+    }
+    startPosition = std::move(start);
+    targetPosition = std::move(end);
+    enable = flag;
+    if (flag && root && startPosition) {
+        root->SetPosition({startPosition->Position().x, startPosition->Position().y, zPlane});
+    } else if (!flag) {
+        Node().SetLocalPosition({});
+    }
+}
+
+void AnimatorFollower::OnUpdate() {
+    if (!enable || !startPosition || !targetPosition || !refStart || !refMoveItem) {
+        return;
+    }
+    const float t = Clamp01(Distance(refStart->Position(), refMoveItem->Position()) / std::max(distance, 0.001f));
+    const Vector3 from{startPosition->Position().x, startPosition->Position().y, zPlane};
+    const Vector3 to{targetPosition->Position().x, targetPosition->Position().y, zPlane};
+    Node().SetPosition(Lerp(from, to, t));
+}
+
+} // namespace ostrel
