@@ -1,0 +1,186 @@
+#include "client/tutorial/TutorialManager.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/PointerDispatcher.h"
+#include "support/GameTest.h"
+
+namespace ostrel {
+namespace {
+
+/// Plays a step when the test says so: it keeps the engine's completion and counts what it is asked.
+class StepProbe final : public Component, public ITutorialBinder {
+    OSTREL_OBJECT(StepProbe, Component)
+public:
+    void OnTriggerTutorial(Action completed) override {
+        ++triggered;
+        completion = std::move(completed);
+    }
+    void OnClick() override { ++clicks; }
+    GuideStepType Step() const override { return step; }
+    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
+
+    void Complete() { std::exchange(completion, nullptr)(); }
+
+    GuideStepType step = GuideStepType::None;
+    int triggered = 0;
+    int clicks = 0;
+    Action completion;
+};
+
+OSTREL_REFLECT(StepProbe) {}
+
+// The stages of the real tables are complete for this player, so only the test's own engine plays.
+constexpr std::string_view tutoredPlayer = R"({
+  "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+  "state": {"TutorialFlag": 3},
+  "version": {"saveVersion": "1.0.5"}
+})";
+
+constexpr uint64_t fog = 16;
+constexpr uint64_t collect = 32;
+constexpr uint64_t box = 64;
+
+class Tutorial : public GameTest {
+protected:
+    /// A second engine, which replaces the scene's as the one that binders find, with these tables.
+    Ref<TutorialManager> LaunchWithTables(const List<std::pair<std::string, std::string>>& tables) {
+        ProvideNewPlayer(std::string(tutoredPlayer));
+        EXPECT_TRUE(LaunchGame());
+        List<std::string> names;
+        for (const auto& [name, json] : tables) {
+            Resources::Instance().Provide("TutorialTests/" + name, json);
+            names.Add(Format("\"TutorialTests/{0}\"", name));
+        }
+        const Weak<SceneObject> layer =
+            Spawn(Format(R"({{"extends": "Game/Tutorial", "TutorialManager": {{"tutorialConfigTables": [{0}]}}}})",
+                         Join(names, ", ")));
+        const Ref<TutorialManager> tutorial = layer->Find<TutorialManager>();
+        tutorial->Init();
+        RunFrames(2);
+        return tutorial;
+    }
+
+    Ref<StepProbe> Probe(GuideStepType step) {
+        const Ref<StepProbe> probe = Spawn("{}")->Add<StepProbe>();
+        probe->step = step;
+        TutorialManager::Instance()->RegisterTutorialItem(*probe);
+        return probe;
+    }
+
+    static std::string Table(uint64_t stage, std::string steps) {
+        return Format(R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [{1}]}}}})", stage, steps);
+    }
+
+    /// A tap on the middle of the tutorial's layer.
+    void TapLayer(const TutorialManager& tutorial) { Tap(ScreenPointOf(tutorial.circleMask)); }
+};
+
+TEST_F(Tutorial, TwoSavesBeforeTheFirstReplyKeepBothStages) {
+    const Ref<TutorialManager> tutorial =
+        LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "FogFocus1"})")},
+                          {"Collect", Table(collect, R"({"stepType": "CollectTile"})")}});
+    tutorial->SaveConditonTutorialState(fog);
+    tutorial->SaveConditonTutorialState(collect);
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(fog)); // Only the reply changes what is known.
+    RunFrames(2);
+    EXPECT_EQ(tutorial->ConditionTutorialFlag(), 3 | fog | collect);
+
+    // A stage that is known to be complete is not sent again, and one without a table counts as complete.
+    tutorial->SaveConditonTutorialState(fog);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(box));
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(ConditionTutorialStage::None));
+}
+
+TEST_F(Tutorial, AMissingDialogueEndsItsPhaseAndTheChainGoesOn) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Talk", Table(fog, R"(
+        {"stepType": "Dialogue_1", "introStep": 16, "dialogueID": "NoSuchDialogue"},
+        {"stepType": "FogFocus1", "checkPoint": true})")}});
+    const Ref<StepProbe> focus = Probe(GuideStepType::FogFocus1);
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::Dialogue_1, true, true, false));
+    RunFor(0.7);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("NoSuchDialogue")));
+    EXPECT_EQ(focus->triggered, 1);
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+
+    focus->Complete();
+    EXPECT_FALSE(tutorial->InTutorial());
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+    // Asked for again once its stage is done, it is not played.
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::Dialogue_1, true, true, false));
+    RunFor(0.7);
+    EXPECT_FALSE(tutorial->InTutorial());
+}
+
+TEST_F(Tutorial, OnlyTheInteractionTakesATapAndABinderThatGoesGivesTheInputBack) {
+    const Ref<TutorialManager> tutorial =
+        LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "UnlockFog1", "introStep": 9, "checkPoint": true})")}});
+    Ref<StepProbe> button = Probe(GuideStepType::UnlockFog1);
+    tutorial->TryNotifyTutorial(GuideStepType::UnlockFog1, true, true, false);
+    RunFor(0.7);
+    ASSERT_TRUE(tutorial->contentPanel->Active());
+    RunFor(1.1);
+    Tap(ScreenPointOf(tutorial->contentPanel->FindChild("Next")));
+    Tap(ScreenPointOf(tutorial->contentPanel)); // While the text closes: no interaction yet.
+    EXPECT_EQ(button->clicks, 0);
+    RunFor(0.6);
+    ASSERT_EQ(button->triggered, 1);
+    EXPECT_FALSE(PointerDispatcher::Instance().Enabled()); // While the hole closes in.
+
+    // The box that held the button is closed by the back key: the pointer works again, and the step waits.
+    tutorial->UnregisterTutorialItem(*button);
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    EXPECT_FALSE(tutorial->circleMask->Active());
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::UnlockFog1));
+    button->Node().Destroy();
+
+    button = Probe(GuideStepType::UnlockFog1);
+    RunFor(0.7);
+    ASSERT_EQ(button->triggered, 1);
+    button->Complete();
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    EXPECT_TRUE(tutorial->hand->Active());
+    TapLayer(*tutorial);
+    EXPECT_EQ(button->clicks, 1);
+    RunFor(0.4);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+}
+
+TEST_F(Tutorial, TheQueueRefusesRepeatsPutsImportantStepsFirstAndChainsAcrossTables) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({
+        {"Collect", Table(collect, R"({"stepType": "CollectTile"})")},
+        {"Fog", Table(fog, R"({"stepType": "FogFocus1", "autoLinkNextStage": true})")},
+        // Its first step type belongs to an earlier table, which plays it; its second is its own.
+        {"Again", Table(box, R"({"stepType": "CollectTile"}, {"stepType": "BoxOpen1"})")},
+        {"Empty", Table(128, "")},
+        {"Box", Table(256, R"({"stepType": "BoxFocus1", "important": true})")},
+    });
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("TutorialTests/Empty")));
+    const Ref<StepProbe> fogFocus = Probe(GuideStepType::FogFocus1);
+    const Ref<StepProbe> collectTile = Probe(GuideStepType::CollectTile);
+    const Ref<StepProbe> boxFocus = Probe(GuideStepType::BoxFocus1);
+    const Ref<StepProbe> boxOpen = Probe(GuideStepType::BoxOpen1);
+
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    EXPECT_FALSE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::BoxFocus1, true, true, false));
+    EXPECT_FALSE(tutorial->TryNotifyTutorial(GuideStepType::NutritionRoom, true, true, false));
+    RunFor(0.7);
+    EXPECT_EQ(boxFocus->triggered, 1);
+    EXPECT_EQ(fogFocus->triggered, 0);
+    boxFocus->Complete();
+    RunFor(0.7);
+    ASSERT_EQ(fogFocus->triggered, 1);
+
+    fogFocus->Complete();
+    ASSERT_EQ(collectTile->triggered, 1);
+    EXPECT_TRUE(tutorial->InTutorialStage(static_cast<ConditionTutorialStage>(collect)));
+    collectTile->Complete();
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_EQ(boxOpen->triggered, 0);
+}
+
+} // namespace
+} // namespace ostrel
