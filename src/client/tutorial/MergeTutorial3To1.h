@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/tutorial/TutorialFollowers.h"
 #include "client/tutorial/TutorialMaskGenerator.h"
 #include "client/tutorial/TutorialStageTable.h"
 #include "engine/input/PointerHandlers.h"

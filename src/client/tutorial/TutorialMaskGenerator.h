@@ -7,9 +7,7 @@
 
 namespace ostrel {
 
-class Animator;
 class MeshRenderer;
-class SpriteRenderer;
 
 /// Darkens the map but for the cells that a step is about. The mesh is a diamond for each cell around the map's
 /// origin; its material turns the colour of the hole cells into nothing and that of the others into shade.
@@ -43,34 +41,6 @@ private:
     void OnDisable() override { SetInstance(nullptr); }
 
     OrderedSet<Vec2PosInt> configDatas;
-};
-
-/// Drives the ghost of a map item, and the hand with it, from one place to another along an animated reference:
-/// the animation moves a marker from its start to its end, and the ghost keeps the same share of its own way.
-class AnimatorFollower final : public Component {
-    OSTREL_OBJECT(AnimatorFollower, Component)
-public:
-    /// `model`, when given, lends the ghost its picture.
-    void SetEnable(bool flag, Weak<SceneObject> startPosition, Weak<SceneObject> endPosition, const SceneObject* model);
-    bool IsEnabled() const { return enable; }
-
-    Weak<SceneObject> refStart;
-    Weak<SceneObject> refEnd;
-    Weak<SceneObject> refMoveItem;
-    /// The animated reference, with its animator below it.
-    Weak<SceneObject> root;
-    Weak<SpriteRenderer> moveRenderer;
-
-private:
-    void OnStart() override;
-    void OnUpdate() override;
-
-    float distance = 1;
-    Weak<SceneObject> startPosition;
-    Weak<SceneObject> targetPosition;
-    bool enable = false;
-    Weak<Animator> animator;
-    float zPlane = 0;
 };
 
 } // namespace ostrel

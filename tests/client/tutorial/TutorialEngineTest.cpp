@@ -1,6 +1,9 @@
+#include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialManager.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
 #include "support/GameTest.h"
 
 namespace ostrel {
@@ -180,6 +183,36 @@ TEST_F(Tutorial, TheQueueRefusesRepeatsPutsImportantStepsFirstAndChainsAcrossTab
     collectTile->Complete();
     EXPECT_FALSE(tutorial->InTutorial());
     EXPECT_EQ(boxOpen->triggered, 0);
+}
+
+TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {
+    const Ref<TutorialManager> tutorial =
+        LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "UnlockFog1", "introStep": 8, "checkPoint": true})")}});
+    const Weak<SceneObject> button =
+        Show(R"({"extends": "Kit/Button", "LayoutRect": {"anchor": "BottomLeft", "at": [200, 100]},
+        "MaskTutorialItem": {"stepType": "UnlockFog1", "relateButton": ".", "maskSizeMin": [140, 90, 0],
+                             "maskFadeDuration": 0.3}})");
+    int pressed = 0;
+    button->Find<Button>()->Clicked.Add(&*button, [&] { ++pressed; });
+    const auto hole = [] { return Graphics::Instance().Globals().Get("_CircleMask").numbers; };
+
+    tutorial->TryNotifyTutorial(GuideStepType::UnlockFog1, true, true, false);
+    RunFor(0.6);
+    EXPECT_TRUE(tutorial->circleMask->Active());
+    EXPECT_GT(hole()[2], 140); // Still closing in.
+    RunFor(0.4);
+    const Vector2 middle = tutorial->circleMask->ToLocal().Point(button->Position()).XY();
+    EXPECT_THAT((Vector2{hole()[0], hole()[1]}), IsAbout(middle.x, middle.y));
+    EXPECT_THAT((Vector2{hole()[2], hole()[3]}), IsAbout(140, 90));
+    EXPECT_TRUE(tutorial->hand->Active());
+    EXPECT_THAT(tutorial->hand->Position().XY(), IsAbout(button->Position().x, button->Position().y));
+
+    // The tap lands on the shade, beside the hole, and still presses the real button.
+    Tap({640, 600});
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(tutorial->circleMask->Active());
+    RunFor(0.4);
+    EXPECT_FALSE(tutorial->InTutorial());
 }
 
 } // namespace
