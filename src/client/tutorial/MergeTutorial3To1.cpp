@@ -134,7 +134,8 @@ void MergeTutorial3To1::OnTriggerTutorial(Action completed) {
 
 void MergeTutorial3To1::OpenHintBox(const TileMapItemModel& source) {
     MessageBoxManager::Instance()->Open("TutorialHintMessageBox",
-                                        {.messageText = HintText(source),
+                                        {.titleText = Localized(TranslationID::TiShi),
+                                         .messageText = HintText(source),
                                          .iconName = tutorialIcon,
                                          .resultCallback = {this, &Self::OnIntroMessageResult}});
 }
