@@ -1,5 +1,10 @@
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/boxes/ToastController.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/world/BagManager.h"
+#include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/render/Graphics.h"
@@ -183,6 +188,29 @@ TEST_F(Tutorial, TheQueueRefusesRepeatsPutsImportantStepsFirstAndChainsAcrossTab
     collectTile->Complete();
     EXPECT_FALSE(tutorial->InTutorial());
     EXPECT_EQ(boxOpen->triggered, 0);
+}
+
+TEST_F(Tutorial, AMergeWhosePartnerIsGoneIsLeftOutAndTheMapComesBack) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Merge", Table(fog, R"({"stepType": "Compose3To1"})")}});
+    // The lone egg's partners are elsewhere on this map; the coins are where the second merge wants them.
+    Spawn(R"({"MergeTutorial3To1": {"step": "Compose3To1", "stage": 16, "configDatas": [
+        {"data": {"point": [{"x": 24, "y": -2}, {"x": 23, "y": -3}]},
+         "tileLocation": {"x": 24, "y": -2}, "tileTarget": {"x": 23, "y": -3}},
+        {"data": {"point": [{"x": 24, "y": -4}, {"x": 26, "y": -4}, {"x": 27, "y": -4}]},
+         "tileLocation": {"x": 24, "y": -4}, "tileTarget": {"x": 26, "y": -4}}]}})");
+    const auto shown = [](int x, int y) {
+        return BagManager::Instance().GetTileMapItemModel(x, y)->OstrelTileMapEntity()->Root()->Active();
+    };
+    EXPECT_TRUE(shown(24, -2));
+    EXPECT_FALSE(shown(27, -4)); // Hidden until the first merge.
+
+    tutorial->TryNotifyTutorial(GuideStepType::Compose3To1, true, true, false);
+    RunFor(0.7);
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), ""); // No intro for a merge that cannot be made.
+    EXPECT_TRUE(shown(27, -4));
+    EXPECT_TRUE(ToastController::Instance()->EnableMergeHint());
+    EXPECT_THAT(ToastController::Instance()->MergeHintText(),
+                HasSubstr(BagManager::Instance().GetTileMapItemModel(24, -4)->IconName()));
 }
 
 TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {
