@@ -11,10 +11,18 @@ namespace {
 const Color holeColor{0, 0, 1, 1};
 const Color shadeColor{1, 0.5f, 1, 1};
 
+struct MaskEvents {
+    Event<bool> enableStateChange;
+};
+
 } // namespace
 
 OSTREL_REFLECT(TutorialMaskGenerator) {
     OSTREL_FIELDS(targetTile, size, row, column, yScale, meshRenderer);
+}
+
+Event<bool>& TutorialMaskGenerator::OnEnableStateChange() {
+    return App().Get<MaskEvents>().enableStateChange;
 }
 
 void TutorialMaskGenerator::OnCreate() {
@@ -64,7 +72,7 @@ void TutorialMaskGenerator::SetEnableMask(bool flag) {
     if (meshRenderer) {
         meshRenderer->SetEnabled(flag);
     }
-    OnEnableStateChange(flag);
+    OnEnableStateChange()(flag);
 }
 
 bool TutorialMaskGenerator::MaskEnabled() const {

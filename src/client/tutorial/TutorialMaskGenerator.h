@@ -33,8 +33,8 @@ public:
     float yScale = 0.5f;
     Weak<ostrel::MeshRenderer> meshRenderer;
 
-    /// Whether the mask shows; the collect items listen.
-    Event<bool> OnEnableStateChange;
+    /// Whether any mask shows; the collect items listen, also before the map is made.
+    static Event<bool>& OnEnableStateChange();
 
 private:
     void OnCreate() override;
