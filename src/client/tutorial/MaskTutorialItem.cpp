@@ -60,6 +60,7 @@ void MaskTutorialItem::OnTriggerTutorial(Action completed) {
 }
 
 Routine MaskTutorialItem::Focus() {
+    const int trigger = triggeredCount;
     const float open = std::numeric_limits<float>::max();
     SetMask(0, 0, open, open);
     co_await NextFrame();
@@ -95,10 +96,21 @@ Routine MaskTutorialItem::Focus() {
         if (timer > maskFadeDuration) {
             SetMask(local.x, local.y, maskSizeMin.x, maskSizeMin.y);
             completedAction();
-            co_return;
+            break;
         }
         const float t = curve.Evaluate(timer / maskFadeDuration);
         SetMask(local.x, local.y, Lerp(maskSizeMax.x, maskSizeMin.x, t), Lerp(maskSizeMax.y, maskSizeMin.y, t));
+        co_await NextFrame();
+    }
+    // Until the tap, the hole and the hand stay on the target, also when the screen changes size.
+    co_await NextFrame();
+    while (overlay && overlay->IsActiveInHierarchy() && tutorial->InTutorialStep(stepType) &&
+           trigger == triggeredCount) {
+        const Vector2 local = overlay->ToLocal().Point(tutorial->ToTutorialWorld(FocusNode())).XY();
+        SetMask(local.x, local.y, maskSizeMin.x, maskSizeMin.y);
+        if (cachedHand) {
+            SetHandPosition(*cachedHand);
+        }
         co_await NextFrame();
     }
 }
