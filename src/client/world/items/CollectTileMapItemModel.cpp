@@ -1,6 +1,7 @@
 #include "client/world/items/CollectTileMapItemModel.h"
 
 #include "client/tilemap/CustomProjectSettingConfig.h"
+#include "client/tutorial/TutorialMaskGenerator.h"
 #include "engine/core/Reflect.h"
 #include "framework/binding/RelayCommand.h"
 #include "server/link/IServerService.h"
@@ -19,7 +20,7 @@ CollectTileMapItemModel::CollectTileMapItemModel(int64_t instanceID)
     : Base(instanceID), row(KindRow(&GameDataSet::GetCollectTileMapItemData)),
       record(KindRecord(Inventory().CollectTileMapItems())) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
-    // TODO(step L): follow TutorialMaskGenerator::OnEnableStateChange with SetTutorialMesh.
+    TutorialMaskGenerator::OnEnableStateChange().Add(this, &Self::SetTutorialMesh);
     RefreshLife(MaxCollect(), RemainCollect());
     RefreshRewardPools(record->RewardsPool());
     CheckCountDown();
@@ -28,6 +29,7 @@ CollectTileMapItemModel::CollectTileMapItemModel(int64_t instanceID)
 void CollectTileMapItemModel::Release() {
     Base::Release();
     record->PropertyChanged.Remove(this, &Self::OnRecordChanged);
+    TutorialMaskGenerator::OnEnableStateChange().Remove(this, &Self::SetTutorialMesh);
     DestroyEffect(mEffectCollecting);
 }
 
