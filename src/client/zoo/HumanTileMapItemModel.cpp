@@ -7,6 +7,7 @@
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/InfoBubble.h"
 #include "client/world/TileMapItemViewModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/OstrelHumanMotion.h"
@@ -229,7 +230,8 @@ void HumanTileMapItemModel::InitInWorkState(Vector3 facing) {
 
 void HumanTileMapItemModel::RefreshInWork() {
     NotifyPropertiesChanged({"InWork", "CurWork"});
-    SetShowInfo(InWork());
+    // Work starts beside the item, whose bubble may be open: the keeper's would cover it.
+    SetShowInfo(InWork() && !InfoBubble::AnyOpen());
     if (InWork()) {
         GameAudioManager::Play(AudioName::HumanWorkStart);
     }
