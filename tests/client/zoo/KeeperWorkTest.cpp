@@ -73,5 +73,23 @@ TEST_F(KeeperWorkTest, ATargetThatIsPickedUpOrRemovedOnTheWayFreesItsKeeper) {
     EXPECT_TRUE(RunUntilGroomed(carried));
 }
 
+TEST_F(KeeperWorkTest, AKeeperAtWorkOpensTheirCardUnlessAnotherBubbleIsOpen) {
+    Play({"K.....K", "", "", "s.....s"});
+    const auto left = KeeperAt(0, 0), right = KeeperAt(6, 0);
+    const auto watched = BirdAt(6, 3), unwatched = BirdAt(0, 3);
+    EXPECT_EQ(right->CurWork(), "");
+
+    watched->SetShowInfo(true);
+    watched->StartMaintainCommand();
+    ASSERT_TRUE(RunUntilGroomed(watched));
+    EXPECT_EQ(right->CurWork(), "Maintain");
+    EXPECT_FALSE(right->ShowInfo());
+
+    watched->SetShowInfo(false);
+    unwatched->StartMaintainCommand();
+    ASSERT_TRUE(RunUntilGroomed(unwatched));
+    EXPECT_TRUE(left->ShowInfo());
+}
+
 } // namespace
 } // namespace ostrel
