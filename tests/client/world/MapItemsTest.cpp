@@ -20,14 +20,6 @@ protected:
         const auto& toasts = ToastController::Instance()->ItemList()->Items();
         return toasts.IsEmpty() ? "" : toasts.Last()->ItemText();
     }
-
-    void Put(const std::string& itemID, Vec2PosInt cell) {
-        const auto request = New<RequestEntityMessage>();
-        request->IDs = {itemID};
-        request->EmptyPos = {cell};
-        Server().SetTileMapEntity(request);
-        RunFrames(2);
-    }
 };
 
 TEST_F(MapItemsTest, WhatTheServerRefusesGlidesBack) {
