@@ -1,7 +1,9 @@
 #include "client/world/items/CollectTileMapItemModel.h"
 
 #include "client/tilemap/CustomProjectSettingConfig.h"
+#include "client/tilemap/TileMapEntityControllerEx.h"
 #include "client/tutorial/TutorialMaskGenerator.h"
+#include "client/world/PoolReawrdItemModel.h"
 #include "engine/core/Reflect.h"
 #include "framework/binding/RelayCommand.h"
 #include "server/link/IServerService.h"
@@ -75,9 +77,16 @@ void CollectTileMapItemModel::GetCollectDoneRewardsCommand() {
     if (inputLock || CurCollectState() != CollectState::CollectDone) {
         return;
     }
+    // The guide follows a find that has none of its kind on the map yet, and so lands beside the shrub.
+    const bool landsBeside = poolRewardItemModels->Items().Any([](const Ref<PoolReawrdItemModel>& reward) {
+        return reward->RewardType() == ItemType::TileMapItem &&
+               !TileMapEntityControllerEx::MaxAroundSameCenter(reward->ReawardID());
+    });
     if (const std::optional<CellSet> cells = ClaimPool(RemainOverZero() ? OwnCell::Kept : OwnCell::Freed)) {
         Server().EndCollect(InstanceID(), *cells);
-        OstrelAnalyticsManager::Instance()->SendGuide("141");
+        if (landsBeside) {
+            OstrelAnalyticsManager::Instance()->SendGuide("141");
+        }
     }
 }
 
