@@ -111,18 +111,24 @@ bool Comparison::Holds() const {
     if (!value) {
         return false;
     }
+    const std::string expected = Expected();
     if (sign == "contains") {
-        return Contains(Describe(value), wanted);
+        return Contains(Describe(value), expected);
     }
-    const std::partial_ordering order = Compare(*value, wanted);
+    const std::partial_ordering order = Compare(*value, expected);
     if (sign == "!=") {
         return order != 0;
     }
     return (order == 0 && sign.ends_with('=')) || (order < 0 && sign[0] == '<') || (order > 0 && sign[0] == '>');
 }
 
+std::string Comparison::Expected() const {
+    return wanted.starts_with('$') ? Describe(Evaluate(std::string_view(wanted).substr(1))) : wanted;
+}
+
 std::string Comparison::Complaint() const {
-    return Format("{0} is {1}", path, Describe(Evaluate(path)));
+    const std::string other = wanted.starts_with('$') ? Format(", {0} is {1}", wanted.substr(1), Expected()) : "";
+    return Format("{0} is {1}{2}", path, Describe(Evaluate(path)), other);
 }
 
 } // namespace ostrel::driver

@@ -22,6 +22,8 @@ struct Comparison {
     bool Holds() const;
     /// Says what was found instead.
     std::string Complaint() const;
+    /// `wanted`, or the value of the path after a `$`.
+    std::string Expected() const;
 
     std::string path;
     std::string sign;

@@ -9,6 +9,8 @@ namespace ostrel {
 OSTREL_REFLECT(VehicleMoveControl) {
     OSTREL_FIELDS(boad, stopAnim, moveAnim, moveStartAnim, moveStopAnim, jumpAnim, jumpMoveDistance);
     OSTREL_FIELDS(targetPoints, zeroPointIndex, totalTime);
+    OSTREL_READ_ONLY(TotalTime, MinTime, MaxTime, CurVehicleState);
+    OSTREL_READ_WRITE(Time);
 }
 
 void VehicleMoveControl::OnCreate() {
