@@ -97,7 +97,11 @@ void TouristViewModel::OpenCommand() {
 }
 
 void TouristViewModel::CloseCommand() {
-    MessageBoxManager::Instance()->Close(MainMenuStateName::VisitorMessageBox, true, MessageBoxResult::Cancel);
+    MessageBoxManager& boxes = *MessageBoxManager::Instance();
+    // A visit may also be let in without the box, which is then not even loaded.
+    if (boxes.GetMessageBoxItem(MainMenuStateName::VisitorMessageBox)) {
+        boxes.Close(MainMenuStateName::VisitorMessageBox, true, MessageBoxResult::Cancel);
+    }
     UpdateMono::UnRegisterUpdate(notifyKey);
 }
 
