@@ -42,9 +42,11 @@ NavHuman::Wave& NavHuman::Shared() {
 
 void NavHuman::InitTouristData() {
     using enum FigureDirection;
-    const std::pair<FigureDirection, DirectionFigureState*> figures[] = {
-        {Backwards, &this->Backwards}, {UpRight, &this->UpRight}, {DownRight, &this->DownRight},
-        {DownLeft, &this->DownLeft}, {UpLeft, &this->UpLeft}};
+    const std::pair<FigureDirection, DirectionFigureState*> figures[] = {{Backwards, &this->Backwards},
+                                                                         {UpRight, &this->UpRight},
+                                                                         {DownRight, &this->DownRight},
+                                                                         {DownLeft, &this->DownLeft},
+                                                                         {UpLeft, &this->UpLeft}};
     for (const auto& [direction, figure] : figures) {
         figure->skeletonAnimation = figure->root->FindInChildren<SkeletonRenderer>(Inactive::Include);
         DirectionFigureStateDic.Add(direction, *figure);

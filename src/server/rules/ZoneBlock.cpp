@@ -20,7 +20,7 @@ struct BlockFields {
     BlockFields {                                                                                                      \
         OSTREL_FIELD_OF(DisplayZoneItem, Block##Entity), OSTREL_FIELD_OF(DisplayZoneItem, Block##FeedData),            \
             &ZooMapDisplayZoneItemData::Block##Entitys, &ZooMapDisplayZoneItemData::Block##OrderInterval,              \
-            &ZooMapDisplayZoneItemData::Block##TouristAmount, &ZooMapDisplayZoneItemData::Block##Tourist                \
+            &ZooMapDisplayZoneItemData::Block##TouristAmount, &ZooMapDisplayZoneItemData::Block##Tourist               \
     }
 
 constexpr std::array blockFields = {OSTREL_BLOCK(BlockOne), OSTREL_BLOCK(BlockTwo), OSTREL_BLOCK(BlockThree),

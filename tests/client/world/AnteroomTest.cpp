@@ -38,8 +38,8 @@ protected:
             }},
             "state": {{"DisplayZoneItems": {{"Zone_1": {{"ItemID": "Zone_1", "ExpandLevel": {3}{4}}}}}}},
             "version": {{"saveVersion": "1.0.5"}}}})",
-                                                                     chick, booth, remainCount, expandLevel, shown,
-                                                                     TimeUtility::Now().ToString()));
+                                                                       chick, booth, remainCount, expandLevel, shown,
+                                                                       TimeUtility::Now().ToString()));
         ASSERT_TRUE(LaunchGame());
         RunFor(1);
     }
@@ -50,7 +50,9 @@ protected:
         RunFor(1);
     }
 
-    static Ref<AnteroomTileMapItemModel> Booth() { return BagManager::Instance().AnteroomTileMapItemModels()->Items().First(); }
+    static Ref<AnteroomTileMapItemModel> Booth() {
+        return BagManager::Instance().AnteroomTileMapItemModels()->Items().First();
+    }
     static TouristViewModel& Panel() { return *TouristViewModel::Instance(); }
     static VehicleMoveControl& Ferry() { return *VehicleMoveControl::Instance(); }
     static PlayerCharacter& Player() { return PlayerCharacter::Instance(); }

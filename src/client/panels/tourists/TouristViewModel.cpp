@@ -131,7 +131,8 @@ void TouristViewModel::InvokeNewTouristQueue(float visitTotalTime, int totalGold
     for (const auto& [row, count] : touristCache) {
         const Ref<SceneObject>* figure = templateCache.Find(row->Template);
         for (int made = 0; figure && made < count; ++made) {
-            const Ref<SceneObject> copy = (*figure)->Instantiate(map.GetRandomTouristBornPos(), map.entityObjRoot.Get());
+            const Ref<SceneObject> copy =
+                (*figure)->Instantiate(map.GetRandomTouristBornPos(), map.entityObjRoot.Get());
             const Ref<NavHuman> walker = copy->FindInChildren<NavHuman>(Inactive::Include);
             const Ref<TouristItemModel> tourist = New<TouristItemModel>(row->ItemID, walker);
             touristItemModels->Add(tourist);
