@@ -216,8 +216,9 @@ void TouristViewModel::ClearTourist() {
 
 Routine TouristViewModel::DoorEffect(float delay) {
     co_await RealSeconds(delay);
+    // Where the template says: at the gate.
     if (const Ref<SceneObject> effect = CustomProjectSetting::Config().particleData.doorEffect) {
-        effect->Instantiate(Vector3());
+        effect->Instantiate();
     }
     GameAudioManager::Play(AudioName::ZooGetBoomBoomBoom);
 }
