@@ -1,11 +1,14 @@
 #include "client/panels/PlayerCharacter.h"
+#include "client/panels/menu/MainMenuViewModel.h"
 #include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/screens/ScreenStates.h"
 #include "client/tilemap/NavHuman.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tilemap/VehicleMoveControl.h"
 #include "client/world/BagManager.h"
 #include "client/world/items/AnteroomTileMapItemModel.h"
+#include "engine/render/Camera.h"
 #include "framework/utility/TimeUtility.h"
 #include "support/GameTest.h"
 
@@ -188,6 +191,14 @@ TEST_F(AnteroomTest, WithoutABoothThereAreNoVisitorsToGreet) {
     Panel().OpenCommand();
     RunFrames(2);
     EXPECT_FALSE(MessageBoxManager::IsAnyOpen());
+
+    // Greeted all the same, the camera has nowhere to go.
+    const Vector3 camera = TileMapGridRoot::Instance()->mapCamera->Node().Position();
+    MainMenuViewModel::Instance()->NewVisterCommand();
+    RunFor(0.5);
+    MessageBoxManager::Instance()->Close(MainMenuStateName::GreetVisitorMessageBox, true, MessageBoxResult::Yes);
+    RunFor(1);
+    EXPECT_EQ(TileMapGridRoot::Instance()->mapCamera->Node().Position(), camera);
 }
 
 } // namespace
