@@ -158,7 +158,7 @@ TEST_F(AnteroomTest, AVisitThatDrawsNobodyIsClosedAtOnce) {
     EXPECT_EQ(Booth()->RemainCount(), 7);
 }
 
-TEST_F(AnteroomTest, AWalkerWithNowhereToGoStaysAndStillEndsTheWave) {
+TEST_F(AnteroomTest, AWalkerWithNowhereToGoStandsWavesAndStillEndsTheWave) {
     Launch(0, 8);
     EXPECT_EQ(Booth()->TotalTourist(), 0);
     Booth()->OpenCommand();
@@ -167,7 +167,7 @@ TEST_F(AnteroomTest, AWalkerWithNowhereToGoStaysAndStillEndsTheWave) {
 
     bool ended = false;
     NavHuman::Wave& wave = NavHuman::Shared();
-    wave.visitTotalTime = 5;
+    wave.visitTotalTime = 12;
     wave.touristInterval = {0.5f, 0.5f};
     wave.onComplete = [&] { ended = true; };
     const Vector3 pier = TileMapGridRoot::Instance()->GetRandomTouristBornPos();
@@ -178,7 +178,21 @@ TEST_F(AnteroomTest, AWalkerWithNowhereToGoStaysAndStillEndsTheWave) {
     walker->walkSpeed = 1;
     walker->touristSwitch = {1, 1};
     walker->InitTouristData();
-    RunFor(6);
+    RunFor(1);
+    ASSERT_FALSE(walker->Pathable());
+
+    // It waves when touched, and not again for a while.
+    const FigureDirection facing = walker->CurFigureDirection();
+    ASSERT_NE(facing, FigureDirection::Backwards);
+    walker->OnTouchHuman();
+    EXPECT_EQ(walker->CurFigureDirection(), FigureDirection::Backwards);
+    RunFor(2.1);
+    EXPECT_EQ(walker->CurFigureDirection(), facing);
+    walker->OnTouchHuman();
+    EXPECT_EQ(walker->CurFigureDirection(), facing);
+
+    // A stop period that has begun holds it for up to its longest.
+    RunFor(14);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(walker);
     EXPECT_EQ(wave.instanceCount, 0);
