@@ -1,5 +1,6 @@
 #include "gamedata/ItemData.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Reflect.h"
 
@@ -17,6 +18,10 @@ OSTREL_REFLECT(RewardItemRow) {
 
 std::string ItemReferenceData::ToString() const {
     return Format("[ItemReferenceData: ItemType={0}, ItemID={1}]", ItemType, ItemID);
+}
+
+float Range::Draw() const {
+    return App().Rng().Range(Min, Max);
 }
 
 } // namespace ostrel

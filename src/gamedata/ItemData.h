@@ -84,6 +84,9 @@ struct Range {
     float Min = 0;
     float Max = 0;
     OSTREL_STRUCT(Min, Max)
+
+    /// Uniformly, both ends included.
+    float Draw() const;
 };
 
 } // namespace ostrel

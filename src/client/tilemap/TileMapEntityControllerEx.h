@@ -6,6 +6,8 @@
 
 namespace ostrel {
 
+class TileMapEntity;
+
 /// The drop rule's answer.
 struct DropInteraction {
     TileMapEntityInteractionResult result = TileMapEntityInteractionResult::None;
@@ -46,6 +48,9 @@ using Shape = List<Vec2PosInt>;
 DropInteraction TryInteractionEx(const IEntityData& entity, Vec2PosInt pos);
 DropInteraction TryInteractionEx(const IEntityData& entity, Vector3 worldPos);
 DropInteraction TryInteractionEx(const IEntityData& entity, Vector2 screenPos);
+/// The same for an entity that lives on the client alone: LocalTileMapEntity.cpp.
+TileMapEntityInteractionResult LocalTryInteractionEx(const TileMapEntity& dragged, Vec2PosInt pos,
+                                                     List<Ref<TileMapEntity>>& fillItems);
 
 // Groups of equal items: MergeGroups.cpp
 

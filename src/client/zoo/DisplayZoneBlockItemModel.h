@@ -37,6 +37,10 @@ public:
     bool BeFog() const { return beFog; }
     void SetBeFog(bool value) { SetProperty(beFog, value, "BeFog"); }
 
+    /// What it draws to each visit.
+    int TouristCount() const { return fields.TouristCount(); }
+    const List<std::string>& Tourists() const { return fields.Tourists(); }
+
     // The animal
 
     const List<StringIntData>& CanDisplayEntitys() const { return fields.Animals(); }

@@ -12,12 +12,15 @@ struct BlockFields {
     RecordField<DisplayZoneItem, DisplayZoneBlockFeedData> feedData;
     List<StringIntData> ZooMapDisplayZoneItemData::*animals;
     int ZooMapDisplayZoneItemData::*orderInterval;
+    int ZooMapDisplayZoneItemData::*touristAmount;
+    List<std::string> ZooMapDisplayZoneItemData::*tourists;
 };
 
 #define OSTREL_BLOCK(Block)                                                                                            \
     BlockFields {                                                                                                      \
         OSTREL_FIELD_OF(DisplayZoneItem, Block##Entity), OSTREL_FIELD_OF(DisplayZoneItem, Block##FeedData),            \
-            &ZooMapDisplayZoneItemData::Block##Entitys, &ZooMapDisplayZoneItemData::Block##OrderInterval               \
+            &ZooMapDisplayZoneItemData::Block##Entitys, &ZooMapDisplayZoneItemData::Block##OrderInterval,              \
+            &ZooMapDisplayZoneItemData::Block##TouristAmount, &ZooMapDisplayZoneItemData::Block##Tourist               \
     }
 
 constexpr std::array blockFields = {OSTREL_BLOCK(BlockOne), OSTREL_BLOCK(BlockTwo), OSTREL_BLOCK(BlockThree),
@@ -82,6 +85,14 @@ void ZoneBlock::SetFeeding(int64_t keeperID, DateTime doneTime) const {
 
 const List<StringIntData>& ZoneBlock::Animals() const {
     return *zone.row.*FieldsOf(number).animals;
+}
+
+int ZoneBlock::TouristCount() const {
+    return *zone.row.*FieldsOf(number).touristAmount;
+}
+
+const List<std::string>& ZoneBlock::Tourists() const {
+    return *zone.row.*FieldsOf(number).tourists;
 }
 
 const StringIntData* ZoneBlock::FindAnimal(std::string_view itemID) const {

@@ -48,6 +48,9 @@ public:
 
     /// The animals that it takes, with the gold that each adds to a visit. The last one completes it.
     const List<StringIntData>& Animals() const;
+    /// The tourists that it draws to each visit, and the rows that they are drawn from.
+    int TouristCount() const;
+    const List<std::string>& Tourists() const;
     /// Null for an animal that it does not take.
     const StringIntData* FindAnimal(std::string_view itemID) const;
 

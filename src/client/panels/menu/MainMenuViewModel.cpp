@@ -28,12 +28,13 @@ constexpr const char* developerItemID = "XiaoMai_1";
 constexpr int developerEcology = 99;
 
 void OnVisitorsGreeted(MessageBoxResult result) {
-    if (result == MessageBoxResult::Yes) {
-        const Vector3 anteroom =
-            TouristViewModel::Instance()->CurAnteroomTileMapItemModel()->RootTransform()->Position();
-        const Vector3 offset = CustomProjectSetting::Config().touristData.anteroomCameraFocusOffest;
-        TileMapGridRoot::Instance()->CameraMoveTo(anteroom + offset, cameraMoveTime);
+    const Ref<TouristViewModel> tourists = TouristViewModel::Instance();
+    const Ref<AnteroomTileMapItemModel> anteroom = tourists ? tourists->CurAnteroomTileMapItemModel() : nullptr;
+    if (result != MessageBoxResult::Yes || !anteroom || !anteroom->RootTransform()) {
+        return;
     }
+    const Vector3 offset = CustomProjectSetting::Config().touristData.anteroomCameraFocusOffest;
+    TileMapGridRoot::Instance()->CameraMoveTo(anteroom->RootTransform()->Position() + offset, cameraMoveTime);
 }
 
 } // namespace

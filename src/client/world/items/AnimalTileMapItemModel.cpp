@@ -11,10 +11,6 @@ namespace {
 
 using FeedState = DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
 
-float Draw(Range range) {
-    return App().Rng().Range(range.Min, range.Max);
-}
-
 std::string ForBlock(const List<std::string>& animations, int block) {
     return animations.HasIndex(block - 1) ? animations[block - 1] : "";
 }
@@ -77,7 +73,7 @@ Routine AnimalTileMapItemModel::Fidget(bool tapped) {
         co_await PlayOnce(row->MASkeletonClickAnim);
     }
     while (true) {
-        co_await Seconds(Draw(row->MASkeletonIdleAnimLoopInterval));
+        co_await Seconds(row->MASkeletonIdleAnimLoopInterval.Draw());
         co_await PlayOnce(row->MASkeletonIdleAnim);
     }
 }
@@ -87,7 +83,7 @@ Routine AnimalTileMapItemModel::Perform() {
         co_await PlayOnce(ForBlock(row->DASkeletonIdleAnim, DisplayZoneBlock()));
         // The rest lasts whole rounds, of which one is over.
         const float round = skeletonAnimDuration;
-        const float rest = Draw(row->DASkeletonShowAnimLoopInterval);
+        const float rest = row->DASkeletonShowAnimLoopInterval.Draw();
         co_await Seconds(round > 0 ? (std::ceil(rest / round) - 1) * round : rest);
 
         const Ref<DisplayZoneBlockItemModel> block = CurDisplayZoneBlockItemModel();

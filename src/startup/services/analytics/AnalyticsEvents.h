@@ -45,6 +45,11 @@ struct adv_action {
     operator AnalyticsRecord() const { return {"adv_action", {{"scene", scene}}}; }
 };
 
+struct visitor_data {
+    std::string openroom;
+    operator AnalyticsRecord() const { return {"visitor_data", {{"openroom", openroom}}}; }
+};
+
 struct active_log {
     std::string FixNursery;
     std::string UseNutrition;
