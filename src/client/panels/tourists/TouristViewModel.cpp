@@ -1,6 +1,7 @@
 #include "client/panels/tourists/TouristViewModel.h"
 
 #include "client/panels/PlayerCharacter.h"
+#include "client/panels/mail/MailFriendItemModel.h"
 #include "client/presentation/audio/GameAudioManager.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenStates.h"
@@ -252,8 +253,8 @@ bool TouristViewModel::GetStoryTouristUnlock(std::string_view itemID) {
     if (row->UnlockType != StoryTouristUnlockType::MailFriendAllMailDone) {
         return true;
     }
-    // TODO(step K): true once the friend's letters are all answered; the mail models do not tell that yet.
-    return false;
+    const Ref<MailFriendItemModel> pal = GameStateManager::Instance().GetMailFriendItemModel(row->UnlockMailFriendItemID);
+    return pal && pal->AllMailDone();
 }
 
 bool TouristViewModel::GetStoryTouristComing(std::string_view itemID) {
