@@ -138,6 +138,18 @@ TEST_F(Missions, TheLeadClimbsTheChainFromItsLowestItemAndFallsBackOnOneToGroom)
     EXPECT_TRUE(lead->FindTileMapComposition("ZX_YingWu_L6") == ItemAt(0, 1)->RootTransform());
 }
 
+TEST_F(Missions, AChainThatLeadsBackToItselfEndsTheWalk) {
+    constexpr std::string_view table = "Data/Common/TileMapItems_Maintain";
+    const std::string groomed = R"("MaintainDoneItemID":"ZX_YingWu_L5")";
+    std::string rows = *Resources::Instance().ReadText(table);
+    ASSERT_NE(rows.find(groomed), std::string::npos);
+    rows.replace(rows.find(groomed), groomed.size(), R"("MaintainDoneItemID":"ZX_YingWu_L5_Yanghu")");
+    Resources::Instance().Provide(table, rows);
+    Play({"p"});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("leads back")));
+    EXPECT_FALSE(MainMissionLeadManager::Instance()->IterateFindComposition("ZX_YingWu_L5_Yanghu", false));
+}
+
 /// The markers that the lead has put on the map and not yet taken away.
 List<Vector3> MapMarkers() {
     List<Vector3> places;
