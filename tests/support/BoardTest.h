@@ -6,6 +6,8 @@
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "client/world/items/TileMapItemModel.h"
+#include "server/link/ClientService.h"
+#include "server/link/Messages.h"
 #include "support/Board.h"
 #include "support/GameTest.h"
 #include "support/MapAudit.h"
@@ -40,6 +42,15 @@ protected:
         }
         ASSERT_TRUE(LaunchGame());
         RunFor(1.5);
+    }
+
+    /// Has the server make a new item on the cell.
+    void Put(const std::string& itemID, Vec2PosInt cell) {
+        const auto request = New<RequestEntityMessage>();
+        request->IDs = {itemID};
+        request->EmptyPos = {cell};
+        ClientService::Instance().ServerService()->SetTileMapEntity(request);
+        RunFrames(2);
     }
 
     static TileMapGridRoot& Map() { return *TileMapGridRoot::Instance(); }

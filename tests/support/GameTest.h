@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/Files.h"
 #include "support/InterfaceTest.h"
 
 namespace ostrel {
@@ -10,9 +11,21 @@ protected:
     using InterfaceTest::InterfaceTest;
 
     /// Opens a scene, and runs until the game scene is up; false when that does not happen within a minute.
+    /// Unless the test has given a new player of its own, the new player has been through the tutorial.
     bool LaunchGame(std::string_view scene = "Boot") {
+        if (!newPlayerGiven) {
+            std::string player = ReadFile(SourceFolder() / "assets/Data/Local/NewUserData.json").value();
+            player = ReplaceAll(player, R"("state": {)", R"("state": {"TutorialFlag": 8388607, )");
+            Resources::Instance().Provide("Data/Local/NewUserData", std::move(player));
+        }
         Scene::Instance().LoadNow(scene);
         return RunUntil([] { return Scene::Instance().Name() == "Game"; });
+    }
+
+    /// In place of the game's template, for the next launch.
+    void ProvideNewPlayer(std::string json) {
+        Resources::Instance().Provide("Data/Local/NewUserData", std::move(json));
+        newPlayerGiven = true;
     }
 
     bool RunUntil(const std::function<bool()>& holds, double seconds = 60) {
@@ -22,6 +35,9 @@ protected:
         }
         return holds();
     }
+
+private:
+    bool newPlayerGiven = false;
 };
 
 } // namespace ostrel

@@ -1,14 +1,761 @@
 #include "client/tutorial/TutorialManager.h"
 
+#include "client/panels/menu/RedPointViewModel.h"
+#include "client/panels/missions/DialogueViewModel.h"
+#include "client/panels/missions/MissionItemModel.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/effects/UIItemFlyManager.h"
+#include "client/presentation/localization/Localization.h"
+#include "client/presentation/screens/ScreenManagerEx.h"
+#include "client/presentation/screens/ScreenStates.h"
+#include "client/world/GameStateManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "server/link/ClientService.h"
+#include "startup/services/OstrelAnalyticsManager.h"
 
 namespace ostrel {
 
-OSTREL_REFLECT(TutorialManager) {}
+namespace {
+
+constexpr float queueWaitTime = 0.5f;
+constexpr float clickSettleTime = 0.3f;
+constexpr std::string_view managerInputKey = "TutorialManager";
+constexpr std::string_view stepInputKey = "TutorialStep";
+constexpr std::string_view dialogueInputKey = "Temp";
+
+std::string StageName(uint64_t stage) {
+    return Format("{0}", stage);
+}
+
+} // namespace
+
+OSTREL_REFLECT(TutorialManager) {
+    OSTREL_FIELDS(circleMask, hand, contentPanel, contentText, disableContentTime, circleMaterial, rectMaterial,
+                  inputMask, contentActiveTime, canvas, tutorialConfigTables, disableTutorial, tutorialItemCount,
+                  cachedItemID, doingTutorial, doingHelicoper);
+    OSTREL_READ_ONLY(ConditionTutorialFlag);
+    OSTREL_READ_ONLY(InTutorial);
+    OSTREL_COMMANDS(OnClick);
+}
+
+// Building the registries
 
 void TutorialManager::OnCreate() {
-    SetInstance(this);
     Node().KeepAcrossScenes();
+    SetInstance(this);
+    ClientService& client = ClientService::Instance();
+    client.ReplyGetTutorialFlagEvent.Add(this, &Self::Client_ReplyGetTutorialFlagEvent);
+    client.ReplySetTutorialFlagEvent.Add(this, &Self::Client_ReplySetTutorialFlagEvent);
+    BuildRegistries();
+    SetMaskShown(false);
+    if (hand) {
+        hand->SetActive(false);
+    }
+    if (contentPanel) {
+        contentPanel->SetActive(false);
+        if (const Ref<Button> next = contentPanel->FindInChildren<Button>(Inactive::Include)) {
+            next->Clicked.Add(this, &Self::OnClick);
+        }
+    }
+    if (inputMask) {
+        inputMask->SetActive(false);
+    }
+}
+
+void TutorialManager::OnDestroy() {
+    ClientService& client = ClientService::Instance();
+    client.ReplyGetTutorialFlagEvent.Remove(this, &Self::Client_ReplyGetTutorialFlagEvent);
+    client.ReplySetTutorialFlagEvent.Remove(this, &Self::Client_ReplySetTutorialFlagEvent);
+    if (Instance().Get() == this) {
+        SetInstance(nullptr);
+    }
+}
+
+void TutorialManager::BuildRegistries() {
+    for (const Ref<TutorialStageTable>& table : tutorialConfigTables) {
+        if (!table) {
+            continue;
+        }
+        const Ref<ConditionTutorialConfig> condition = table->tutorialConfig->CopyAuthored();
+        if (condition->stage != 0) {
+            if (condition->stepConfigs.IsEmpty()) {
+                Log::Warning("The tutorial table {0} has a stage but no steps; it is left out", table->Name());
+            } else {
+                tutorialConfigs.Add(condition);
+                tabledStages |= condition->stage;
+            }
+        }
+        if (table->systemUnlockConfig.stage != 0) {
+            systemUnlockConfigs.Add(table->systemUnlockConfig);
+        }
+        if (table->tutorialHintConfig.stage != 0) {
+            tutorialHintConfigs.Add(table->tutorialHintConfig);
+        }
+    }
+
+    Ref<TutorialStepConfig> lastRegistered;
+    for (const Ref<ConditionTutorialConfig>& condition : tutorialConfigs) {
+        const Ref<TutorialStepConfig>& head = condition->stepConfigs[0];
+        if (lastRegistered && lastRegistered->autoLinkNextStage) {
+            lastRegistered->nextConfig = head;
+            lastRegistered = nullptr;
+        }
+        head->headConfig = true;
+        Ref<TutorialStepConfig> previous;
+        for (const Ref<TutorialStepConfig>& step : condition->stepConfigs) {
+            if (tutorialConfigContainer.Contains(step->stepType)) {
+                continue; // The first table to name a step type keeps it.
+            }
+            step->stage = condition->stage;
+            if (previous) {
+                previous->nextConfig = step;
+            }
+            tutorialConfigContainer.Add(step->stepType, step);
+            previous = step;
+            lastRegistered = step;
+        }
+    }
+    for (const SystemUnlockConfig& config : systemUnlockConfigs) {
+        unlockConfigContainer.TryAdd(config.stage, config);
+    }
+    for (const TutorialHintConfig& config : tutorialHintConfigs) {
+        tutorialHintConfigContainer.TryAdd(config.stage, config);
+    }
+    currentConfig = nullptr;
+}
+
+// The completed-stage word
+
+void TutorialManager::Init() {
+    IServerService& server = *ClientService::Instance().ServerService();
+    server.GetTutorialState();
+    server.GetTutorialFlag();
+}
+
+bool TutorialManager::CheckConditionStageStateComplete(uint64_t stage) const {
+    // TODO(step L): a stage without a table counts as complete, until the binders and controllers of the stages
+    // after the first merges are built and their tables are listed.
+    const uint64_t notPlayed = stage & ~tabledStages;
+    return disableTutorial || (conditionTutorialFlag & stage) != 0 || notPlayed != 0;
+}
+
+void TutorialManager::SaveConditonTutorialState(uint64_t stage) {
+    if ((conditionTutorialFlag & stage) != 0) {
+        return;
+    }
+    // Until the server has answered, the known word lacks what was saved before; send that too.
+    savedStages |= stage;
+    ClientService::Instance().ServerService()->SetTutorialFlag(conditionTutorialFlag | savedStages);
+}
+
+void TutorialManager::Client_ReplyGetTutorialFlagEvent(uint64_t flag) {
+    conditionTutorialFlag = flag;
+    flagKnown = true;
+    SubscribeConditionStages();
+}
+
+void TutorialManager::Client_ReplySetTutorialFlagEvent(MissionResult result, uint64_t flag) {
+    if (result == MissionResult::Success) {
+        conditionTutorialFlag = flag;
+    }
+}
+
+void TutorialManager::SubscribeConditionStages() {
+    for (const Ref<ConditionTutorialConfig>& config : tutorialConfigs) {
+        if (disableTutorial || (conditionTutorialFlag & config->stage) != 0 || config->conditionMission == 0) {
+            continue;
+        }
+        const Ref<MissionItemModel> mission = GameStateManager::Instance().TryGetMissionModel(config->conditionMission);
+        if (!mission) {
+            return; // The stages after it start through their controllers.
+        }
+        config->missionModel = mission;
+        mission->PropertyChanged.Add(config.Get(), &ConditionTutorialConfig::MissionModel_PropertyChanged);
+        if (const Ref<MissionItemModel> addition =
+                GameStateManager::Instance().TryGetMissionModel(config->addtionMission)) {
+            config->addtionMissionModel = addition;
+            addition->PropertyChanged.Add(config.Get(), &ConditionTutorialConfig::MissionModel_PropertyChanged);
+        }
+        if (config->pointType != RedPointType::None) {
+            OnRedpointChanged.Add(config.Get(), &ConditionTutorialConfig::RedpointStateChanged);
+        }
+        if (config->CheckCompleted()) {
+            TryNotifyTutorial(config->stepConfigs[0]->stepType, true, true, false);
+        }
+    }
+}
+
+// Queries
+
+bool TutorialManager::IsTutorialIdle() const {
+    return (!currentConfig || currentConfig->stepType == GuideStepType::None) && !doingTutorial;
+}
+
+void TutorialManager::TryClearTutorial(uint64_t stage) {
+    if (currentConfig && currentConfig->stage == stage && CheckConditionStageStateComplete(stage)) {
+        currentConfig = nullptr;
+    }
+}
+
+void TutorialManager::ClearState() {
+    for (const Ref<ConditionTutorialConfig>& config : tutorialConfigs) {
+        for (const Ref<TutorialStepConfig>& step : config->stepConfigs) {
+            step->item = nullptr;
+        }
+    }
+    pendingConfigs.Clear();
+    queuedSteps.Clear();
+    ignoreInput = false;
+    interactionPlaying = false;
+    canvasInit = false;
+    currentConfig = nullptr;
+    unlockConfig.reset();
+    tutorialContainer.Clear();
+}
+
+void TutorialManager::DebugTutorialIdle() const {
+    if (!currentConfig) {
+        return Log::Info("Developer:<color=red>{0}</color>", doingTutorial);
+    }
+    Log::Info("Developer:<color=red>{0}</color>", StageName(currentConfig->stage));
+    if (currentConfig->stepType != GuideStepType::None) {
+        Log::Info("Developer:<color=red>{0}</color>", currentConfig->stepType);
+    }
+    Log::Info("Developer:<color=red>{0}</color>", doingTutorial);
+}
+
+std::string TutorialManager::GetTutorialContent(GuideStepType step) const {
+    return Localized(Format("{0}{1}", TutorialLoacalize, step));
+}
+
+Ref<Camera> TutorialManager::TutorialCamera() const {
+    if (const Ref<UIItemFlyManager> fly = UIItemFlyManager::Instance(); fly && fly->uiCamera) {
+        return fly->uiCamera;
+    }
+    return canvas ? Canvas::CameraOf(canvas->Node()) : nullptr;
+}
+
+Vector3 TutorialManager::ToTutorialWorld(const SceneObject& target) const {
+    const Ref<Camera> seenBy = Canvas::CameraOf(target) ? Canvas::CameraOf(target) : Camera::Main();
+    const Ref<Camera> tutorialCamera = TutorialCamera();
+    if (!seenBy || !tutorialCamera || seenBy == tutorialCamera) {
+        return target.Position();
+    }
+    return tutorialCamera->ScreenToWorld(seenBy->WorldToScreen(target.Position()));
+}
+
+// Asking for steps and registering binders
+
+bool TutorialManager::TryNotifyTutorial(GuideStepType step, bool checkCompleted, bool checkSame, bool forceQueue) {
+    const Ref<TutorialStepConfig> config = tutorialConfigContainer.Get(step);
+    if (!config) {
+        return false;
+    }
+    if (checkCompleted && CheckConditionStageStateComplete(config->stage)) {
+        return true;
+    }
+    if (checkSame && queuedSteps.Contains(config)) {
+        return false;
+    }
+    const bool idle = !currentConfig || currentConfig->stepType == GuideStepType::None;
+    if (!forceQueue && idle) {
+        if (pendingConfigs.Contains(step)) {
+            return false;
+        }
+        pendingConfigs.Set(step, config);
+    }
+    Enqueue(config);
+    return true;
+}
+
+void TutorialManager::Enqueue(const Ref<TutorialStepConfig>& config) {
+    if (config->important) {
+        queuedSteps.Insert(0, config);
+    } else {
+        queuedSteps.Add(config);
+    }
+}
+
+void TutorialManager::AddPending(const Ref<TutorialStepConfig>& config) {
+    pendingConfigs.TryAdd(config->stepType, config);
+}
+
+void TutorialManager::RegisterTutorialItem(ITutorialBinder& binder, GuideStepType step) {
+    if (tutorialContainer.Get(step)) {
+        return;
+    }
+    tutorialContainer.Set(step, &binder);
+    if (const Ref<TutorialStepConfig> config = tutorialConfigContainer.Get(step)) {
+        config->item = &binder;
+    }
+    if (const Ref<TutorialStepConfig> pending = pendingConfigs.Get(step)) {
+        currentConfig = nullptr;
+        interactionPlaying = false;
+        Enqueue(pending);
+    }
+}
+
+void TutorialManager::UnregisterTutorialItem(ITutorialBinder&, GuideStepType step) {
+    if (!tutorialContainer.Get(step)) {
+        return;
+    }
+    tutorialContainer.Remove(step);
+    const Ref<TutorialStepConfig> config = tutorialConfigContainer.Get(step);
+    if (config) {
+        config->item = nullptr;
+    }
+    pendingConfigs.Remove(step);
+    // A binder that goes in the middle of its interaction (a box closed by the back key) must not leave the input
+    // dead: the step waits, current and pending, for its binder to come back.
+    if (config && currentConfig == config && config->Has(StepAction::Interaction)) {
+        SetMaskShown(false);
+        if (hand) {
+            hand->SetActive(false);
+        }
+        ignoreInput = false;
+        interactionPlaying = false;
+        SetInputState(stepInputKey, true);
+        AddPending(config);
+    }
+}
+
+// The queue
+
+void TutorialManager::OnUpdate() {
+    if (queuedSteps.IsEmpty() || !IsTutorialIdle()) {
+        return;
+    }
+    const Ref<TutorialStepConfig> candidate = PickCandidate();
+    if (doingHelicoper) {
+        return;
+    }
+    if (lockTutorial) {
+        SetInputState(managerInputKey, true);
+        waitTime = 0;
+    }
+    if (!RelatedScreenShown(*candidate)) {
+        SetInputState(managerInputKey, true);
+        waitTime = 0;
+        return;
+    }
+    SetInputState(managerInputKey, false);
+    waitTime += App().Time().Delta();
+    if (waitTime < queueWaitTime || lockTutorial) {
+        return;
+    }
+    waitTime = 0;
+    SetInputState(managerInputKey, true);
+    queuedSteps.Remove(candidate);
+    if (!candidate->tutorialStepId.empty()) {
+        OstrelAnalyticsManager::Instance()->SendGuide(candidate->tutorialStepId);
+    }
+    if (candidate->introStep == StepAction::Dialogue || candidate->introStep == StepAction::Intro) {
+        currentConfig = candidate;
+        return NotifyTutorial(candidate->stepType);
+    }
+    const Ref<ITutorialBinder> binder = tutorialContainer.Get(candidate->stepType);
+    if (!binder || !binder->ValidTutorialState()) {
+        return AddPending(candidate);
+    }
+    const auto* component = dynamic_cast<const Component*>(binder.Get());
+    if (component && !component->Node().IsActiveInHierarchy()) {
+        queuedSteps.Add(candidate);
+        return;
+    }
+    currentConfig = candidate;
+    NotifyTutorial(candidate->stepType);
+}
+
+Ref<TutorialStepConfig> TutorialManager::PickCandidate() const {
+    if (queuedSteps.Count() == 1) {
+        return queuedSteps[0];
+    }
+    const std::string openBox = MessageBoxManager::Instance() ? MessageBoxManager::Instance()->CurrentOpenMSG() : "";
+    for (const Ref<TutorialStepConfig>& step : queuedSteps) {
+        if (step->relateMsgBox.empty() && step->relateMenu.empty()) {
+            continue;
+        }
+        if (step->relateMsgBox.empty() ? openBox.empty() : step->relateMsgBox == openBox) {
+            return step;
+        }
+    }
+    return queuedSteps[0];
+}
+
+bool TutorialManager::RelatedScreenShown(const TutorialStepConfig& config) const {
+    const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+    const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
+    if (!boxes || !screens) {
+        return false;
+    }
+    const std::string& openBox = boxes->CurrentOpenMSG();
+    if (config.relateMsgBox.empty() ? !openBox.empty() : config.relateMsgBox != openBox) {
+        return false;
+    }
+    return screens->GetPeekStateName() == config.relateMenu;
+}
+
+// Playing a step
+
+void TutorialManager::NotifyTutorial(GuideStepType step) {
+    if (!canvasInit && canvas) {
+        if (const Ref<UIItemFlyManager> fly = UIItemFlyManager::Instance()) {
+            fly->uiCamera = Canvas::CameraOf(canvas->Node());
+            canvasInit = true;
+        }
+    }
+    const Ref<TutorialStepConfig> config = tutorialConfigContainer.Get(step);
+    if (!config) {
+        return;
+    }
+    if (config->headConfig && CheckConditionStageStateComplete(config->stage)) {
+        currentConfig = nullptr;
+        return;
+    }
+    if (TryShowTutorialHint(*config) || TryDoSystemUnlock(*config)) {
+        return;
+    }
+    currentConfig = config;
+    const Ref<ITutorialBinder> binder = config->item;
+    if (binder && !binder->ValidTutorialState()) {
+        return AddPending(config);
+    }
+    queuedSteps.Remove(config);
+    if (const auto* condition = dynamic_cast<const ITutorialCondition*>(binder.Get());
+        condition && !condition->CheckCondition()) {
+        currentConfig = nullptr;
+        return;
+    }
+    PlayFirstPhase(*config, binder.Get());
+}
+
+void TutorialManager::PlayFirstPhase(TutorialStepConfig& config, ITutorialBinder* binder) {
+    if (config.Has(StepAction::Intro)) {
+        if (binder && binder->IsOverrideContent()) {
+            binder->OverrideShowContent({this, &Self::ShowTutorialContent});
+        } else {
+            ShowTutorialContent();
+        }
+    } else if (config.Has(StepAction::Interaction)) {
+        if (!binder) {
+            currentConfig = nullptr;
+            return;
+        }
+        PlayInteraction(config, *binder);
+    } else if (config.Has(StepAction::Dialogue)) {
+        const Ref<DialogueViewModel> dialogues = DialogueViewModel::Instance();
+        // A dialogue that cannot open never calls back; the step goes on without it.
+        if (!dialogues || !dialogues->OpenDialogueMsg(config.dialogueID, {this, &Self::OnDialogueEnd})) {
+            Log::Warning("The tutorial's dialogue {0} cannot be shown", config.dialogueID);
+            OnDialogueEnd(MessageBoxResult::None);
+        }
+    } else {
+        if (!binder) {
+            currentConfig = nullptr;
+            return;
+        }
+        ignoreInput = true;
+        binder->OnTriggerTutorial({this, &Self::TryMoveNextStep});
+    }
+}
+
+void TutorialManager::PlayInteraction(TutorialStepConfig& config, ITutorialBinder& binder) {
+    ignoreInput = true;
+    interactionPlaying = false;
+    SetInputState(stepInputKey, false);
+    SetMaskShown(true);
+    binder.OnTriggerTutorial({this, &Self::OnCircleMaskEnd});
+    if (hand && currentConfig.Get() == &config) {
+        binder.SetHandPosition(*hand);
+    }
+    if (config.stepType == GuideStepType::UnlockFog1) {
+        OstrelAnalyticsManager::Instance()->SendGuide("134");
+    }
+}
+
+void TutorialManager::OnCircleMaskEnd() {
+    if (hand) {
+        hand->SetActive(currentConfig && !currentConfig->disableHand);
+    }
+    ignoreInput = false;
+    interactionPlaying = currentConfig && currentConfig->Has(StepAction::Interaction);
+    SetInputState(stepInputKey, true);
+}
+
+void TutorialManager::OnDialogueEnd(MessageBoxResult) {
+    if (currentConfig) {
+        currentConfig->Clear(StepAction::Dialogue);
+    }
+    SetInputState(dialogueInputKey, false);
+    StartRoutine(MoveOnAfterDialogue());
+}
+
+Routine TutorialManager::MoveOnAfterDialogue() {
+    co_await NextFrame();
+    TryMoveNextStep();
+    SetInputState(dialogueInputKey, true);
+}
+
+// Clicks
+
+void TutorialManager::OnPointerClick(PointerEvent&) {
+    if (!currentConfig || ignoreInput || currentConfig->stepType == GuideStepType::None) {
+        return;
+    }
+    const Ref<TutorialStepConfig> config = currentConfig;
+    if (config->Has(StepAction::Intro)) {
+        ++config->currentCount;
+        ignoreInput = true;
+        if (App().Time().Unscaled() - activeContentTime > contentActiveTime) {
+            return; // Only the panel's button closes the text now.
+        }
+        config->Clear(StepAction::Intro);
+        return CloseContent();
+    }
+    // Taps while the text closes, or while a dialogue plays, are not the interaction.
+    if (!interactionPlaying) {
+        return;
+    }
+    ++config->currentCount;
+    ignoreInput = true;
+    interactionPlaying = false;
+    config->Clear(StepAction::Interaction);
+    if (config->currentCount >= config->repeatCount) {
+        SetMaskShown(false);
+        if (hand) {
+            hand->SetActive(false);
+        }
+        if (config->stepType == GuideStepType::CollectTile && !config->tutorialStepId.empty()) {
+            OstrelAnalyticsManager::Instance()->SendGuide(config->tutorialStepId);
+        }
+    }
+    if (const Ref<ITutorialBinder> binder = config->item) {
+        binder->OnClick();
+    }
+    if (inputMask) {
+        inputMask->SetActive(true);
+    }
+    StartRoutine(MoveOnAfterClick());
+}
+
+Routine TutorialManager::MoveOnAfterClick() {
+    co_await Seconds(clickSettleTime);
+    if (inputMask) {
+        inputMask->SetActive(false);
+    }
+    TryMoveNextStep();
+}
+
+// Moving on
+
+void TutorialManager::TryMoveNextStep() {
+    ignoreInput = false;
+    interactionPlaying = false;
+    if (!currentConfig) {
+        return;
+    }
+    const Ref<TutorialStepConfig> config = currentConfig;
+    if (config->Has(StepAction::Interaction)) {
+        return NotifyTutorial(config->stepType);
+    }
+    if (config->currentCount < config->repeatCount) {
+        config->introStep = StepAction::Interaction;
+        return NotifyTutorial(config->stepType);
+    }
+    if (config->checkPoint) {
+        SaveConditonTutorialState(config->stage);
+    }
+    Ref<TutorialStepConfig> next = config->nextConfig;
+    // A link into the next table may name a step object that an earlier table's step of that type replaced.
+    if (next && tutorialConfigContainer.Get(next->stepType) != next) {
+        next = tutorialConfigContainer.Get(next->stepType);
+    }
+    currentConfig = next;
+    if (!next) {
+        return;
+    }
+    if (next->Has(StepAction::Interaction) && !tutorialContainer.Get(next->stepType)) {
+        return AddPending(next);
+    }
+    if (next->interrupt) {
+        currentConfig = nullptr;
+        TryNotifyTutorial(next->stepType, false, true, false);
+        return;
+    }
+    NotifyTutorial(next->stepType);
+}
+
+// Hint and system-unlock boxes
+
+bool TutorialManager::TryShowTutorialHint(const TutorialStepConfig& config) {
+    const TutorialHintConfig* hint = config.tutorialHint ? tutorialHintConfigContainer.Find(config.stage) : nullptr;
+    if (!hint || !MessageBoxManager::Instance()) {
+        return false;
+    }
+    tutorialHintConfig = *hint;
+    MessageBoxManager::Instance()->Open("TutorialHintMessageBox",
+                                        {.titleText = Localized(hint->title),
+                                         .messageText = Localized(hint->description),
+                                         .iconName = hint->animAsset,
+                                         .resultCallback = {this, &Self::OnTutorialHintResult}});
+    SaveConditonTutorialState(config.stage);
+    return true;
+}
+
+bool TutorialManager::TryDoSystemUnlock(const TutorialStepConfig& config) {
+    const SystemUnlockConfig* unlock = config.systemUnlock ? unlockConfigContainer.Find(config.stage) : nullptr;
+    if (!unlock || !MessageBoxManager::Instance()) {
+        return false;
+    }
+    unlockConfig = *unlock;
+    // The description is set as one line that never breaks between words.
+    const std::string message = ReplaceAll(Localized(unlock->description), " ", "\u00A0");
+    MessageBoxManager::Instance()->Open("SystemUnlockMessageBox",
+                                        {.yesText = Localized(unlock->introTip),
+                                         .titleText = Localized(unlock->title),
+                                         .messageText = message,
+                                         .iconName = unlock->iconName,
+                                         .resultCallback = {this, &Self::OnSystemUnlockResult}});
+    SaveConditonTutorialState(config.stage);
+    return true;
+}
+
+void TutorialManager::OnTutorialHintResult(MessageBoxResult) {
+    currentConfig = nullptr;
+    if (tutorialHintConfig) {
+        const TutorialHintConfig hint = *tutorialHintConfig;
+        FollowUp(hint.nextMessageBox, hint.nextMenu, hint.nextStep);
+    }
+}
+
+void TutorialManager::OnSystemUnlockResult(MessageBoxResult) {
+    currentConfig = nullptr;
+    if (unlockConfig) {
+        const SystemUnlockConfig unlock = *unlockConfig;
+        FollowUp(unlock.nextMessageBox, unlock.nextMenu, unlock.nextStep);
+    }
+}
+
+void TutorialManager::FollowUp(const std::string& nextMessageBox, const std::string& nextMenu, GuideStepType nextStep) {
+    if (!nextMessageBox.empty()) {
+        const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+        boxes->MsgboxNameStack().Clear();
+        boxes->VirtualCloseCurrentMsgBox();
+        boxes->Open(nextMessageBox, ScreenStates::DummyMsgboxArgs);
+    } else if (!nextMenu.empty()) {
+        ScreenManagerEx::Instance()->PushState(nextMenu);
+    } else {
+        TryNotifyTutorial(nextStep, false, true, false);
+    }
+}
+
+// The text panel
+
+void TutorialManager::ShowTutorialContent() {
+    DialogueCallback = nullptr;
+    ShowPanel(currentConfig ? GetTutorialContent(currentConfig->stepType) : "");
+}
+
+void TutorialManager::ShowTutorialDialogue(Action callback, std::string text) {
+    ShowPanel(std::move(text));
+    DialogueCallback = std::move(callback);
+}
+
+void TutorialManager::ShowPanel(std::string text) {
+    if (!contentPanel) {
+        return;
+    }
+    if (contentText) {
+        contentText->SetText(std::move(text));
+    }
+    contentPanel->SetActive(true);
+    if (const Ref<Animator> animator = contentPanel->Find<Animator>()) {
+        animator->SetBool("Open", true);
+        animator->Play("Open");
+    }
+    contentOpen = true;
+    activeContentTime = App().Time().Unscaled();
+}
+
+void TutorialManager::OnClick() {
+    if (!canClick || App().Time().Unscaled() - activeContentTime < contentActiveTime) {
+        return;
+    }
+    if (currentConfig) {
+        if (!currentConfig->Has(StepAction::Intro)) {
+            return;
+        }
+        currentConfig->Clear(StepAction::Intro);
+    }
+    CloseContent();
+}
+
+void TutorialManager::CloseContent() {
+    canClick = false;
+    if (contentPanel) {
+        if (const Ref<Animator> animator = contentPanel->Find<Animator>()) {
+            animator->SetBool("Open", false);
+        }
+    }
+    StartRoutine(CloseContentLater());
+}
+
+Routine TutorialManager::CloseContentLater() {
+    co_await Seconds(disableContentTime);
+    if (contentPanel) {
+        contentPanel->SetActive(false);
+    }
+    contentOpen = false;
+    canClick = true;
+    if (DialogueCallback) {
+        const Action callback = DialogueCallback;
+        callback();
+    } else if (currentConfig) {
+        TryMoveNextStep();
+    }
+}
+
+// The mask
+
+void TutorialManager::SetCircleMaskMaterial(bool isCircle) {
+    if (!circleMask) {
+        return;
+    }
+    if (const Ref<Graphic> overlay = circleMask->Find<Graphic>()) {
+        overlay->SetMaterial(isCircle ? circleMaterial : rectMaterial);
+    }
+}
+
+void TutorialManager::SetMaskShown(bool shown) {
+    if (circleMask) {
+        circleMask->SetActive(shown);
+    }
+}
+
+void TutorialManager::OnLateUpdate() {
+    UpdateMaskFrame();
+}
+
+// The hole is given in the overlay's own units; the shader works in the world's.
+void TutorialManager::UpdateMaskFrame() {
+    if (!circleMask || !circleMask->IsActiveInHierarchy()) {
+        return;
+    }
+    const Vector2 origin = circleMask->Position().XY();
+    const Vector2 scale = circleMask->Scale();
+    Graphics::Instance().Globals().Set("_CircleMaskFrame", {origin.x, origin.y, 1 / scale.x, 1 / scale.y});
+}
+
+void TutorialManager::SetInputState(std::string_view key, bool value) {
+    if (const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance()) {
+        screens->SetInputState(key, value);
+    }
 }
 
 } // namespace ostrel

@@ -1,34 +1,179 @@
 #pragma once
 
-#include "client/tutorial/ConditionTutorialStage.h"
-#include "client/tutorial/GuideStepType.h"
+#include "client/tutorial/TutorialStageTable.h"
+#include "engine/core/Dictionary.h"
+#include "engine/core/Event.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace ostrel {
 
+class Camera;
+class Canvas;
+class Material;
+class Text;
+enum class MissionResult : int32_t;
+enum class MessageBoxResult : int32_t;
+
 /// Leads a new player through the stages of the tutorial. It is kept across scene loads.
-class TutorialManager final : public Component, public SceneSingleton<TutorialManager> {
+///
+/// A stage is a bit of the completed-stage word that the server keeps. Its steps come from the stage tables; each is
+/// played by the scene object that registered for its type. A step waits in the queue until its screen, its box and
+/// its binder are ready, then plays its phases: the text panel, the mask with the hand, a dialogue.
+class TutorialManager final : public Component, public SceneSingleton<TutorialManager>, public IClickHandler {
     OSTREL_OBJECT(TutorialManager, Component)
 public:
-    // TODO(step L): for now every stage counts as complete, and none is ever played.
-    void Init() {}
-    bool CheckConditionStageStateComplete(ConditionTutorialStage /*stage*/) const { return true; }
-    bool InTutorial() const { return false; }
-    bool InTutorialStage(ConditionTutorialStage /*stage*/) const { return false; }
-    bool InTutorialStep(GuideStepType /*step*/) const { return false; }
-    bool IsTutorialIdle() const { return true; }
+    static constexpr std::string_view TutorialLoacalize = "Tutorial.";
 
+    /// Asks the server for the completed-stage word. Called once a launch.
+    void Init();
+
+    bool CheckConditionStageStateComplete(ConditionTutorialStage stage) const {
+        return CheckConditionStageStateComplete(static_cast<uint64_t>(stage));
+    }
+    /// Any one of the bits is enough.
+    bool CheckConditionStageStateComplete(uint64_t stage) const;
+    void SaveConditonTutorialState(ConditionTutorialStage stage) {
+        SaveConditonTutorialState(static_cast<uint64_t>(stage));
+    }
+    /// The word known is only changed by the server's reply.
+    void SaveConditonTutorialState(uint64_t stage);
+    uint64_t ConditionTutorialFlag() const { return conditionTutorialFlag; }
+    /// The server has told the word since `Init`. Until then every binder would take each stage for new.
+    bool FlagKnown() const { return flagKnown; }
+
+    bool InTutorial() const { return currentConfig != nullptr; }
+    bool InTutorialStage(ConditionTutorialStage stage) const {
+        return currentConfig && currentConfig->stage == static_cast<uint64_t>(stage);
+    }
+    bool InTutorialStep(GuideStepType step) const { return currentConfig && currentConfig->stepType == step; }
+    bool DoingTutorial(GuideStepType step) const { return InTutorialStep(step); }
+    bool IsTutorialIdle() const;
+    const Ref<TutorialStepConfig>& GetCurrentTutorial() const { return currentConfig; }
+    bool CanReload() const { return IsTutorialIdle() && queuedSteps.IsEmpty(); }
+    void TryClearTutorial(uint64_t stage);
+    void ClearState();
+    void DebugTutorialIdle() const;
+    std::string GetTutorialContent(GuideStepType step) const;
+
+    /// False when the step is refused, true when it is queued or its stage is complete already.
+    bool TryNotifyTutorial(GuideStepType step, bool checkCompleted, bool checkSame, bool forceQueue);
+    void RegisterTutorialItem(ITutorialBinder& binder) { RegisterTutorialItem(binder, binder.Step()); }
+    /// The first binder of a type keeps it until it goes.
+    void RegisterTutorialItem(ITutorialBinder& binder, GuideStepType step);
+    void UnregisterTutorialItem(ITutorialBinder& binder) { UnregisterTutorialItem(binder, binder.Step()); }
+    void UnregisterTutorialItem(ITutorialBinder& binder, GuideStepType step);
+    const Dictionary<GuideStepType, Weak<ITutorialBinder>>& TutorialContainer() const { return tutorialContainer; }
+    /// The camera that binders place the hand with.
+    Ref<Camera> TutorialCamera() const;
+    /// Where the tutorial layer sees a thing of the interface or of the map.
+    Vector3 ToTutorialWorld(const SceneObject& target) const;
+
+    /// Ends the current phase or step, and goes on.
+    void TryMoveNextStep();
+    /// The mask has reached its target: the player may click.
+    void OnCircleMaskEnd();
+    /// The text panel's button.
+    void OnClick();
+    void OnPointerClick(PointerEvent& event) override;
+    void SetCircleMaskMaterial(bool isCircle);
+    void ShowTutorialContent();
+    void ShowTutorialDialogue(Action callback, std::string text);
+    void UnregisterDialogueCallBack() { DialogueCallback = nullptr; }
+
+    Weak<SceneObject> circleMask;
+    Weak<SceneObject> hand;
+    /// The text panel, with the bool "Open" and the state "Open" on its animator.
+    Weak<SceneObject> contentPanel;
+    Weak<Text> contentText;
+    float disableContentTime = 0.5f;
+    Ref<Material> circleMaterial;
+    Ref<Material> rectMaterial;
+    /// Swallows the pointer while a step changes.
+    Weak<SceneObject> inputMask;
+    /// Unscaled seconds after the text opens before its button works.
+    float contentActiveTime = 1;
+    Weak<Canvas> canvas;
+    List<Ref<TutorialStageTable>> tutorialConfigTables;
+    /// Every stage counts as complete.
+    bool disableTutorial = false;
     /// How many of the items that appear next get an arrow.
     int tutorialItemCount = 0;
-
-    /// No stage starts while it is set.
+    /// The item that list entries with a variable target look for.
+    std::string cachedItemID;
+    /// While either is set the queue waits.
+    bool doingTutorial = false;
+    bool doingHelicoper = false;
+    /// No step starts while it is set.
     bool lockTutorial = false;
 
     /// Called whenever a badge gains a point.
-    Action OnRedpointChanged;
+    Event<> OnRedpointChanged;
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    void BuildRegistries();
+    void Client_ReplyGetTutorialFlagEvent(uint64_t flag);
+    void Client_ReplySetTutorialFlagEvent(MissionResult result, uint64_t flag);
+    void SubscribeConditionStages();
+
+    void Enqueue(const Ref<TutorialStepConfig>& config);
+    void AddPending(const Ref<TutorialStepConfig>& config);
+    Ref<TutorialStepConfig> PickCandidate() const;
+    bool RelatedScreenShown(const TutorialStepConfig& config) const;
+    void NotifyTutorial(GuideStepType step);
+    void PlayFirstPhase(TutorialStepConfig& config, ITutorialBinder* binder);
+    void PlayInteraction(TutorialStepConfig& config, ITutorialBinder& binder);
+    void OnDialogueEnd(MessageBoxResult result);
+    void ShowPanel(std::string text);
+    void CloseContent();
+    void SetMaskShown(bool shown);
+    void UpdateMaskFrame();
+
+    bool TryShowTutorialHint(const TutorialStepConfig& config);
+    bool TryDoSystemUnlock(const TutorialStepConfig& config);
+    void OnTutorialHintResult(MessageBoxResult result);
+    void OnSystemUnlockResult(MessageBoxResult result);
+    void FollowUp(const std::string& nextMessageBox, const std::string& nextMenu, GuideStepType nextStep);
+
+    Routine CloseContentLater();
+    Routine MoveOnAfterClick();
+    Routine MoveOnAfterDialogue();
+
+    static void SetInputState(std::string_view key, bool value);
+
+    List<Ref<ConditionTutorialConfig>> tutorialConfigs;
+    List<SystemUnlockConfig> systemUnlockConfigs;
+    List<TutorialHintConfig> tutorialHintConfigs;
+    Dictionary<GuideStepType, Ref<TutorialStepConfig>> tutorialConfigContainer;
+    Dictionary<GuideStepType, Weak<ITutorialBinder>> tutorialContainer;
+    Dictionary<uint64_t, SystemUnlockConfig> unlockConfigContainer;
+    Dictionary<uint64_t, TutorialHintConfig> tutorialHintConfigContainer;
+    Dictionary<GuideStepType, Ref<TutorialStepConfig>> pendingConfigs;
+    List<Ref<TutorialStepConfig>> queuedSteps;
+
+    uint64_t conditionTutorialFlag = 0;
+    /// The stages that a table describes.
+    uint64_t tabledStages = 0;
+    bool flagKnown = false;
+    /// Every bit saved in this run, so that a second save before the first reply keeps the first bit.
+    uint64_t savedStages = 0;
+    Ref<TutorialStepConfig> currentConfig;
+    std::optional<SystemUnlockConfig> unlockConfig;
+    std::optional<TutorialHintConfig> tutorialHintConfig;
+    bool ignoreInput = false;
+    /// The interaction of the current step is playing: its mask has reached the target.
+    bool interactionPlaying = false;
+    float waitTime = 0;
+    Action DialogueCallback;
+    bool canvasInit = false;
+    double activeContentTime = 0;
+    bool contentOpen = false;
+    bool canClick = true;
 };
 
 } // namespace ostrel

@@ -11,6 +11,7 @@ namespace {
 
 struct Announcements : Service<Announcements> {
     Event<Object&, bool> toggled;
+    int open = 0;
 };
 
 } // namespace
@@ -23,8 +24,23 @@ void InfoBubble::Announce(Object& model, bool shown) {
     Announcements::Instance().toggled(model, shown);
 }
 
+bool InfoBubble::AnyOpen() {
+    return Announcements::Instance().open > 0;
+}
+
 void InfoBubble::OnCreate() {
     Announcements::Instance().toggled.Add(this, &InfoBubble::OnAnnounced);
+}
+
+void InfoBubble::OnDestroy() {
+    SetOpen(false);
+}
+
+void InfoBubble::SetOpen(bool value) {
+    if (open != value) {
+        open = value;
+        Announcements::Instance().open += open ? 1 : -1;
+    }
 }
 
 void InfoBubble::OnAnnounced(Object& model, bool shown) {
@@ -35,6 +51,7 @@ void InfoBubble::OnAnnounced(Object& model, bool shown) {
         view->Node().SetActive(false); // So that it springs open again for the next model.
         view->SetSource(shown ? &model : nullptr);
         view->Node().SetActive(shown);
+        SetOpen(shown);
     }
 }
 

@@ -13,15 +13,20 @@ class InfoBubble final : public Component {
 public:
     /// For a model whose `ShowInfo` has changed.
     static void Announce(Object& model, bool shown);
+    /// Whether any bubble shows a model.
+    static bool AnyOpen();
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnAnnounced(Object& model, bool shown);
+    void SetOpen(bool value);
 
     /// The name of the exact class.
     std::string modelClass;
     /// On an object that starts inactive.
     Weak<DataContext> view;
+    bool open = false;
 };
 
 } // namespace ostrel

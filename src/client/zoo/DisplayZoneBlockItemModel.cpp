@@ -100,9 +100,24 @@ void DisplayZoneBlockItemModel::Release() {
 
 // The animal
 
+namespace {
+
+/// The enclosure's ground is its shadow. The entity may have been made in this frame and not yet started.
+Routine HideShadowNextFrame(Weak<OstrelTileMapEntity> entity) {
+    co_await NextFrame();
+    if (entity) {
+        entity->SetShadow(false);
+    }
+}
+
+} // namespace
+
 void DisplayZoneBlockItemModel::RefreshAnimal() {
     const Ref<TileMapItemModel> animal = BagManager::Instance().GetTileMapItemModel(fields.Entity());
     if (SetProperty(curTileMapItemModel, animal, "CurTileMapItemModel")) {
+        if (const Ref<OstrelTileMapEntity> entity = animal ? animal->OstrelTileMapEntity() : nullptr) {
+            entity->StartRoutine(entity.Get(), HideShadowNextFrame(entity));
+        }
         SetShowVirtualEntityInfo(false);
         zone->RefreshVirtualEntityIndicatorPos();
         FeedViewModel::Instance()->RefreshDisplayZoneBlockItemModelsShowNewOrder();

@@ -52,7 +52,7 @@ OSTREL_REFLECT(DisplayZoneItemModel) {
     OSTREL_READ_ONLY(ItemID, Init, ExpandLevel, CurDisplayZoneState, TemplateName, Exp, Level, ExpString,
                      StarItemModels);
     OSTREL_READ_ONLY(GoldPlus, TouristCount, AllStatic, RemainTimeString, AccelerateConsumeAmount, AccelerateFree);
-    OSTREL_READ_ONLY(RootTransform, BubbleOffest, AnyShowVirtualEntity);
+    OSTREL_READ_ONLY(RootTransform, BubbleOffest, AnyShowVirtualEntity, Final4To5Animator);
     OSTREL_READ_WRITE(ShowInfo);
     OSTREL_COMMANDS(FixedCommand, AccelerateCommand, EndFixCommand);
 }
@@ -328,6 +328,7 @@ void DisplayZoneItemModel::Check4To5() {
         ClientService::Instance().ServerService()->SetCheckAllDisplayFlag(ItemID());
     }
     if (HasFinalLook()) {
+        SetFinal4To5Animator(true);
         NotifyPropertyChanged("TemplateName");
         GameAudioManager::Play(AudioName::DisplayZone4To5);
     }

@@ -45,6 +45,8 @@ public:
     DisplayZoneState CurDisplayZoneState() const;
     /// Its look, under "Zone/".
     std::string TemplateName() const;
+    /// Turns on as the zone takes its final look, for the view to celebrate.
+    bool Final4To5Animator() const { return final4To5Animator; }
 
     int Exp() const { return NestMessage()->Exp(); }
     int Level() const;
@@ -88,6 +90,7 @@ public:
 private:
     bool IsBeingMended() const;
     bool HasFinalLook() const;
+    void SetFinal4To5Animator(bool value) { SetProperty(final4To5Animator, value, "Final4To5Animator"); }
     void CreateBlocks();
     void RefreshBlockEntity(int number, bool hint);
     void RefreshRepair();
@@ -108,6 +111,7 @@ private:
     Weak<SceneObject> mGoZoneFix;
     DisplayZoneState announcedState{};
     bool showInfo = false;
+    bool final4To5Animator = false;
 };
 
 } // namespace ostrel

@@ -7,6 +7,7 @@
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/InfoBubble.h"
 #include "client/world/TileMapItemViewModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/OstrelHumanMotion.h"
@@ -46,7 +47,7 @@ bool IsOnMap(int64_t instanceID) {
 OSTREL_REFLECT(HumanTileMapItemModel) {
     OSTREL_READ_ONLY(NestHummanData, NestHumanTileMapItem, HumanCatgory, LocalOnPath, OnPath);
     OSTREL_READ_ONLY(InMaintain, InUproot, InCollect, InFix, InClean, InCombineLandscape, InFixDisplayZone, InFeed);
-    OSTREL_READ_ONLY(InWork, FinishFoodOrderEvent, CurHumanTaskType, CurHumanMoveState, SpeedInt);
+    OSTREL_READ_ONLY(InWork, CurWork, FinishFoodOrderEvent, CurHumanTaskType, CurHumanMoveState, SpeedInt);
 }
 
 HumanTileMapItemModel::HumanTileMapItemModel(int64_t instanceID)
@@ -167,6 +168,25 @@ bool HumanTileMapItemModel::InFixDisplayZone() const {
         nestHumanTileMapItem->FixDisplayZoneItemID());
 }
 
+std::string_view HumanTileMapItemModel::CurWork() const {
+    const std::pair<bool (HumanTileMapItemModel::*)() const, std::string_view> works[] = {
+        {&Self::InMaintain, "Maintain"},
+        {&Self::InUproot, "Uproot"},
+        {&Self::InCollect, "Collect"},
+        {&Self::InFix, "Fix"},
+        {&Self::InClean, "Clean"},
+        {&Self::InCombineLandscape, "Combine"},
+        {&Self::InFixDisplayZone, "FixZone"},
+        {&Self::InFeed, "Feed"},
+    };
+    for (const auto& [test, name] : works) {
+        if ((this->*test)()) {
+            return name;
+        }
+    }
+    return "";
+}
+
 std::optional<int64_t> HumanTileMapItemModel::WorkItemID() const {
     const HumanTileMapItem& record = *nestHumanTileMapItem;
     for (const int64_t instanceID :
@@ -209,8 +229,9 @@ void HumanTileMapItemModel::InitInWorkState(Vector3 facing) {
 }
 
 void HumanTileMapItemModel::RefreshInWork() {
-    NotifyPropertyChanged("InWork");
-    SetShowInfo(InWork());
+    NotifyPropertiesChanged({"InWork", "CurWork"});
+    // Work starts beside the item, whose bubble may be open: the keeper's would cover it.
+    SetShowInfo(InWork() && !InfoBubble::AnyOpen());
     if (InWork()) {
         GameAudioManager::Play(AudioName::HumanWorkStart);
     }

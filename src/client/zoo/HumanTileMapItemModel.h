@@ -49,6 +49,8 @@ public:
     bool InFixDisplayZone() const;
     bool InFeed() const { return !HumanFeed().feedDispalyZone.empty(); }
     bool InWork() const { return WorkItemID() || InFixDisplayZone() || InFeed(); }
+    /// The work that the keeper is at, named for the info bubble: "Maintain", "Collect" and so on, or empty when free.
+    std::string_view CurWork() const;
     const HumanFeedData& HumanFeed() const { return nestHumanTileMapItem->HumanFeed(); }
 
     /// The food that this keeper was making is ready.

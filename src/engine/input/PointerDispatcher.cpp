@@ -62,16 +62,18 @@ void PointerDispatcher::Dispatch() {
 
 void PointerDispatcher::Press() {
     const Ref<SceneObject> hit = ObjectAt(event->position);
+    clickTarget = FindHandlerObject<IClickHandler>(hit);
+    // The same button, even where its picture or text has moved under the pointer since the last press.
+    const Ref<SceneObject> pressed = clickTarget ? Ref<SceneObject>(clickTarget) : hit;
     const double now = App().Time().Unscaled();
-    const bool repeats = hit && lastPressed == hit && now - lastPressTime < MultiClickSeconds;
-    lastPressed = hit;
+    const bool repeats = pressed && lastPressed == pressed && now - lastPressTime < MultiClickSeconds;
+    lastPressed = pressed;
     lastPressTime = now;
 
     event->clickCount = repeats ? event->clickCount + 1 : 1;
     event->pressPosition = event->position;
     event->pressedObject = hit;
     pressTarget = FindHandlerObject<IPressHandler>(hit);
-    clickTarget = FindHandlerObject<IClickHandler>(hit);
     dragTarget = FindHandlerObject<IDragHandler>(hit);
 
     Pressed(hit.Get());

@@ -4,7 +4,15 @@
 
 namespace ostrel {
 
-OSTREL_REFLECT(Button) {}
+OSTREL_REFLECT(Button) {
+    OSTREL_FIELDS(singleClick);
+}
+
+void Button::OnPointerClick(PointerEvent& event) {
+    if (!singleClick || event.clickCount <= 1) {
+        Click();
+    }
+}
 
 void Button::Click() {
     if (IsUsable()) {

@@ -13,12 +13,15 @@ public:
 
     /// What a click does; nothing unless it is usable.
     virtual void Click();
-    void OnPointerClick(PointerEvent&) override { Click(); }
+    void OnPointerClick(PointerEvent& event) override;
 
     Event<> Clicked;
 
 private:
     static constexpr float defaultSink = 0.06f;
+
+    /// The second click of a double click does nothing, so that a purchase is not made twice.
+    bool singleClick = false;
 };
 
 } // namespace ostrel

@@ -106,7 +106,8 @@ void MaskFillBinder::SetFillAmount(float value) {
 }
 
 OSTREL_REFLECT(RectLayoutBinder) {
-    OSTREL_FIELDS(offsetMinPath, offsetMaxPath, anchoredPositionPath, sizeDeltaPath);
+    OSTREL_FIELDS(offsetMinPath, offsetMaxPath, anchoredPositionPath, sizeDeltaPath, horizontalSharePath);
+    OSTREL_WRITE_ONLY(HorizontalShare);
 }
 
 void RectLayoutBinder::CreateBinding() {
@@ -115,6 +116,14 @@ void RectLayoutBinder::CreateBinding() {
         BindIfSet(offsetMaxPath, *rect, "OffsetMax");
         BindIfSet(anchoredPositionPath, *rect, "AnchoredPosition");
         BindIfSet(sizeDeltaPath, *rect, "SizeDelta");
+        BindIfSet(horizontalSharePath, *this, "HorizontalShare");
+    }
+}
+
+void RectLayoutBinder::SetHorizontalShare(float value) {
+    if (const Ref<LayoutRect> rect = Node().Find<LayoutRect>()) {
+        rect->SetAnchorMin({value, rect->AnchorMin().y});
+        rect->SetAnchorMax({value, rect->AnchorMax().y});
     }
 }
 

@@ -103,6 +103,10 @@ private:
 /// Places its own rectangle. A path that is left empty is not bound.
 class RectLayoutBinder : public Binder {
     OSTREL_OBJECT(RectLayoutBinder, Binder)
+public:
+    /// Stands the rectangle at this share of its parent's width: 0 at the left edge, 1 at the right.
+    void SetHorizontalShare(float value);
+
 private:
     void CreateBinding() override;
 
@@ -110,6 +114,7 @@ private:
     std::string offsetMaxPath;
     std::string anchoredPositionPath;
     std::string sizeDeltaPath;
+    std::string horizontalSharePath;
 };
 
 } // namespace ostrel

@@ -28,6 +28,12 @@ void SceneLoadingTask::ActiveTheSceneLoadedJustNow() {
     }
 }
 
+// The game scene's binders decide at creation whether their stage is done.
+bool SceneLoadingTask::TutorialFlagKnown() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    return !tutorial || tutorial->FlagKnown();
+}
+
 void SceneLoadingTask::OnUpdate() {
     if (!load || done) {
         return;
@@ -35,7 +41,7 @@ void SceneLoadingTask::OnUpdate() {
     if (load->HasFailed()) {
         load = nullptr;
         OpenFailureBox(messageBoxName);
-    } else if (load->Progress() >= SceneLoad::ReadyProgress) {
+    } else if (load->Progress() >= SceneLoad::ReadyProgress && TutorialFlagKnown()) {
         if (enableDebug) {
             Log::Info("Activate scene {0}", sceneName);
         }

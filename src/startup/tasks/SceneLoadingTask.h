@@ -17,6 +17,7 @@ public:
 
 private:
     void OnUpdate() override;
+    static bool TutorialFlagKnown();
 
     std::string sceneName;
     /// The box that says that the scene is missing or damaged.

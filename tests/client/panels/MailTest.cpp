@@ -33,16 +33,15 @@ protected:
     }
 
     /// Stores letters with their chosen answers before the game starts.
-    static void StoreLetters(const List<std::pair<int, int>>& letters) {
+    void StoreLetters(const List<std::pair<int, int>>& letters) {
         List<std::string> records;
         for (const auto& [letter, option] : letters) {
             const std::string id = std::to_string(letter);
             records.Add(R"(")" + id + R"(": {"ItemID": )" + id + R"(, "SendTime": "2020-01-01T00:00:00Z", "Option": )" +
                         std::to_string(option) + R"(, "NewFlag": false})");
         }
-        Resources::Instance().Provide("Data/Local/NewUserData",
-                                      R"({"player": {}, "inventory": {}, "state": {"FriendMailItems": {)" +
-                                          Join(records, ", ") + R"(}}, "version": {"saveVersion": "1.0.5"}})");
+        ProvideNewPlayer(R"({"player": {}, "inventory": {}, "state": {"TutorialFlag": 8388607, "FriendMailItems": {)" +
+                         Join(records, ", ") + R"(}}, "version": {"saveVersion": "1.0.5"}})");
     }
 
     /// Gives a native mail another parcel, written as JSON text, before the game loads the table.

@@ -20,14 +20,6 @@ protected:
         const auto& toasts = ToastController::Instance()->ItemList()->Items();
         return toasts.IsEmpty() ? "" : toasts.Last()->ItemText();
     }
-
-    void Put(const std::string& itemID, Vec2PosInt cell) {
-        const auto request = New<RequestEntityMessage>();
-        request->IDs = {itemID};
-        request->EmptyPos = {cell};
-        Server().SetTileMapEntity(request);
-        RunFrames(2);
-    }
 };
 
 TEST_F(MapItemsTest, WhatTheServerRefusesGlidesBack) {
@@ -76,20 +68,36 @@ TEST_F(MapItemsTest, TheWildcardLightsTheLargestGroupUntilItIsPutDown) {
     ExpectSettled();
 }
 
-TEST_F(MapItemsTest, AnAnimalOnShowLeavesItsCellAndItsNeighbours) {
+TEST_F(MapItemsTest, AnAnimalOnShowLeavesItsCellItsNeighboursAndItsShadow) {
     Play({"p"});
     Put("ZX_YingWu_L4", At(2, 0));
     Put("ZX_YingWu_L4", At(3, 0));
     const Ref<TileMapItemModel> animal = ItemAt(3, 0);
     const Ref<TileMapItem> record = ServerItems().At(animal->InstanceID());
     record->SetDisplayData({"Zone_1", 1});
+    const Ref<DisplayZoneItem> zone = DatabaseService::Instance().FindState()->DisplayZoneItems().At("Zone_1");
+    zone->SetExpandLevel(1);
+    zone->SetBlockOneEntity(animal->InstanceID());
     LocalServerService::Instance().SyncInventory();
+    LocalServerService::Instance().SyncState();
     RunFor(1);
 
     EXPECT_NE(animal->DisplayPos(), Vector3());
     EXPECT_EQ(animal->EntityData()->MemoryPos(), animal->DisplayPos());
     EXPECT_EQ(animal->RootTransform()->Position(), animal->DisplayPos());
     EXPECT_FALSE(DataAt(2, 0).LinkSame());
+    EXPECT_FALSE(animal->OstrelTileMapEntity()->Node().FindChild("Shadow")->Active()); // The ground is its shadow.
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, ACropThatIsLetGoIsPutDownButAnswersNothing) {
+    Play({"p"});
+    Put("SC_XiangJiao_L4_A1", At(2, 0));
+    using Result = OstrelTileMapEntity::Result;
+    EXPECT_NE(ItemAt(0, 0)->OstrelTileMapEntity()->OnTutorialDrag(nullptr), Result::None);
+    EXPECT_EQ(ItemAt(2, 0)->OstrelTileMapEntity()->OnTutorialDrag(nullptr), Result::None);
+    RunFor(1);
+    EXPECT_EQ(ItemAt(2, 0)->ItemID(), "SC_XiangJiao_L4_A1");
     ExpectSettled();
 }
 

@@ -1,6 +1,9 @@
+#include "client/world/PoolReawrdItemModel.h"
+#include "client/world/items/CollectTileMapItemModel.h"
 #include "client/world/items/MaintainTileMapItemModel.h"
 #include "client/zoo/HumanTaskViewModel.h"
 #include "client/zoo/HumanTileMapItemModel.h"
+#include "engine/io/Preferences.h"
 #include "server/link/ClientService.h"
 #include "server/rules/LocalServerService.h"
 #include "support/BoardTest.h"
@@ -71,6 +74,56 @@ TEST_F(KeeperWorkTest, ATargetThatIsPickedUpOrRemovedOnTheWayFreesItsKeeper) {
 
     carried->StartMaintainCommand();
     EXPECT_TRUE(RunUntilGroomed(carried));
+}
+
+TEST_F(KeeperWorkTest, AKeeperAtWorkOpensTheirCardUnlessAnotherBubbleIsOpen) {
+    Play({"K.....K", "", "", "s.....s"});
+    const auto left = KeeperAt(0, 0), right = KeeperAt(6, 0);
+    const auto watched = BirdAt(6, 3), unwatched = BirdAt(0, 3);
+    EXPECT_EQ(right->CurWork(), "");
+
+    watched->SetShowInfo(true);
+    watched->StartMaintainCommand();
+    ASSERT_TRUE(RunUntilGroomed(watched));
+    EXPECT_EQ(right->CurWork(), "Maintain");
+    EXPECT_FALSE(right->ShowInfo());
+
+    watched->SetShowInfo(false);
+    unwatched->StartMaintainCommand();
+    ASSERT_TRUE(RunUntilGroomed(unwatched));
+    EXPECT_TRUE(left->ShowInfo());
+}
+
+TEST_F(KeeperWorkTest, TheGuideFollowsAFindOnlyWhenNoneOfItsKindIsOnTheMap) {
+    Play({"K.....B", "", "", "", "", "", "B"});
+    const auto claim = [&](int x, int y, bool withKindred) {
+        const auto shrub = Cast<CollectTileMapItemModel>(ItemAt(x, y));
+        shrub->StartCollectCommand();
+        ASSERT_TRUE(RunUntil([&] { return shrub->CountDown(); }, 10));
+        shrub->AccelerateCommand();
+        ASSERT_TRUE(RunUntil([&] { return shrub->PoolRewardTileMapItemCount() > 0; }));
+        List<std::string> finds;
+        for (const Ref<PoolReawrdItemModel>& reward : shrub->PoolRewardItemModels()->Items()) {
+            finds.Add(reward->ReawardID());
+        }
+        for (const auto& [id, item] : BagManager::Instance().TileMapItemModels()->Items()) {
+            if (finds.Contains(item->ItemID())) {
+                LocalServerService::Instance().LocalRemoveEntity(id);
+            }
+        }
+        LocalServerService::Instance().SyncInventory();
+        RunFrames(3);
+        for (int i = 0; withKindred && i < finds.Count(); ++i) { // A pair, as one alone is no group.
+            Put(finds[i], At(i, 3));
+            Put(finds[i], At(i, 4));
+        }
+        shrub->GetCollectDoneRewardsCommand();
+        RunFor(1.5);
+    };
+    claim(6, 0, true);
+    EXPECT_EQ(Preferences::Instance().GetInt("141"), 0);
+    claim(0, 6, false);
+    EXPECT_EQ(Preferences::Instance().GetInt("141"), 1);
 }
 
 } // namespace

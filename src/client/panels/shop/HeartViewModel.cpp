@@ -20,7 +20,7 @@ const PlayerHeartMessage& Hearts() {
 
 OSTREL_REFLECT(HeartViewModel) {
     OSTREL_READ_ONLY(StaminaDesc, HeartIsUpCapacity, HeartFull, HeartTimeDesc);
-    OSTREL_COMMANDS(BuyCommand);
+    OSTREL_COMMANDS(BuyCommand, ExitMsgBox);
 }
 
 void HeartViewModel::Initialize() {
@@ -61,14 +61,13 @@ void HeartViewModel::OnPlayerChanged(Object&, PropertyName name) {
     }
 }
 
-void HeartViewModel::BuyCommand() {
+void HeartViewModel::EnterHeartShop() {
     if (!HeartFull()) {
-        QuickEnterHeartShop({});
+        MessageBoxManager::Instance()->Open(ScreenStates::BuyHeartMessageBox, ScreenStates::DummyMsgboxArgs);
     }
 }
 
 void HeartViewModel::QuickEnterHeartShop(MessageBoxArgs::ResultCallback callback) {
-    // TODO(step K): this box's layout comes with the shop, and no button opens it until then.
     MessageBoxManager::Instance()->Open(ScreenStates::BuyHeartMessageBox, {.resultCallback = std::move(callback)});
 }
 

@@ -19,8 +19,11 @@ public:
     const std::string& HeartTimeDesc() const { return heartTimeDesc; }
 
     /// Only while hearts are missing.
-    void BuyCommand();
+    void EnterHeartShop();
+    void BuyCommand() { EnterHeartShop(); }
     void QuickEnterHeartShop(MessageBoxArgs::ResultCallback callback);
+    /// The box for running out of hearts closes through the shop instead.
+    void ExitMsgBox() {}
 
 private:
     void OnHeartRefillStopped() override { NotifyPropertyChanged("HeartFull"); }

@@ -1,6 +1,9 @@
 #include "client/world/items/CollectTileMapItemModel.h"
 
 #include "client/tilemap/CustomProjectSettingConfig.h"
+#include "client/tilemap/TileMapEntityControllerEx.h"
+#include "client/tutorial/TutorialMaskGenerator.h"
+#include "client/world/PoolReawrdItemModel.h"
 #include "engine/core/Reflect.h"
 #include "framework/binding/RelayCommand.h"
 #include "server/link/IServerService.h"
@@ -19,7 +22,7 @@ CollectTileMapItemModel::CollectTileMapItemModel(int64_t instanceID)
     : Base(instanceID), row(KindRow(&GameDataSet::GetCollectTileMapItemData)),
       record(KindRecord(Inventory().CollectTileMapItems())) {
     record->PropertyChanged.Add(this, &Self::OnRecordChanged);
-    // TODO(step L): follow TutorialMaskGenerator::OnEnableStateChange with SetTutorialMesh.
+    TutorialMaskGenerator::OnEnableStateChange().Add(this, &Self::SetTutorialMesh);
     RefreshLife(MaxCollect(), RemainCollect());
     RefreshRewardPools(record->RewardsPool());
     CheckCountDown();
@@ -28,6 +31,7 @@ CollectTileMapItemModel::CollectTileMapItemModel(int64_t instanceID)
 void CollectTileMapItemModel::Release() {
     Base::Release();
     record->PropertyChanged.Remove(this, &Self::OnRecordChanged);
+    TutorialMaskGenerator::OnEnableStateChange().Remove(this, &Self::SetTutorialMesh);
     DestroyEffect(mEffectCollecting);
 }
 
@@ -73,9 +77,16 @@ void CollectTileMapItemModel::GetCollectDoneRewardsCommand() {
     if (inputLock || CurCollectState() != CollectState::CollectDone) {
         return;
     }
+    // The guide follows a find that has none of its kind on the map yet, and so lands beside the shrub.
+    const bool landsBeside = poolRewardItemModels->Items().Any([](const Ref<PoolReawrdItemModel>& reward) {
+        return reward->RewardType() == ItemType::TileMapItem &&
+               !TileMapEntityControllerEx::MaxAroundSameCenter(reward->ReawardID());
+    });
     if (const std::optional<CellSet> cells = ClaimPool(RemainOverZero() ? OwnCell::Kept : OwnCell::Freed)) {
         Server().EndCollect(InstanceID(), *cells);
-        OstrelAnalyticsManager::Instance()->SendGuide("141");
+        if (landsBeside) {
+            OstrelAnalyticsManager::Instance()->SendGuide("141");
+        }
     }
 }
 

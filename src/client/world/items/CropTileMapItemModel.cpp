@@ -92,6 +92,13 @@ void CropTileMapItemModel::TileMapEntityData_PropertyChanged(Object& sender, Pro
     }
 }
 
+CropTileMapItemModel::InteractionResult
+CropTileMapItemModel::OstrelTileMapEntity_OnEndDragEvent(PointerEvent* pointer) {
+    Base::OstrelTileMapEntity_OnEndDragEvent(pointer);
+    RestartEffect();
+    return InteractionResult::None;
+}
+
 void CropTileMapItemModel::RefreshPos() {
     Base::RefreshPos();
     RestartEffect();

@@ -52,6 +52,8 @@ private:
     void OnInstantiate() override;
     void OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent* pointer) override;
     void TileMapEntityData_PropertyChanged(Object& sender, PropertyName name) override;
+    /// Carries the drop out as any item does, but tells the caller nothing of it.
+    InteractionResult OstrelTileMapEntity_OnEndDragEvent(PointerEvent* pointer) override;
     bool IsCountingDown() const override { return RemainReap() != 0 ? ReapCountDown() : UprootCountDown(); }
     void OnCountDownEnded() override { NotifyPropertiesChanged({"CurCropState", "ShowIcon"}); }
     void OnRecordChanged(Object& sender, PropertyName name);

@@ -20,7 +20,8 @@ constexpr float showItselfSeconds = 0.3f;
 
 OSTREL_REFLECT(LandscapeBuildTileMapItemModel) {
     OSTREL_READ_ONLY(NestLandscapeBuildItemData, NestLandscapeBuildTileMapItem, CurLandscapeBuildState);
-    OSTREL_READ_ONLY(CombineCount, LinkTimeString, ShowCombineGrid, Exp, Level, ExpMax, LevelString, ExpString);
+    OSTREL_READ_ONLY(CombineCount, CombineItemIcon, LinkTimeString, ShowCombineGrid, Exp, Level, ExpMax, LevelString,
+                     ExpString);
     OSTREL_READ_ONLY(RemainCollect, MaxCollect, CollectHeart, AccelerateString);
     OSTREL_COMMANDS(StartCombineAllCommand, StartCollectCommand, GetCollectDoneRewardsCommand);
     OSTREL_COMMANDS(AccelerateCombineAllCommand, AccelerateCollectCommand, AccelerateCollectIntervalCommand);
@@ -108,6 +109,10 @@ bool LandscapeBuildTileMapItemModel::ShowCombineGrid() const {
     }
     const auto isPiece = [this](const Ref<TileMapItemModel>& item) { return item->ItemID() == row->CombineItemID; };
     return state != ZeroCombine || BagManager::Instance().NormalTileMapItemModels()->Items().Any(isPiece);
+}
+
+std::string LandscapeBuildTileMapItemModel::CombineItemIcon() const {
+    return GameDataSet::Instance().GetTileMapItemData(row->CombineItemID)->IconName;
 }
 
 void LandscapeBuildTileMapItemModel::AnnounceState() {

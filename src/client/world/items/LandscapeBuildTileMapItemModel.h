@@ -23,6 +23,8 @@ public:
     std::string LinkTimeString() const { return TimeSpan::FromSeconds(row->CombineTime).ToString(R"(hh\:mm\:ss)"); }
     /// The cells that its pieces are to fill are marked out.
     bool ShowCombineGrid() const;
+    /// The picture of the piece that fills one cell of the grid.
+    std::string CombineItemIcon() const;
 
     int Exp() const { return record->Exp(); }
     int Level() const;

@@ -1,0 +1,144 @@
+#include "client/tutorial/MaskTutorialItem.h"
+
+#include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/localization/Localization.h"
+#include "client/presentation/widgets/ContinuousButton.h"
+#include "client/tutorial/TutorialManager.h"
+#include "engine/core/Reflect.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr float noMaskWidth = 2000;
+
+bool IsSet(float seconds) {
+    return std::abs(seconds) > 0.001f;
+}
+
+} // namespace
+
+OSTREL_REFLECT(MaskTutorialItem) {
+    OSTREL_FIELDS(maskSizeMax, maskSizeMin, curve, maskFadeDuration, rectRadius, focusTarget, handTarget, relateButton,
+                  continuousButton, stepType, onlyOnce, delayTime, toastHint);
+}
+
+OSTREL_REFLECT(TutorialMaskImage) {}
+
+void MaskTutorialItem::OnEnable() {
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->RegisterTutorialItem(*this);
+    }
+}
+
+void MaskTutorialItem::OnDisable() {
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->UnregisterTutorialItem(*this);
+    }
+}
+
+void MaskTutorialItem::SetMask(float x, float y, float width, float height) {
+    Graphics::Instance().Globals().Set(std::string(CircleMaskName), {x, y, width, height});
+}
+
+void MaskTutorialItem::OnTriggerTutorial(Action completed) {
+    if (triggeredCount > 0 && onlyOnce) {
+        return completed();
+    }
+    if (maskSizeMin.x > noMaskWidth) {
+        SetMask(0, 0, OpenSize, OpenSize);
+    }
+    completedAction = std::move(completed);
+    ++triggeredCount;
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (IsSet(delayTime) && tutorial && tutorial->circleMask) {
+        tutorial->circleMask->SetActive(false);
+    }
+    StartRoutine(Focus());
+}
+
+Routine MaskTutorialItem::Focus() {
+    const int trigger = triggeredCount;
+    const float open = std::numeric_limits<float>::max();
+    SetMask(0, 0, open, open);
+    co_await NextFrame();
+    if (IsSet(delayTime)) {
+        co_await Seconds(delayTime);
+    }
+    if (!toastHint.empty()) {
+        if (const Ref<ToastController> toasts = ToastController::Instance()) {
+            toasts->SetMergeHintText(Localized(toastHint));
+            toasts->SetEnableMergeHint(true);
+        }
+    }
+    float timer = 0;
+    if (maskSizeMin.x > noMaskWidth) {
+        completedAction();
+        co_return;
+    }
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->circleMask) {
+        completedAction();
+        co_return;
+    }
+    const Weak<SceneObject> overlay = tutorial->circleMask;
+    overlay->SetActive(true);
+    tutorial->SetCircleMaskMaterial(false);
+    Graphics::Instance().Globals().Set(std::string(CornerRadiusName), {rectRadius});
+    while (overlay) {
+        const Vector2 local = overlay->ToLocal().Point(tutorial->ToTutorialWorld(FocusNode())).XY();
+        if (cachedHand) {
+            SetHandPosition(*cachedHand);
+        }
+        timer += App().Time().Delta();
+        if (timer > maskFadeDuration) {
+            SetMask(local.x, local.y, maskSizeMin.x, maskSizeMin.y);
+            completedAction();
+            break;
+        }
+        const float t = curve.Evaluate(timer / maskFadeDuration);
+        SetMask(local.x, local.y, Lerp(maskSizeMax.x, maskSizeMin.x, t), Lerp(maskSizeMax.y, maskSizeMin.y, t));
+        co_await NextFrame();
+    }
+    // Until the tap, the hole and the hand stay on the target, also when the screen changes size.
+    co_await NextFrame();
+    while (overlay && overlay->IsActiveInHierarchy() && tutorial->InTutorialStep(stepType) &&
+           trigger == triggeredCount) {
+        const Vector2 local = overlay->ToLocal().Point(tutorial->ToTutorialWorld(FocusNode())).XY();
+        SetMask(local.x, local.y, maskSizeMin.x, maskSizeMin.y);
+        if (cachedHand) {
+            SetHandPosition(*cachedHand);
+        }
+        co_await NextFrame();
+    }
+}
+
+void MaskTutorialItem::OnClick() {
+    if (relateButton) {
+        relateButton->Click();
+    }
+    if (continuousButton) {
+        continuousButton->OnButtonClick();
+    }
+    if (!toastHint.empty()) {
+        if (const Ref<ToastController> toasts = ToastController::Instance()) {
+            toasts->SetEnableMergeHint(false);
+        }
+    }
+}
+
+void MaskTutorialItem::SetHandPosition(SceneObject& hand) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial) {
+        return;
+    }
+    SceneObject& target = handTarget ? *handTarget : FocusNode();
+    const Vector3 place = tutorial->ToTutorialWorld(target);
+    const float depth = tutorial->circleMask ? tutorial->circleMask->Position().z : hand.Position().z;
+    hand.SetPosition({place.x, place.y, depth});
+    cachedHand = &hand;
+}
+
+} // namespace ostrel

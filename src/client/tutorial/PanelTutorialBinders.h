@@ -1,0 +1,128 @@
+#pragma once
+
+#include "client/tutorial/MaskTutorialItem.h"
+
+namespace ostrel {
+
+class Collider;
+class DisplayZoneBlockItemModel;
+class HitTester;
+class MainMissionItemModel;
+
+/// A binder that registers when the scene starts unless its stage is complete, and goes when it is destroyed.
+class StartRegisteredBinder : public Component, public ITutorialBinder {
+    OSTREL_OBJECT(StartRegisteredBinder, Component)
+public:
+    GuideStepType Step() const override { return step; }
+    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
+
+    GuideStepType step = GuideStepType::None;
+    uint64_t stage = 0;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    /// The engine's completion, called once.
+    void Complete();
+
+    Action OnCompleted;
+    bool registerTutorial = false;
+};
+
+/// Reveals a new button of the menu with a move, then points at it.
+class SystemUnlockTutorialBinder final : public MaskTutorialItem {
+    OSTREL_OBJECT(SystemUnlockTutorialBinder, MaskTutorialItem)
+public:
+    void OnTriggerTutorial(Action completed) override;
+    /// The stage's text waits until the player is back on the main menu.
+    bool IsOverrideContent() const override;
+    void OverrideShowContent(Action show) override;
+
+    Weak<SceneObject> unlockTarget;
+    Weak<SceneObject> animationRoot;
+    float unlockDuration = 0.5f;
+    uint64_t stage = 0;
+    /// The start and the end of the move, or nothing for none.
+    List<Vector2> anchorPos;
+    Curve posCurve = Curve::Line(0, 1);
+
+private:
+    void OnEnable() override;
+    Routine Reveal();
+    Routine ShowOnMainMenu(Action show);
+};
+
+/// Holds the first main mission locked until the enclosure's step lets it go.
+class MainMissionLockPendingTutorialBinder final : public Component, public ITutorialBinder {
+    OSTREL_OBJECT(MainMissionLockPendingTutorialBinder, Component)
+public:
+    void OnTriggerTutorial(Action completed) override;
+    GuideStepType Step() const override { return step; }
+    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
+
+    GuideStepType step = GuideStepType::None;
+    uint64_t stage = 0;
+    int mainMissionID = 0;
+    int preMainMissionID = 0;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnPreviousMissionChanged();
+    Routine WaitForUnlock();
+
+    Action OnCompleted;
+    Weak<MainMissionItemModel> mainMission;
+    Weak<MainMissionItemModel> preMainMission;
+};
+
+/// Moves the map's camera to a target, with the menu and the map's own input off meanwhile.
+class FocusTutorialBinder final : public StartRegisteredBinder {
+    OSTREL_OBJECT(FocusTutorialBinder, StartRegisteredBinder)
+public:
+    void OnTriggerTutorial(Action completed) override;
+
+    Weak<SceneObject> focusTarget;
+    float cameraSize = 3;
+    float focusDuration = 1;
+    /// Takes the player's touches during the step.
+    Weak<Collider> inputCollider;
+
+private:
+    void OnStart() override;
+    Routine Focus();
+
+    Weak<HitTester> menuInput;
+};
+
+/// Waits for the player to press a real button, with an arrow on it meanwhile.
+class UIIndicatorTutorialBinder final : public StartRegisteredBinder {
+    OSTREL_OBJECT(UIIndicatorTutorialBinder, StartRegisteredBinder)
+public:
+    void OnTriggerTutorial(Action completed) override;
+
+    Weak<SceneObject> indicator;
+    Weak<Button> button;
+
+private:
+    Routine WaitForClick();
+    void OnButtonClicked() { waitClick = false; }
+
+    bool waitClick = false;
+};
+
+/// The mask on the speed-up button of a feeding order.
+class FeedAccelerateTutorialBinder final : public MaskTutorialItem {
+    OSTREL_OBJECT(FeedAccelerateTutorialBinder, MaskTutorialItem)
+public:
+    std::string displayZoneItemID;
+    int block = 1;
+
+private:
+    void OnStart() override;
+
+    Weak<DisplayZoneBlockItemModel> blockModel;
+};
+
+} // namespace ostrel

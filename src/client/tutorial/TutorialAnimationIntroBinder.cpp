@@ -1,0 +1,71 @@
+#include "client/tutorial/TutorialAnimationIntroBinder.h"
+
+#include "client/presentation/screens/ScreenManagerEx.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/TutorialManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Reflect.h"
+
+namespace ostrel {
+
+OSTREL_REFLECT(TutorialAnimationIntroBinder) {
+    OSTREL_FIELDS(step, stage, duration, cameraAnimator, animName);
+}
+
+OSTREL_REFLECT(IntroTutorialRegister) {
+    OSTREL_FIELDS(guideStepType, stage);
+}
+
+void TutorialAnimationIntroBinder::OnStart() {
+    if (cameraAnimator) {
+        cameraAnimator->SetEnabled(false);
+    }
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || tutorial->CheckConditionStageStateComplete(stage)) {
+        return;
+    }
+    registerTutorial = true;
+    tutorial->RegisterTutorialItem(*this);
+}
+
+void TutorialAnimationIntroBinder::OnDestroy() {
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && registerTutorial) {
+        tutorial->UnregisterTutorialItem(*this);
+    }
+}
+
+void TutorialAnimationIntroBinder::OnTriggerTutorial(Action completed) {
+    OnCompleted = std::move(completed);
+    if (cameraAnimator) {
+        cameraAnimator->SetEnabled(true);
+        cameraAnimator->Play(animName);
+    }
+    TileMapGridRoot::Instance()->disableInput = true;
+    if (const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance()) {
+        screens->SetInputState(StaticType().Name(), false);
+    }
+    StartRoutine(Play());
+}
+
+Routine TutorialAnimationIntroBinder::Play() {
+    co_await Seconds(duration);
+    if (cameraAnimator) {
+        cameraAnimator->SetEnabled(false);
+    }
+    TileMapGridRoot::Instance()->disableInput = false;
+    if (const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance()) {
+        screens->SetInputState(StaticType().Name(), true);
+    }
+    if (const Action completed = OnCompleted) {
+        completed();
+    }
+}
+
+void IntroTutorialRegister::OnCreate() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && !tutorial->CheckConditionStageStateComplete(stage)) {
+        tutorial->TryNotifyTutorial(guideStepType, true, true, false);
+    }
+}
+
+} // namespace ostrel

@@ -1,0 +1,247 @@
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/boxes/ToastController.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tutorial/MaskTutorialItem.h"
+#include "client/tutorial/TutorialManager.h"
+#include "client/world/BagManager.h"
+#include "client/world/items/TileMapItemModel.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
+#include "support/GameTest.h"
+
+namespace ostrel {
+namespace {
+
+/// Plays a step when the test says so: it keeps the engine's completion and counts what it is asked.
+class StepProbe final : public Component, public ITutorialBinder {
+    OSTREL_OBJECT(StepProbe, Component)
+public:
+    void OnTriggerTutorial(Action completed) override {
+        ++triggered;
+        completion = std::move(completed);
+    }
+    void OnClick() override { ++clicks; }
+    GuideStepType Step() const override { return step; }
+    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
+
+    void Complete() { std::exchange(completion, nullptr)(); }
+
+    GuideStepType step = GuideStepType::None;
+    int triggered = 0;
+    int clicks = 0;
+    Action completion;
+};
+
+OSTREL_REFLECT(StepProbe) {}
+
+// The stages of the real tables are complete for this player, so only the test's own engine plays.
+constexpr std::string_view tutoredPlayer = R"({
+  "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+  "state": {"TutorialFlag": 3},
+  "version": {"saveVersion": "1.0.5"}
+})";
+
+constexpr uint64_t fog = 16;
+constexpr uint64_t collect = 32;
+constexpr uint64_t box = 64;
+
+class Tutorial : public GameTest {
+protected:
+    /// A second engine, which replaces the scene's as the one that binders find, with these tables.
+    Ref<TutorialManager> LaunchWithTables(const List<std::pair<std::string, std::string>>& tables) {
+        ProvideNewPlayer(std::string(tutoredPlayer));
+        EXPECT_TRUE(LaunchGame());
+        List<std::string> names;
+        for (const auto& [name, json] : tables) {
+            Resources::Instance().Provide("TutorialTests/" + name, json);
+            names.Add(Format("\"TutorialTests/{0}\"", name));
+        }
+        const Weak<SceneObject> layer =
+            Spawn(Format(R"({{"extends": "Game/Tutorial", "TutorialManager": {{"tutorialConfigTables": [{0}]}}}})",
+                         Join(names, ", ")));
+        const Ref<TutorialManager> tutorial = layer->Find<TutorialManager>();
+        tutorial->Init();
+        RunFrames(2);
+        return tutorial;
+    }
+
+    Ref<StepProbe> Probe(GuideStepType step) {
+        const Ref<StepProbe> probe = Spawn("{}")->Add<StepProbe>();
+        probe->step = step;
+        TutorialManager::Instance()->RegisterTutorialItem(*probe);
+        return probe;
+    }
+
+    static std::string Table(uint64_t stage, std::string steps) {
+        return Format(R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [{1}]}}}})", stage, steps);
+    }
+
+    /// A tap on the middle of the tutorial's layer.
+    void TapLayer(const TutorialManager& tutorial) { Tap(ScreenPointOf(tutorial.circleMask)); }
+};
+
+TEST_F(Tutorial, TwoSavesBeforeTheFirstReplyKeepBothStages) {
+    const Ref<TutorialManager> tutorial =
+        LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "FogFocus1"})")},
+                          {"Collect", Table(collect, R"({"stepType": "CollectTile"})")}});
+    tutorial->SaveConditonTutorialState(fog);
+    tutorial->SaveConditonTutorialState(collect);
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(fog)); // Only the reply changes what is known.
+    RunFrames(2);
+    EXPECT_EQ(tutorial->ConditionTutorialFlag(), 3 | fog | collect);
+
+    // A stage that is known to be complete is not sent again, and one without a table counts as complete.
+    tutorial->SaveConditonTutorialState(fog);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(box));
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(ConditionTutorialStage::None));
+}
+
+TEST_F(Tutorial, AMissingDialogueEndsItsPhaseAndTheChainGoesOn) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Talk", Table(fog, R"(
+        {"stepType": "Dialogue_1", "introStep": 16, "dialogueID": "NoSuchDialogue"},
+        {"stepType": "FogFocus1", "checkPoint": true})")}});
+    const Ref<StepProbe> focus = Probe(GuideStepType::FogFocus1);
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::Dialogue_1, true, true, false));
+    RunFor(0.7);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("NoSuchDialogue")));
+    EXPECT_EQ(focus->triggered, 1);
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+
+    focus->Complete();
+    EXPECT_FALSE(tutorial->InTutorial());
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+    // Asked for again once its stage is done, it is not played.
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::Dialogue_1, true, true, false));
+    RunFor(0.7);
+    EXPECT_FALSE(tutorial->InTutorial());
+}
+
+TEST_F(Tutorial, OnlyTheInteractionTakesATapAndABinderThatGoesGivesTheInputBack) {
+    const Ref<TutorialManager> tutorial =
+        LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "UnlockFog1", "introStep": 9, "checkPoint": true})")}});
+    Ref<StepProbe> button = Probe(GuideStepType::UnlockFog1);
+    tutorial->TryNotifyTutorial(GuideStepType::UnlockFog1, true, true, false);
+    RunFor(0.7);
+    ASSERT_TRUE(tutorial->contentPanel->Active());
+    RunFor(1.1);
+    Tap(ScreenPointOf(tutorial->contentPanel->FindChild("Next")));
+    Tap(ScreenPointOf(tutorial->contentPanel)); // While the text closes: no interaction yet.
+    EXPECT_EQ(button->clicks, 0);
+    RunFor(0.6);
+    ASSERT_EQ(button->triggered, 1);
+    EXPECT_FALSE(PointerDispatcher::Instance().Enabled()); // While the hole closes in.
+
+    // The box that held the button is closed by the back key: the pointer works again, and the step waits.
+    tutorial->UnregisterTutorialItem(*button);
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    EXPECT_FALSE(tutorial->circleMask->Active());
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::UnlockFog1));
+    button->Node().Destroy();
+
+    button = Probe(GuideStepType::UnlockFog1);
+    RunFor(0.7);
+    ASSERT_EQ(button->triggered, 1);
+    button->Complete();
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    EXPECT_TRUE(tutorial->hand->Active());
+    TapLayer(*tutorial);
+    EXPECT_EQ(button->clicks, 1);
+    RunFor(0.4);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+}
+
+TEST_F(Tutorial, TheQueueRefusesRepeatsPutsImportantStepsFirstAndChainsAcrossTables) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({
+        {"Collect", Table(collect, R"({"stepType": "CollectTile"})")},
+        {"Fog", Table(fog, R"({"stepType": "FogFocus1", "autoLinkNextStage": true})")},
+        // Its first step type belongs to an earlier table, which plays it; its second is its own.
+        {"Again", Table(box, R"({"stepType": "CollectTile"}, {"stepType": "BoxOpen1"})")},
+        {"Empty", Table(128, "")},
+        {"Box", Table(256, R"({"stepType": "BoxFocus1", "important": true})")},
+    });
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("TutorialTests/Empty")));
+    const Ref<StepProbe> fogFocus = Probe(GuideStepType::FogFocus1);
+    const Ref<StepProbe> collectTile = Probe(GuideStepType::CollectTile);
+    const Ref<StepProbe> boxFocus = Probe(GuideStepType::BoxFocus1);
+    const Ref<StepProbe> boxOpen = Probe(GuideStepType::BoxOpen1);
+
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    EXPECT_FALSE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::BoxFocus1, true, true, false));
+    EXPECT_FALSE(tutorial->TryNotifyTutorial(GuideStepType::NutritionRoom, true, true, false));
+    RunFor(0.7);
+    EXPECT_EQ(boxFocus->triggered, 1);
+    EXPECT_EQ(fogFocus->triggered, 0);
+    boxFocus->Complete();
+    RunFor(0.7);
+    ASSERT_EQ(fogFocus->triggered, 1);
+
+    fogFocus->Complete();
+    ASSERT_EQ(collectTile->triggered, 1);
+    EXPECT_TRUE(tutorial->InTutorialStage(static_cast<ConditionTutorialStage>(collect)));
+    collectTile->Complete();
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_EQ(boxOpen->triggered, 0);
+}
+
+TEST_F(Tutorial, AMergeWhosePartnerIsGoneIsLeftOutAndTheMapComesBack) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Merge", Table(fog, R"({"stepType": "Compose3To1"})")}});
+    // The lone egg's partners are elsewhere on this map; the coins are where the second merge wants them.
+    Spawn(R"({"MergeTutorial3To1": {"step": "Compose3To1", "stage": 16, "configDatas": [
+        {"data": {"point": [{"x": 24, "y": -2}, {"x": 23, "y": -3}]},
+         "tileLocation": {"x": 24, "y": -2}, "tileTarget": {"x": 23, "y": -3}},
+        {"data": {"point": [{"x": 24, "y": -4}, {"x": 26, "y": -4}, {"x": 27, "y": -4}]},
+         "tileLocation": {"x": 24, "y": -4}, "tileTarget": {"x": 26, "y": -4}}]}})");
+    const auto shown = [](int x, int y) {
+        return BagManager::Instance().GetTileMapItemModel(x, y)->OstrelTileMapEntity()->Root()->Active();
+    };
+    EXPECT_TRUE(shown(24, -2));
+    EXPECT_FALSE(shown(27, -4)); // Hidden until the first merge.
+
+    tutorial->TryNotifyTutorial(GuideStepType::Compose3To1, true, true, false);
+    RunFor(0.7);
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), ""); // No intro for a merge that cannot be made.
+    EXPECT_TRUE(shown(27, -4));
+    EXPECT_TRUE(ToastController::Instance()->EnableMergeHint());
+    EXPECT_THAT(ToastController::Instance()->MergeHintText(),
+                HasSubstr(BagManager::Instance().GetTileMapItemModel(24, -4)->IconName()));
+}
+
+TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {
+    const Ref<TutorialManager> tutorial =
+        LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "UnlockFog1", "introStep": 8, "checkPoint": true})")}});
+    const Weak<SceneObject> button =
+        Show(R"({"extends": "Kit/Button", "LayoutRect": {"anchor": "BottomLeft", "at": [200, 100]},
+        "MaskTutorialItem": {"stepType": "UnlockFog1", "relateButton": ".", "maskSizeMin": [140, 90, 0],
+                             "maskFadeDuration": 0.3}})");
+    int pressed = 0;
+    button->Find<Button>()->Clicked.Add(&*button, [&] { ++pressed; });
+    const auto hole = [] { return Graphics::Instance().Globals().Get("_CircleMask").numbers; };
+
+    tutorial->TryNotifyTutorial(GuideStepType::UnlockFog1, true, true, false);
+    RunFor(0.6);
+    EXPECT_TRUE(tutorial->circleMask->Active());
+    EXPECT_GT(hole()[2], 140); // Still closing in.
+    RunFor(0.4);
+    const Vector2 middle = tutorial->circleMask->ToLocal().Point(button->Position()).XY();
+    EXPECT_THAT((Vector2{hole()[0], hole()[1]}), IsAbout(middle.x, middle.y));
+    EXPECT_THAT((Vector2{hole()[2], hole()[3]}), IsAbout(140, 90));
+    EXPECT_TRUE(tutorial->hand->Active());
+    EXPECT_THAT(tutorial->hand->Position().XY(), IsAbout(button->Position().x, button->Position().y));
+
+    // The tap lands on the shade, beside the hole, and still presses the real button.
+    Tap({640, 600});
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(tutorial->circleMask->Active());
+    RunFor(0.4);
+    EXPECT_FALSE(tutorial->InTutorial());
+}
+
+} // namespace
+} // namespace ostrel
