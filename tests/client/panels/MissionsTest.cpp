@@ -268,6 +268,13 @@ TEST_F(Missions, TheBoxOnTheMapKeepsWhatThereIsNoRoomFor) {
 }
 
 TEST_F(Missions, TheLevelUpBoxShowsTheCapacityBeforeAndAfter) {
+    // A reward that is nothing the box can show is passed over.
+    constexpr std::string_view table = "Data/Common/EcologyTreeData";
+    const std::string first = R"("Level":2,"MaxEcology":60,"Rewards":[)";
+    std::string rows = *Resources::Instance().ReadText(table);
+    ASSERT_NE(rows.find(first), std::string::npos);
+    rows.insert(rows.find(first) + first.size(), R"({"ItemType":"Currency","ItemID":"NoSuchThing","Amount":1},)");
+    Resources::Instance().Provide(table, rows);
     Play({"p"});
     const Ref<EcologyTreeViewModel> level = EcologyTreeViewModel::Instance();
     const int before = level->CurHeartCap();
@@ -282,6 +289,9 @@ TEST_F(Missions, TheLevelUpBoxShowsTheCapacityBeforeAndAfter) {
         return reward->IconName() == "Icon_Heart";
     };
     EXPECT_EQ(level->NormalRewards()->Items().Where(isHearts).Count(), 1);
+    EXPECT_EQ(level->NormalRewards()->Count(), 2);
+    EXPECT_EQ(level->Level(), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchThing"))); // The server cannot grant it either.
 }
 
 TEST_F(Missions, ARewardKnowsItsCounter) {
