@@ -63,12 +63,14 @@ STORY = (
     ("The last enclosure", "Raise the dreaming elder of the koalas.", make(KOALA[9]), gems(60)),
 )
 
+# The first mission is open from the start and never waits to be unlocked, so the game's opening dialogues tell what
+# it asks rather than a start dialogue of its own.
 for number, (title, description, aim, prize) in enumerate(STORY, 1):
     described = text(f"MainMission_{number}_des", description)
     add("MissionData", "MainMissions", MissionID=number, PrevMissionID=number - 1, SortOrder=number, Category="Main",
         AchievmentName=text(f"MainMission_{number}", title), Description=described, ShortDesc=described, **aim,
         Rewards=[prize, stars(10 if number <= 5 else 3 * number)], UnlockMissionIDs=[],
-        StartDialogueID=f"Mission_{number}_Start", EndDialogueID=f"Mission_{number}_End")
+        StartDialogueID=f"Mission_{number}_Start" if number > 1 else "", EndDialogueID=f"Mission_{number}_End")
 
 DAILY = (
     ("Merge three into one {0} times", goal("Completed3to1", 12), gold(120)),

@@ -139,7 +139,7 @@ void OstrelLockFog::ShowHand() {
     handHint->SetActive(true);
 
     const Ref<ToastController> toasts = ToastController::Instance();
-    toasts->SetMergeHintText(Localized(TranslationID::LockFog_HeathyHint, Config::XuKeZhengIcon));
+    toasts->SetMergeHintText(Localized(TranslationID::LockFog_HowToGetHeathy, Config::XuKeZhengIcon));
     toasts->SetEnableMergeHint(true);
     if (lightPlayable) {
         lightPlayable->Play();

@@ -16,8 +16,12 @@
 #include "client/presentation/rewards/RewardBalloons.h"
 #include "client/presentation/rewards/ShoppingBoxItem.h"
 #include "client/presentation/rewards/ShoppingBoxManager.h"
+#include "client/tilemap/OstrelLockFog.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/LockFogItemModel.h"
 #include "client/world/TileMapItemViewModel.h"
+#include "client/zoo/DisplayZoneBlockItemModel.h"
+#include "client/zoo/DisplayZoneItemModel.h"
 #include "server/rules/LocalServerService.h"
 
 namespace ostrel {
@@ -109,6 +113,8 @@ TEST_F(Missions, ADialogueOpenedDuringAnotherFollowsItAndBothEndActionsRun) {
     dialogues->ContinueDialogue();
     dialogues->ContinueDialogue();
     EXPECT_THAT(dialogues->CurrentItemModel()->DialogueContent(), HasSubstr("eggs in the grass"));
+    dialogues->ContinueDialogue();
+    EXPECT_THAT(dialogues->CurrentItemModel()->DialogueContent(), HasSubstr("three of anything"));
     EXPECT_EQ(ended, "");
     dialogues->ContinueDialogue();
     EXPECT_EQ(ended, "ab");
@@ -130,6 +136,77 @@ TEST_F(Missions, TheLeadClimbsTheChainFromItsLowestItemAndFallsBackOnOneToGroom)
     LocalServerService::Instance().SyncInventory();
     RunFor(1);
     EXPECT_TRUE(lead->FindTileMapComposition("ZX_YingWu_L6") == ItemAt(0, 1)->RootTransform());
+}
+
+TEST_F(Missions, AChainThatLeadsBackToItselfEndsTheWalk) {
+    constexpr std::string_view table = "Data/Common/TileMapItems_Maintain";
+    const std::string groomed = R"("MaintainDoneItemID":"ZX_YingWu_L5")";
+    std::string rows = *Resources::Instance().ReadText(table);
+    ASSERT_NE(rows.find(groomed), std::string::npos);
+    rows.replace(rows.find(groomed), groomed.size(), R"("MaintainDoneItemID":"ZX_YingWu_L5_Yanghu")");
+    Resources::Instance().Provide(table, rows);
+    Play({"p"});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("leads back")));
+    EXPECT_FALSE(MainMissionLeadManager::Instance()->IterateFindComposition("ZX_YingWu_L5_Yanghu", false));
+}
+
+/// The markers that the lead has put on the map and not yet taken away.
+List<Vector3> MapMarkers() {
+    List<Vector3> places;
+    for (const Ref<SceneObject>& marker : MainMissionLeadManager::Instance()->Node().Children()) {
+        if (marker->Active()) {
+            places.Add(marker->Position());
+        }
+    }
+    return places;
+}
+
+/// The markers stand a little in front of what they point at.
+MATCHER_P(IsMarkerOver, place, "") {
+    return Distance(arg.XY(), place.XY()) < 0.01f && std::abs(arg.z - place.z + 15) < 0.01f;
+}
+
+float CameraDistanceTo(Vector3 place) {
+    return Distance(TileMapGridRoot::Instance()->mapCamera->Node().Position().XY(), place.XY());
+}
+
+TEST_F(Missions, TheLeadToWorkPrefersWhatCanBeCollectedAndTheLeadToFogPointsAtItsButton) {
+    Play({"H.B"});
+    const Ref<MainMissionLeadManager> lead = MainMissionLeadManager::Instance();
+    ASSERT_TRUE(lead->LeadMainMission(HintType::TileMap, KPIType::WorkTimes, ""));
+    EXPECT_THAT(MapMarkers(), ElementsAre(IsMarkerOver(ItemAt(2, 0)->RootTransform()->Position())));
+
+    const Ref<LockFogItemModel> fog = GameStateManager::Instance().LockFogItemModels()->Items().FirstWhere(
+        [](const Ref<LockFogItemModel>& model) { return !model->Unlock() && model->OstrelLockFog(); });
+    ASSERT_TRUE(fog);
+    ASSERT_TRUE(lead->LeadMainMission(HintType::Fog, KPIType::UnlockFog, fog->ItemID()));
+    EXPECT_THAT(MapMarkers().Last(), IsMarkerOver(fog->OstrelLockFog()->uiRoot->Position()));
+    EXPECT_FALSE(lead->LeadMainMission(HintType::Fog, KPIType::UnlockFog, "NoSuchFog"));
+}
+
+TEST_F(Missions, TheLeadToAZoneUnderCloudOnlyLooksThere) {
+    Play({"p"});
+    const Ref<MainMissionLeadManager> lead = MainMissionLeadManager::Instance();
+    const List<Ref<DisplayZoneItemModel>>& zones = GameStateManager::Instance().DisplayZoneItemModels()->Items();
+    const auto fogged = [](const Ref<DisplayZoneItemModel>& zone) { return zone->Block(1)->BeFog(); };
+    const Ref<DisplayZoneItemModel> open = zones.FirstWhere(std::not_fn(fogged));
+    const Ref<DisplayZoneItemModel> hidden = zones.FirstWhere(fogged);
+    ASSERT_TRUE(open && hidden);
+    ASSERT_EQ(hidden->CurDisplayZoneState(), DisplayZoneItemModel::DisplayZoneState::NeedFix);
+    const auto root = [](const DisplayZoneItemModel& zone) {
+        const Vec3Pos place = zone.NestMapData()->RootPos;
+        return Vector3(place.x, place.y, place.z);
+    };
+
+    const float far = CameraDistanceTo(root(*hidden));
+    EXPECT_FALSE(lead->LeadMainMission(HintType::DisplayZone, KPIType::ExpandDisplayZone, hidden->ItemID()));
+    EXPECT_THAT(MapMarkers(), ElementsAre());
+    RunFor(0.5);
+    EXPECT_LT(CameraDistanceTo(root(*hidden)), far / 2);
+
+    EXPECT_TRUE(lead->LeadMainMission(HintType::DisplayZone, KPIType::FixDisplayZone, open->ItemID()));
+    EXPECT_THAT(MapMarkers(), ElementsAre(IsMarkerOver(root(*open))));
+    EXPECT_FALSE(lead->LeadMainMission(HintType::DisplayZone, KPIType::FixDisplayZone, "NoSuchZone"));
 }
 
 TEST_F(Missions, ADailyClaimFreesTheCountersWhetherItIsPaidOrRefused) {
@@ -191,6 +268,13 @@ TEST_F(Missions, TheBoxOnTheMapKeepsWhatThereIsNoRoomFor) {
 }
 
 TEST_F(Missions, TheLevelUpBoxShowsTheCapacityBeforeAndAfter) {
+    // A reward that is nothing the box can show is passed over.
+    constexpr std::string_view table = "Data/Common/EcologyTreeData";
+    const std::string first = R"("Level":2,"MaxEcology":60,"Rewards":[)";
+    std::string rows = *Resources::Instance().ReadText(table);
+    ASSERT_NE(rows.find(first), std::string::npos);
+    rows.insert(rows.find(first) + first.size(), R"({"ItemType":"Currency","ItemID":"NoSuchThing","Amount":1},)");
+    Resources::Instance().Provide(table, rows);
     Play({"p"});
     const Ref<EcologyTreeViewModel> level = EcologyTreeViewModel::Instance();
     const int before = level->CurHeartCap();
@@ -200,7 +284,14 @@ TEST_F(Missions, TheLevelUpBoxShowsTheCapacityBeforeAndAfter) {
     EXPECT_EQ(OpenBox(), "LevelUpMessageBox");
     EXPECT_EQ(level->PreHeartCap(), before);
     EXPECT_GT(level->CurHeartCap(), before);
-    EXPECT_FALSE(level->NormalRewardsEmpty());
+    // The hearts to spend are shown with the other gifts, the capacity only on its own row.
+    const auto isHearts = [](const Ref<LevelUpRewardDetailModel>& reward) {
+        return reward->IconName() == "Icon_Heart";
+    };
+    EXPECT_EQ(level->NormalRewards()->Items().Where(isHearts).Count(), 1);
+    EXPECT_EQ(level->NormalRewards()->Count(), 2);
+    EXPECT_EQ(level->Level(), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchThing"))); // The server cannot grant it either.
 }
 
 TEST_F(Missions, ARewardKnowsItsCounter) {

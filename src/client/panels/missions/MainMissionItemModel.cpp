@@ -107,9 +107,9 @@ void MainMissionItemModel::CheckHandbook() {
     const Row<TileMapItemData> item = GameDataSet::Instance().GetTileMapItemData(mainData->TargetID);
     const Ref<HandbookItem> part =
         item ? GameStateManager::Instance().StateMsg()->HandbookItems().Get(item->ItemID) : nullptr;
-    if (part && !part->OwnerID().empty()) {
-        SetProperty(currentHandbook, HandbookViewModel::Instance()->GetHandbookItemModel(part->OwnerID()),
-                    "CurrentHandbook");
+    const Ref<HandbookViewModel> handbook = HandbookViewModel::Instance();
+    if (part && !part->OwnerID().empty() && handbook) {
+        SetProperty(currentHandbook, handbook->GetHandbookItemModel(part->OwnerID()), "CurrentHandbook");
     }
 }
 

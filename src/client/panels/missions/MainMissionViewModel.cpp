@@ -1,6 +1,7 @@
 #include "client/panels/missions/MainMissionViewModel.h"
 
 #include "client/panels/handbook/HandbookItemModel.h"
+#include "client/panels/handbook/HandbookPartItemModel.h"
 #include "client/panels/missions/DialogueViewModel.h"
 #include "client/panels/missions/MainMissionItemModel.h"
 #include "client/panels/missions/MissionLead.h"
@@ -34,7 +35,8 @@ bool PlayDialogue(const std::string& dialogueID, MessageBoxArgs::ResultCallback 
 } // namespace
 
 OSTREL_REFLECT(MainMissionViewModel) {
-    OSTREL_READ_ONLY(MissionItemModels, ReadyUnlockMissions, CurrentModel, CurrentHandbook);
+    OSTREL_READ_ONLY(MissionItemModels, ReadyUnlockMissions, CurrentModel, CurrentHandbook, ShowHandbook);
+    OSTREL_READ_ONLY(HandbookParts);
     OSTREL_READ_WRITE(FocusIndex);
     OSTREL_COMMANDS(ExitCommand);
     AddCommand(type, "UnlockMissionsCommand", &Self::UnlockMissions, &Self::CanUnlock);
@@ -115,11 +117,20 @@ void MainMissionViewModel::UnregisterMainMission(const Mission& mission) {
 void MainMissionViewModel::SelectMission(const Mission& mission) {
     mission->CheckHandbook();
     SetProperty(currentModel, mission, "CurrentModel");
-    SetProperty(currentHandbook, mission->CurrentHandbook(), "CurrentHandbook");
+    if (SetProperty(currentHandbook, mission->CurrentHandbook(), "CurrentHandbook")) {
+        NotifyPropertiesChanged({"ShowHandbook", "HandbookParts"});
+    }
     MessageBoxManager::Instance()->Open(MainMenuStateName::MainMissionMessageBox);
     if (mission->Completed()) {
         PendingMission(mission);
     }
+}
+
+Ref<Object> MainMissionViewModel::HandbookParts() const {
+    if (currentHandbook) {
+        return currentHandbook->PartItemModels();
+    }
+    return noHandbookParts;
 }
 
 void MainMissionViewModel::LeadMainMission(const Mission& mission) {

@@ -41,6 +41,9 @@ public:
     /// Of the detail box or the reward box.
     const Mission& CurrentModel() const { return currentModel; }
     const Ref<HandbookItemModel>& CurrentHandbook() const { return currentHandbook; }
+    /// What the details show of the chain that a merge mission climbs: the parts of its handbook entry, or none.
+    bool ShowHandbook() const { return currentHandbook != nullptr; }
+    Ref<Object> HandbookParts() const;
 
     void ExitCommand();
     void UnlockMissions();
@@ -73,6 +76,7 @@ private:
     int focusIndex = 0;
     Mission currentModel;
     Ref<HandbookItemModel> currentHandbook;
+    const Ref<Object> noHandbookParts = New<ObservableList<Ref<Object>>>();
     bool canUnlock = false;
     /// Whose closing dialogue is playing.
     Mission lastDialogueMission;

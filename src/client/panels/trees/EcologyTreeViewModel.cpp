@@ -54,13 +54,13 @@ void EcologyTreeViewModel::AddReward(const SimpleReward& reward) {
     if (!Cast<IRewardItemData>(item)) {
         return;
     }
-    if (reward.ItemType != ItemType::Heart) {
-        return normalRewards->Add(New<LevelUpRewardDetailModel>(item, reward.Amount));
-    }
-    const Row<HeartItemData> heart = Cast<HeartItemData>(item);
+    const Row<HeartItemData> heart = reward.ItemType == ItemType::Heart ? Cast<HeartItemData>(item) : nullptr;
     if (heart && heart->AddHeartType == AddHeartType::Cap) {
-        preHeartCap -= reward.Amount;
+        preHeartCap -= reward.Amount; // The capacity row shows it.
+        return;
     }
+    // Hearts to spend are a gift like any other, and nothing else on the box would tell of them.
+    normalRewards->Add(New<LevelUpRewardDetailModel>(item, reward.Amount));
 }
 
 bool EcologyTreeViewModel::CheckLevelUpMessageBox() {
