@@ -284,12 +284,12 @@ TEST_F(Missions, TheLevelUpBoxShowsTheCapacityBeforeAndAfter) {
     EXPECT_EQ(OpenBox(), "LevelUpMessageBox");
     EXPECT_EQ(level->PreHeartCap(), before);
     EXPECT_GT(level->CurHeartCap(), before);
-    // The hearts to spend are shown with the other gifts, the capacity only on its own row.
+    // Hearts are never listed; the capacity has its own row.
     const auto isHearts = [](const Ref<LevelUpRewardDetailModel>& reward) {
         return reward->IconName() == "Icon_Heart";
     };
-    EXPECT_EQ(level->NormalRewards()->Items().Where(isHearts).Count(), 1);
-    EXPECT_EQ(level->NormalRewards()->Count(), 2);
+    EXPECT_EQ(level->NormalRewards()->Items().Where(isHearts).Count(), 0);
+    EXPECT_EQ(level->NormalRewards()->Count(), 1);
     EXPECT_EQ(level->Level(), 2);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NoSuchThing"))); // The server cannot grant it either.
 }

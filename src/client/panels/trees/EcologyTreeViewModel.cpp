@@ -54,13 +54,14 @@ void EcologyTreeViewModel::AddReward(const SimpleReward& reward) {
     if (!Cast<IRewardItemData>(item)) {
         return;
     }
-    const Row<HeartItemData> heart = reward.ItemType == ItemType::Heart ? Cast<HeartItemData>(item) : nullptr;
-    if (heart && heart->AddHeartType == AddHeartType::Cap) {
-        preHeartCap -= reward.Amount; // The capacity row shows it.
-        return;
+    if (reward.ItemType != ItemType::Heart) {
+        return normalRewards->Add(New<LevelUpRewardDetailModel>(item, reward.Amount));
     }
-    // Hearts to spend are a gift like any other, and nothing else on the box would tell of them.
-    normalRewards->Add(New<LevelUpRewardDetailModel>(item, reward.Amount));
+    // Hearts are not listed: the capacity has its own row, and hearts to spend show on the counter.
+    const Row<HeartItemData> heart = Cast<HeartItemData>(item);
+    if (heart && heart->AddHeartType == AddHeartType::Cap) {
+        preHeartCap -= reward.Amount;
+    }
 }
 
 bool EcologyTreeViewModel::CheckLevelUpMessageBox() {

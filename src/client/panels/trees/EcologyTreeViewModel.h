@@ -21,7 +21,7 @@ public:
     bool CheckLevelUpMessageBox();
 
     int Level() const;
-    /// All but the added heart capacity.
+    /// All but the hearts.
     const Ref<Rewards>& NormalRewards() const { return normalRewards; }
     bool NormalRewardsEmpty() const { return normalRewards->IsEmpty(); }
     int PreHeartCap() const { return preHeartCap; }
