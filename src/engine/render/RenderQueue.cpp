@@ -63,17 +63,48 @@ void RenderQueue::Refresh(Renderer& renderer) {
 
 void RenderQueue::FindSeen(const Camera& camera) {
     const Rect view = camera.View();
-    seen.clear();
+    visible.assign(bounds.size(), false);
     for (int slot = 0; slot < std::ssize(bounds); ++slot) {
-        if (bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer())) {
+        visible[slot] = bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer());
+    }
+    // The order of the last frame first, then what has come into view. The order rarely changes between frames, so
+    // most frames need no sort.
+    std::vector<int>& order = LastOrderOf(camera);
+    seen.clear();
+    for (const int slot : order) {
+        if (slot < std::ssize(visible) && visible[slot]) {
+            visible[slot] = false;
             seen.push_back({renderers[slot]->sortPath.front(), slot});
         }
     }
+    for (int slot = 0; slot < std::ssize(visible); ++slot) {
+        if (visible[slot]) {
+            seen.push_back({renderers[slot]->sortPath.front(), slot});
+        }
+    }
+    // Every two renderers differ in their keys, so the order that results does not depend on the one before.
     // A merge sort, since it stays in bounds even if a depth is not a number.
-    std::stable_sort(seen.begin(), seen.end(), [&](const Seen& a, const Seen& b) {
+    const auto before = [&](const Seen& a, const Seen& b) {
         const bool sameGroup = a.outermost.serial == b.outermost.serial;
         return sameGroup ? renderers[a.slot]->sortPath < renderers[b.slot]->sortPath : a.outermost < b.outermost;
-    });
+    };
+    if (!std::is_sorted(seen.begin(), seen.end(), before)) {
+        std::stable_sort(seen.begin(), seen.end(), before);
+    }
+    order.clear();
+    for (const Seen& entry : seen) {
+        order.push_back(entry.slot);
+    }
+}
+
+std::vector<int>& RenderQueue::LastOrderOf(const Camera& camera) {
+    std::erase_if(lastOrders, [](const LastOrder& entry) { return !entry.camera; });
+    for (LastOrder& entry : lastOrders) {
+        if (entry.camera.Get() == &camera) {
+            return entry.slots;
+        }
+    }
+    return lastOrders.emplace_back(LastOrder{&camera, {}}).slots;
 }
 
 void RenderQueue::Collect(const Camera& camera, DrawList& list) {

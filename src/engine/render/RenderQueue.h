@@ -34,6 +34,16 @@ private:
     std::vector<Rect> bounds;
     std::vector<Weak<Renderer>> stale;
     std::vector<Seen> seen;
+    /// The slots that a camera saw the last time, in drawing order.
+    struct LastOrder {
+        Weak<const Camera> camera;
+        std::vector<int> slots;
+    };
+    std::vector<int>& LastOrderOf(const Camera& camera);
+
+    std::vector<LastOrder> lastOrders;
+    /// What the camera sees now, by slot.
+    std::vector<bool> visible;
     uint32_t nextSerial = 0;
 };
 
