@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/render/Sprite.h"
+
+namespace ostrel {
+
+/// Paints loaded sprites, and the digits that every counter shows, before they are first shown, so that a picture's
+/// first showing (the result of a merge, an effect copied from its template) does not lengthen that frame. Each frame
+/// gives it a little time, and none while a pointer is held, since a drag wants every frame short.
+class PaintAhead : public Service<PaintAhead> {
+public:
+    PaintAhead();
+
+    void Queue(const Ref<Sprite>& sprite) { waiting.Add(sprite); }
+
+private:
+    void PaintSome();
+    /// False when nothing was left to paint.
+    bool PaintOne();
+
+    List<Ref<Sprite>> waiting;
+    /// The first of `waiting` that may not have been painted.
+    int next = 0;
+    bool digitsPainted = false;
+};
+
+} // namespace ostrel
