@@ -3,18 +3,17 @@
 #include "engine/input/Input.h"
 #include "engine/render/Font.h"
 
-#include <chrono>
-
 namespace ostrel {
 
 namespace {
 
-/// Of each frame. Painting a picture takes up to a millisecond or two.
-constexpr std::chrono::microseconds budget{1500};
+/// Painting stops once the frame has run this long. A picture takes up to a millisecond or two.
+constexpr std::chrono::microseconds busyFrame{3000};
 
 } // namespace
 
 PaintAhead::PaintAhead() {
+    App().Phase(FramePhase::Input).Add([this] { frameStart = std::chrono::steady_clock::now(); });
     App().Phase(FramePhase::Drawing).Add([this] { PaintSome(); });
 }
 
@@ -22,8 +21,7 @@ void PaintAhead::PaintSome() {
     if (Input::Instance().IsPointerDown()) {
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
-    while (PaintOne() && std::chrono::steady_clock::now() - start < budget) {
+    while (std::chrono::steady_clock::now() - frameStart < busyFrame && PaintOne()) {
     }
 }
 
