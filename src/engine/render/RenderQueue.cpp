@@ -26,6 +26,7 @@ void RenderQueue::Add(Renderer& renderer) {
     renderer.slot = static_cast<int>(renderers.size());
     renderers.emplace_back(&renderer);
     bounds.emplace_back();
+    outermost.emplace_back();
 }
 
 void RenderQueue::Remove(Renderer& renderer) {
@@ -37,8 +38,10 @@ void RenderQueue::Remove(Renderer& renderer) {
     renderer.slot = -1;
     std::swap(renderers[slot], renderers.back());
     bounds[slot] = bounds.back();
+    outermost[slot] = outermost.back();
     renderers.pop_back();
     bounds.pop_back();
+    outermost.pop_back();
 }
 
 void RenderQueue::NoteStale(Renderer& renderer) {
@@ -59,6 +62,7 @@ void RenderQueue::Refresh(Renderer& renderer) {
     AddGroupKeys(renderer.Node(), renderer.sortPath);
     renderer.sortPath.push_back(renderer.Key());
     bounds[renderer.slot] = renderer.Bounds();
+    outermost[renderer.slot] = renderer.sortPath.front();
 }
 
 void RenderQueue::FindSeen(const Camera& camera) {
@@ -74,12 +78,12 @@ void RenderQueue::FindSeen(const Camera& camera) {
     for (const int slot : order) {
         if (slot < std::ssize(visible) && visible[slot]) {
             visible[slot] = false;
-            seen.push_back({renderers[slot]->sortPath.front(), slot});
+            seen.push_back({outermost[slot], slot});
         }
     }
     for (int slot = 0; slot < std::ssize(visible); ++slot) {
         if (visible[slot]) {
-            seen.push_back({renderers[slot]->sortPath.front(), slot});
+            seen.push_back({outermost[slot], slot});
         }
     }
     // Every two renderers differ in their keys, so the order that results does not depend on the one before.

@@ -29,9 +29,11 @@ private:
     void Refresh(Renderer& renderer);
     void FindSeen(const Camera& camera);
 
-    /// These two run in step.
+    /// These three run in step.
     std::vector<Ref<Renderer>> renderers;
     std::vector<Rect> bounds;
+    /// The first key of each renderer's sort path.
+    std::vector<SortKey> outermost;
     std::vector<Weak<Renderer>> stale;
     std::vector<Seen> seen;
     /// The slots that a camera saw the last time, in drawing order.
