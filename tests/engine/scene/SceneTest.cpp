@@ -284,6 +284,19 @@ TEST_F(RoutineTest, ARoutineEndsWithItsHostsObjectButNotWhenTheHostIsDisabled) {
     orphan.Stop();
 }
 
+Routine HideAfterAFrame(Ref<SceneObject> target) {
+    co_await NextFrame();
+    target->SetActive(false);
+}
+
+TEST_F(RoutineTest, ARoutineWhoseHostGoesEarlierInTheSamePassDoesNotGoOn) {
+    const auto other = SceneObject::Create("Other")->Add<Component>();
+    Start(HideAfterAFrame(&other->Node()));
+    other->StartRoutine(nullptr, NoteAfter(NextFrame(), "after its host went"));
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "");
+}
+
 Routine Fail() {
     co_await NextFrame();
     throw Exception("Boom");
