@@ -1,4 +1,5 @@
 #include "../../tests/support/Board.h"
+#include "Figures.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "engine/input/Input.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderQueue.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
@@ -117,6 +119,22 @@ private:
     DrawList list;
 };
 
+/// Notes the mean, the 99th percentile and the longest of frame times given in seconds, in milliseconds.
+void NoteFrames(const std::string& name, std::vector<double> seconds) {
+    if (seconds.empty()) {
+        return;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    double total = 0;
+    for (const double frame : seconds) {
+        total += frame;
+    }
+    const auto p99 = static_cast<size_t>(0.99 * static_cast<double>(seconds.size() - 1));
+    NoteFigure(name + "_frame_ms", 1000 * total / static_cast<double>(seconds.size()), "ms");
+    NoteFigure(name + "_frame_p99_ms", 1000 * seconds[p99], "ms");
+    NoteFigure(name + "_frame_max_ms", 1000 * seconds.back(), "ms");
+}
+
 /// The argument is the camera's size.
 void DragOverACrowdedMap(benchmark::State& state) {
     CrowdedGame game(state.range(0));
@@ -125,11 +143,14 @@ void DragOverACrowdedMap(benchmark::State& state) {
         return state.SkipWithError("nothing was picked up");
     }
     float angle = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         angle += 0.05f;
         game.PointAt(firstMerge + Vec2PosInt(3, 3), Vector2(std::cos(angle), std::sin(angle)) * 180);
-        state.SetIterationTime(game.Frame());
+        frames.push_back(game.Frame());
+        state.SetIterationTime(frames.back());
     }
+    NoteFrames(state.range(0) > 4 ? "drag_wide" : "drag", std::move(frames));
 }
 BENCHMARK(DragOverACrowdedMap)->Arg(4)->Arg(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -137,19 +158,23 @@ BENCHMARK(DragOverACrowdedMap)->Arg(4)->Arg(9)->UseManualTime()->Unit(benchmark:
 void MergeOnACrowdedMap(benchmark::State& state) {
     CrowdedGame game(4);
     Vec2PosInt row = firstMerge;
+    std::vector<double> merges;
     for (auto _ : state) {
         const int before = BagManager::Instance().TileMapItemModels()->Count();
         game.PickUp(row);
         game.PointAt(row + Vec2PosInt::Right);
         game.Rest(20);
         Input::Instance().FeedMouseButton(false);
-        state.SetIterationTime(game.Rest(30));
+        merges.push_back(game.Rest(30));
+        state.SetIterationTime(merges.back());
         if (BagManager::Instance().TileMapItemModels()->Count() >= before) {
             return state.SkipWithError("nothing merged");
         }
         game.Rest(60);
         row += Vec2PosInt::Up;
     }
+    NoteFigure("first_merge_frame_ms", 1000 * merges.front(), "ms");
+    NoteFrames("merge", std::move(merges));
 }
 BENCHMARK(MergeOnACrowdedMap)->Iterations(mergeCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@ public:
     /// Where the figure goes next; none while it has no part in a merge.
     std::optional<Vector3> Step(const IEntityData& entity, float duration, float seconds);
     void Stop() { state = TryMergeState::None; }
+    bool IsActive() const { return state != TryMergeState::None; }
 
 private:
     enum class TryMergeState { None, Resume, Release };

@@ -96,7 +96,13 @@ void OstrelTileMapEntity::ShowTutorialArrow() {
     }
 }
 
+void OstrelTileMapEntity::SetIsFlying(bool value) {
+    isFlying = value;
+    WakeLateUpdate();
+}
+
 void OstrelTileMapEntity::OnDataChanged(Object&, PropertyName name) {
+    WakeLateUpdate();
     if (name == "MergeState") {
         if (data->MergeState() == MergeState::None) {
             UnmarkCells();
@@ -151,20 +157,28 @@ void OstrelTileMapEntity::OnLateUpdate() {
         return;
     }
     data->SetWorldPos(Root()->Position());
-    if (!data->IsMovable() || Input::Instance().IsPinching()) {
-        return;
+    if (data->IsMovable() && !Input::Instance().IsPinching()) {
+        if (data->CanMerge()) {
+            UpdateMergePreview();
+        }
+        if (data->BeDrag()) {
+            if (MessageBoxManager::IsAnyOpen()) {
+                EndDrag(nullptr);
+            } else {
+                FollowPointer();
+            }
+        }
     }
-    if (data->CanMerge()) {
-        UpdateMergePreview();
+    if (!IsBusy()) {
+        // Reading its place re-arms `OnMoved`, which wakes it when anything moves it.
+        Node().ToWorld();
+        SleepLateUpdate();
     }
-    if (!data->BeDrag()) {
-        return;
-    }
-    if (MessageBoxManager::IsAnyOpen()) {
-        EndDrag(nullptr);
-    } else {
-        FollowPointer();
-    }
+}
+
+bool OstrelTileMapEntity::IsBusy() const {
+    return data->BeDrag() || isFlying || lean.IsActive() || data->MergeState() != MergeState::None ||
+           (colorEffect && colorEffect->IsOn());
 }
 
 void OstrelTileMapEntity::RefreshDepth() {

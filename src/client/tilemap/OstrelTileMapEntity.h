@@ -15,7 +15,8 @@ class TileColorEffect;
 /// while it is dragged, and shows its part in a merge that is being previewed.
 ///
 /// It sits on the first child of the item's root, above the pictures and colliders, and keeps that child at a depth
-/// that follows its place on the map. The root itself stays at depth 0.
+/// that follows its place on the map. The root itself stays at depth 0. It rests, costing nothing per frame, until it
+/// is moved or its data changes.
 class OstrelTileMapEntity final : public TileMapItemReceiver, public ISceneFlyItem {
     OSTREL_OBJECT(OstrelTileMapEntity, TileMapItemReceiver)
 public:
@@ -25,7 +26,7 @@ public:
 
     Ref<SceneObject> Root() const override;
     bool IsFlying() const override { return isFlying; }
-    void SetIsFlying(bool value) override { isFlying = value; }
+    void SetIsFlying(bool value) override;
 
     /// An item that cannot be moved passes the drag on to the map.
     void OnBeginDrag(PointerEvent& event) override;
@@ -61,6 +62,9 @@ public:
 private:
     void OnStart() override;
     void OnLateUpdate() override;
+    void OnMoved() override { WakeLateUpdate(); }
+    /// It is carried, flies, leans, glows or shows a merge: anything that wants a late update.
+    bool IsBusy() const;
 
     void FindSortTarget();
     void ShowTutorialArrow();

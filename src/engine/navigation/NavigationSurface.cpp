@@ -2,6 +2,8 @@
 
 #include "engine/core/Reflect.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 OSTREL_REFLECT(NavigationArea) {
@@ -14,14 +16,53 @@ void NavigationArea::AddDiamond(Vector2 center, Vector2 size) {
     outlines.Add({center - up, center + across, center + up, center - across});
 }
 
+namespace {
+
+/// Every running area of the scene.
+struct RunningAreas {
+    List<Weak<NavigationArea>> areas;
+};
+
+/// The sibling indexes from the scene's top down to the object.
+List<int> PlaceInScene(const SceneObject& node) {
+    List<int> place = node.Parent() ? PlaceInScene(*node.Parent()) : List<int>();
+    place.Add(node.SiblingIndex());
+    return place;
+}
+
+/// In the order of the scene, which decides where areas overlap.
+List<Ref<NavigationArea>> AreasInSceneOrder() {
+    List<std::pair<List<int>, Ref<NavigationArea>>> placed;
+    for (const Weak<NavigationArea>& area : App().Get<RunningAreas>().areas) {
+        if (area) {
+            placed.Add({PlaceInScene(area->Node()), area});
+        }
+    }
+    placed.Sort([](const auto& a, const auto& b) {
+        return std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(), b.first.end());
+    });
+    List<Ref<NavigationArea>> areas;
+    for (const auto& [place, area] : placed) {
+        areas.Add(area);
+    }
+    return areas;
+}
+
+} // namespace
+
+void NavigationArea::OnEnable() {
+    App().Get<RunningAreas>().areas.Add(this);
+}
+
+void NavigationArea::OnDisable() {
+    App().Get<RunningAreas>().areas.Remove(this);
+}
+
 OSTREL_REFLECT(NavigationSurface) {}
 
 void NavigationSurface::Rebuild() {
     List<NavigationShape> shapes;
-    for (const Ref<NavigationArea>& source : Scene::Instance().FindAll<NavigationArea>()) {
-        if (!source->Enabled()) {
-            continue;
-        }
+    for (const Ref<NavigationArea>& source : AreasInSceneOrder()) {
         const int area = source->area.empty() ? NavigationShape::Obstacle : AreaNumber(source->area);
         for (List<Vector2> outline : source->outlines) {
             for (Vector2& point : outline) {

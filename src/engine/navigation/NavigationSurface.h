@@ -15,6 +15,11 @@ public:
     /// Empty for an obstacle.
     std::string area;
     List<List<Vector2>> outlines;
+
+private:
+    // The running areas are listed, so that a rebuild need not search the whole scene.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// The scene's navigation mesh, and the names of its areas.

@@ -78,12 +78,23 @@ void DrawList::AddTriangles(std::span<const Vertex> triangles) {
 
 void DrawList::AddQuad(const Rect& area, const Rect& uv, Color color) {
     const Pixel packed = Pixel::Of(color * tint);
+    // Written in place: this is the most frequent call of a frame.
     const uint32_t first = vertices.size();
-    vertices.push_back(Pack(area.min, uv.min, packed));
-    vertices.push_back(Pack({area.min.x, area.max.y}, {uv.min.x, uv.max.y}, packed));
-    vertices.push_back(Pack(area.max, uv.max, packed));
-    vertices.push_back(Pack({area.max.x, area.min.y}, {uv.max.x, uv.min.y}, packed));
-    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    vertices.resize(first + 4);
+    PackedVertex* corner = &vertices[first];
+    corner[0] = Pack(area.min, uv.min, packed);
+    corner[1] = Pack({area.min.x, area.max.y}, {uv.min.x, uv.max.y}, packed);
+    corner[2] = Pack(area.max, uv.max, packed);
+    corner[3] = Pack({area.max.x, area.min.y}, {uv.max.x, uv.min.y}, packed);
+    const size_t firstIndex = indices.size();
+    indices.resize(firstIndex + 6);
+    uint32_t* index = &indices[firstIndex];
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first + 2;
+    index[4] = first + 3;
+    index[5] = first;
     Commit(6);
 }
 

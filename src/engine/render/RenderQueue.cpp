@@ -26,6 +26,7 @@ void RenderQueue::Add(Renderer& renderer) {
     renderer.slot = static_cast<int>(renderers.size());
     renderers.emplace_back(&renderer);
     bounds.emplace_back();
+    outermost.emplace_back();
 }
 
 void RenderQueue::Remove(Renderer& renderer) {
@@ -37,8 +38,10 @@ void RenderQueue::Remove(Renderer& renderer) {
     renderer.slot = -1;
     std::swap(renderers[slot], renderers.back());
     bounds[slot] = bounds.back();
+    outermost[slot] = outermost.back();
     renderers.pop_back();
     bounds.pop_back();
+    outermost.pop_back();
 }
 
 void RenderQueue::NoteStale(Renderer& renderer) {
@@ -59,21 +62,53 @@ void RenderQueue::Refresh(Renderer& renderer) {
     AddGroupKeys(renderer.Node(), renderer.sortPath);
     renderer.sortPath.push_back(renderer.Key());
     bounds[renderer.slot] = renderer.Bounds();
+    outermost[renderer.slot] = renderer.sortPath.front();
 }
 
 void RenderQueue::FindSeen(const Camera& camera) {
     const Rect view = camera.View();
-    seen.clear();
+    visible.assign(bounds.size(), false);
     for (int slot = 0; slot < std::ssize(bounds); ++slot) {
-        if (bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer())) {
-            seen.push_back({renderers[slot]->sortPath.front(), slot});
+        visible[slot] = bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer());
+    }
+    // The order of the last frame first, then what has come into view. The order rarely changes between frames, so
+    // most frames need no sort.
+    std::vector<int>& order = LastOrderOf(camera);
+    seen.clear();
+    for (const int slot : order) {
+        if (slot < std::ssize(visible) && visible[slot]) {
+            visible[slot] = false;
+            seen.push_back({outermost[slot], slot});
         }
     }
+    for (int slot = 0; slot < std::ssize(visible); ++slot) {
+        if (visible[slot]) {
+            seen.push_back({outermost[slot], slot});
+        }
+    }
+    // Every two renderers differ in their keys, so the order that results does not depend on the one before.
     // A merge sort, since it stays in bounds even if a depth is not a number.
-    std::stable_sort(seen.begin(), seen.end(), [&](const Seen& a, const Seen& b) {
+    const auto before = [&](const Seen& a, const Seen& b) {
         const bool sameGroup = a.outermost.serial == b.outermost.serial;
         return sameGroup ? renderers[a.slot]->sortPath < renderers[b.slot]->sortPath : a.outermost < b.outermost;
-    });
+    };
+    if (!std::is_sorted(seen.begin(), seen.end(), before)) {
+        std::stable_sort(seen.begin(), seen.end(), before);
+    }
+    order.clear();
+    for (const Seen& entry : seen) {
+        order.push_back(entry.slot);
+    }
+}
+
+std::vector<int>& RenderQueue::LastOrderOf(const Camera& camera) {
+    std::erase_if(lastOrders, [](const LastOrder& entry) { return !entry.camera; });
+    for (LastOrder& entry : lastOrders) {
+        if (entry.camera.Get() == &camera) {
+            return entry.slots;
+        }
+    }
+    return lastOrders.emplace_back(LastOrder{&camera, {}}).slots;
 }
 
 void RenderQueue::Collect(const Camera& camera, DrawList& list) {

@@ -29,11 +29,23 @@ private:
     void Refresh(Renderer& renderer);
     void FindSeen(const Camera& camera);
 
-    /// These two run in step.
+    /// These three run in step.
     std::vector<Ref<Renderer>> renderers;
     std::vector<Rect> bounds;
+    /// The first key of each renderer's sort path.
+    std::vector<SortKey> outermost;
     std::vector<Weak<Renderer>> stale;
     std::vector<Seen> seen;
+    /// The slots that a camera saw the last time, in drawing order.
+    struct LastOrder {
+        Weak<const Camera> camera;
+        std::vector<int> slots;
+    };
+    std::vector<int>& LastOrderOf(const Camera& camera);
+
+    std::vector<LastOrder> lastOrders;
+    /// What the camera sees now, by slot.
+    std::vector<bool> visible;
     uint32_t nextSerial = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/io/Resources.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/SharedAtlas.h"
 #include "engine/render/paint/RecipeBook.h"
 #include "engine/render/paint/RecipePainter.h"
@@ -25,7 +26,11 @@ void SpriteBorder::WriteTo(DataWriter& writer) const {
 }
 
 OSTREL_REFLECT(Sprite) {
-    type.LoadedBy([](std::string_view name) -> Ref<Object> { return New<Sprite>(RecipeBook::Instance().Read(name)); });
+    type.LoadedBy([](std::string_view name) -> Ref<Object> {
+        const auto sprite = New<Sprite>(RecipeBook::Instance().Read(name));
+        PaintAhead::Instance().Queue(sprite);
+        return sprite;
+    });
 }
 
 Sprite::Sprite(SpriteRecipe given)

@@ -55,6 +55,7 @@ public:
 
     Texture& GetTexture() const;
     const Rect& Uv() const { return uv ? *uv : Paint(); }
+    bool IsPainted() const { return uv.has_value(); }
 
 private:
     const Rect& Paint() const;

@@ -20,6 +20,20 @@ void Component::Destroy() {
     Scene::Instance().doomedComponents.Add(this);
 }
 
+void Component::SleepLateUpdate() {
+    if (lateUpdateListing == Listing::In) {
+        lateUpdateListing = Listing::Leaving;
+    }
+}
+
+void Component::WakeLateUpdate() {
+    if (lateUpdateListing == Listing::Leaving) {
+        lateUpdateListing = Listing::In;
+    } else if (lateUpdateListing == Listing::Out && started && running) {
+        Scene::Instance().Enlist(*this);
+    }
+}
+
 RoutineHandle Component::StartRoutine(const Object* owner, Routine routine) {
     return RoutineScheduler::Instance().Start(this, owner, std::move(routine));
 }
@@ -61,6 +75,7 @@ void Component::NotifyDestroy() {
     if (std::exchange(dying, true)) {
         return;
     }
+    RoutineScheduler::NoteHostLoss();
     CatchUp();
     if (created) {
         Call(&Component::OnDestroy);

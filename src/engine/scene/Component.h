@@ -32,6 +32,11 @@ public:
     std::string ToString() const override;
 
 protected:
+    /// Takes it off the late updates until `WakeLateUpdate`, for a component that mostly has nothing to do: a map of
+    /// many such costs nothing per frame while it rests. Enabling it again also wakes it.
+    void SleepLateUpdate();
+    void WakeLateUpdate();
+
     /// Starts one of this component's own routines.
     RoutineHandle StartRoutine(Routine routine) { return StartRoutine(this, std::move(routine)); }
 
@@ -66,8 +71,8 @@ private:
     friend class Scene;
     friend class SceneObject;
 
-    /// Where it stands with one of the two per-frame lists.
-    enum class Listing : uint8_t { Out, In, Never };
+    /// Where it stands with one of the two per-frame lists. `Leaving` is still listed, but no longer called.
+    enum class Listing : uint8_t { Out, In, Leaving, Never };
 
     // Private, since reaching these bodies is how the engine learns that there is no per-frame work.
     virtual void OnUpdate() { updateListing = Listing::Never; }

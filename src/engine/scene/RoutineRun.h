@@ -14,6 +14,8 @@ public:
     RoutineRun(Component* host, const Object* owner, Routine routine);
 
     bool IsRunning() const;
+    /// Stopped by hand or by its end; unlike `IsRunning`, this does not look at the host.
+    bool IsStopped() const { return stopped; }
     /// Stopped, with nothing left to release.
     bool IsFinished() const { return stack.empty(); }
     bool IsHostedBy(const Component& component) const { return host == &component; }

@@ -49,6 +49,12 @@ void RoutineScheduler::StopHostedBy(const Component& host) {
     }
 }
 
+void RoutineScheduler::NoteHostLoss() {
+    if (RoutineScheduler* scheduler = App().Find<RoutineScheduler>()) {
+        ++scheduler->hostLosses;
+    }
+}
+
 void RoutineScheduler::StopAll() {
     while (!runs.IsEmpty()) {
         runs.TakeLast()->Stop();
@@ -57,15 +63,19 @@ void RoutineScheduler::StopAll() {
 
 template <class Test>
 void RoutineScheduler::ResumeWhere(Test isDue) {
-    // Routines that are started meanwhile have had their first step, and wait for the next pass.
+    // Routines that are started meanwhile have had their first step, and wait for the next pass. A loss in the middle
+    // of the pass has the rest of it, and the next pass, check every host again.
+    const uint64_t lossesAtStart = hostLosses;
     for (int i = 0, count = runs.Count(); i < count; ++i) {
         RoutineRun& run = *runs[i];
-        if (!run.IsRunning()) {
+        const bool hostMayBeGone = hostLosses != checkedLosses;
+        if (hostMayBeGone ? !run.IsRunning() : run.IsStopped()) {
             run.Stop();
         } else if (isDue(run)) {
             run.Resume();
         }
     }
+    checkedLosses = lossesAtStart;
 }
 
 void RoutineScheduler::RunFixedSteps() {

@@ -25,12 +25,19 @@ public:
     void RunFrameStep();
     void RunEndOfFrame();
 
+    /// Told when an object leaves the hierarchy's active part or a component is destroyed. Until then no host can
+    /// have gone, so a pass looks only at what each routine waits for.
+    static void NoteHostLoss();
+
 private:
     template <class Test>
     void ResumeWhere(Test isDue);
 
     List<Ref<RoutineRun>> runs;
     float unsteppedTime = 0;
+    uint64_t hostLosses = 0;
+    /// The count of losses that every routine has been checked against.
+    uint64_t checkedLosses = 0;
 };
 
 } // namespace ostrel

@@ -38,8 +38,10 @@ void Scene::Enlist(Component& component) {
         updating.Add(&component);
     }
     if (component.lateUpdateListing == Component::Listing::Out) {
-        component.lateUpdateListing = Component::Listing::In;
         lateUpdating.Add(&component);
+    }
+    if (component.lateUpdateListing != Component::Listing::Never) {
+        component.lateUpdateListing = Component::Listing::In;
     }
 }
 
@@ -68,13 +70,13 @@ void Scene::RunLateUpdates() {
 
 void Scene::RunList(List<Ref<Component>>& list, Component::Listing Component::*listing, void (Component::*call)()) {
     for (int i = 0, count = list.Count(); i < count; ++i) {
-        if (list[i]->running) {
+        if (list[i]->running && (*list[i]).*listing == Component::Listing::In) {
             list[i]->Call(call);
         }
     }
     list.RemoveWhere([&](const Ref<Component>& component) {
         Component::Listing& state = (*component).*listing;
-        if (state == Component::Listing::In && !component->running) {
+        if ((state == Component::Listing::In && !component->running) || state == Component::Listing::Leaving) {
             state = Component::Listing::Out;
         }
         return state != Component::Listing::In;

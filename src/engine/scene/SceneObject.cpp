@@ -122,7 +122,11 @@ void SceneObject::UpdateActiveFlags(List<Ref<Component>>& affected) {
     if (std::exchange(activeInHierarchy, wanted) == wanted) {
         return;
     }
-    activationCount += wanted ? 1 : 0;
+    if (wanted) {
+        ++activationCount;
+    } else {
+        RoutineScheduler::NoteHostLoss();
+    }
     for (const Ref<Component>& component : components) {
         affected.Add(component);
     }
@@ -215,17 +219,29 @@ void SceneObject::MarkChildrenChanged() {
     }
 }
 
+// An animation or a follower often sets what is already there; that moves nothing, so nothing is told. The test is
+// exact, unlike the vectors' own.
+
 void SceneObject::SetLocalPosition(Vector3 value) {
+    if (value.x == position.x && value.y == position.y && value.z == position.z) {
+        return;
+    }
     position = value;
     MarkMoved();
 }
 
 void SceneObject::SetLocalRotation(float degrees) {
+    if (degrees == rotation) {
+        return;
+    }
     rotation = degrees;
     MarkMoved();
 }
 
 void SceneObject::SetLocalScale(Vector2 value) {
+    if (value.x == scale.x && value.y == scale.y) {
+        return;
+    }
     scale = value;
     MarkMoved();
 }

@@ -54,6 +54,31 @@ OSTREL_REFLECT(Probe) {
     OSTREL_FIELDS(tag, throwsIn, color, other, links);
 }
 
+/// Rests after each late update; a moved one, or the one it names, wakes it.
+class Sleeper : public Component {
+    OSTREL_OBJECT(Sleeper, Component)
+public:
+    void Wake() { WakeLateUpdate(); }
+
+    std::string tag;
+    Weak<Sleeper> wakes;
+
+private:
+    void OnLateUpdate() override {
+        Note(tag);
+        if (wakes) {
+            wakes->Wake();
+        }
+        Node().ToWorld(); // So that the next move is told.
+        SleepLateUpdate();
+    }
+    void OnMoved() override { WakeLateUpdate(); }
+};
+
+OSTREL_REFLECT(Sleeper) {
+    OSTREL_FIELDS(tag, wakes);
+}
+
 class SceneTest : public EngineTest {
 protected:
     static void Provide(std::string_view path, std::string text) { Resources::Instance().Provide(path, text); }
@@ -137,6 +162,29 @@ TEST_F(SceneTest, AFaultyTemplateGivesOneErrorThatNamesTheFileAndThePlace) {
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::StartsWith(path + ".json: "), HasSubstr(expected))));
     }
     EXPECT_FALSE(Resources::Instance().Exists("../CMakePresets"));
+}
+
+TEST_F(SceneTest, ARestingComponentGetsNoLateUpdateUntilItIsWokenAndThenOnlyOne) {
+    // b wakes a after a has gone to rest in the same pass, and c is woken only by moves.
+    LoadScene(R"({"name": "A", "Sleeper": {"tag": "a"}}, {"name": "B", "Sleeper": {"tag": "b", "wakes": "A"}},
+                 {"name": "C", "Sleeper": {"tag": "c"}})");
+    RunFrames();
+    EXPECT_EQ(TakeNotes(), "a b c");
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "a") << "Woken on its way to rest, it comes once more";
+
+    At("B")->Find<Sleeper>()->Wake();
+    At("C")->SetLocalPosition({1, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "b c a");
+    At("C")->SetLocalPosition({1, 0, 0});
+    RunFrames();
+    EXPECT_EQ(TakeNotes(), "") << "Set to where it is, it has not moved";
+
+    At("C")->SetActive(false);
+    At("C")->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "c") << "Enabled again, it is awake";
 }
 
 TEST_F(SceneTest, ReparentingKeepsThePlacementAskedFor) {
@@ -234,6 +282,19 @@ TEST_F(RoutineTest, ARoutineEndsWithItsHostsObjectButNotWhenTheHostIsDisabled) {
     EXPECT_EQ(TakeNotes(), "disabled");
     EXPECT_FALSE(watched);
     orphan.Stop();
+}
+
+Routine HideAfterAFrame(Ref<SceneObject> target) {
+    co_await NextFrame();
+    target->SetActive(false);
+}
+
+TEST_F(RoutineTest, ARoutineWhoseHostGoesEarlierInTheSamePassDoesNotGoOn) {
+    const auto other = SceneObject::Create("Other")->Add<Component>();
+    Start(HideAfterAFrame(&other->Node()));
+    other->StartRoutine(nullptr, NoteAfter(NextFrame(), "after its host went"));
+    RunFrames(2);
+    EXPECT_EQ(TakeNotes(), "");
 }
 
 Routine Fail() {

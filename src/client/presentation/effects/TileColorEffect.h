@@ -18,6 +18,7 @@ class TileColorEffect : public Component {
 public:
     /// Switching it off leaves the sprites black.
     void StartEffect(bool on);
+    bool IsOn() const { return enableEffect; }
     void DoUpdate(float deltaTime);
     void ApplyConfigData(Color start, Color target);
 

@@ -1,5 +1,6 @@
 #include "client/world/items/TileMapItemModel.h"
 
+#include "client/presentation/effects/IconSprite.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/tilemap/CustomProjectSettingConfig.h"
 #include "client/tilemap/OstrelTileMapEntity.h"
@@ -43,6 +44,10 @@ TileMapItemModel::TileMapItemModel(int64_t instanceID)
     lanscapeBuildItemID =
         data.landscapeAndCombineItemDataList.FirstWhere([&](const auto& pair) { return pair.second == ItemID(); })
             .first;
+    // Loading the picture of what it merges into has it painted ahead, not in the busy frame of the merge.
+    if (const Row<TileMapItemData> result = data.GetTileMapItemData(nestData->MergeItemID)) {
+        IconSprite(result->IconName);
+    }
 }
 
 InventoryMessage& TileMapItemModel::Inventory() {
