@@ -1,4 +1,4 @@
-#include "server/rules/RulesTest.h"
+#include "server/rules/story/SensiblePlayer.h"
 
 #include <cstdlib>
 
@@ -11,7 +11,7 @@ namespace {
 /// A save travels between machines of other processors as its files. A save written by the 64-bit Arm build
 /// (scripts/cross) is kept in tests/fixtures/arm64-save, and every build must load it.
 /// With OSTREL_SAVE_EXCHANGE set to a folder, the game is written there instead, and read from there.
-class CrossSave : public RulesTest {
+class CrossSave : public SensiblePlayer {
 protected:
     static std::optional<Path> Exchange() {
         const char* folder = std::getenv("OSTREL_SAVE_EXCHANGE");
@@ -21,12 +21,16 @@ protected:
         return Path(folder);
     }
 
-    /// A short game from a new player: a merge, a box opened, and some time on the map.
+    static constexpr int turns = 40;
+
+    /// The start of the story from a new player, as a person plays it.
     void Play() {
-        const IdSet parrots = PlaceSeveral("Parrot_L1", 3);
-        ASSERT_EQ(Ask(&Request::MergeEntity, parrots, {}, Cells(1)), "Success");
-        Grant(ItemType::Fragment, "Banana", 6);
-        Wait(90);
+        StartGame();
+        for (int turn = 0; turn < turns; ++turn) {
+            if (!TakeATurn()) {
+                Skip(TimeSpan::FromSeconds(1));
+            }
+        }
     }
 
     /// Copies the documents, backups included, from one folder to another.
@@ -52,19 +56,13 @@ TEST_F(CrossSave, WritesAGameForAnotherMachine) {
 }
 
 TEST_F(CrossSave, LoadsAGameSavedOnAnotherMachine) {
-    const int startingGold = MyPlayer().Gold();
-    const int startingParrots = ItemsOf("Parrot_L2").Count();
-    Quit();
     CopySave(Exchange().value_or(SourceFolder() / "tests/fixtures/arm64-save"), dataFolder);
-
-    Restart();
     StartGame();
     EXPECT_FALSE(fs::exists(dataFolder / "UnusableSave1")) << "The save was not taken";
     EXPECT_THAT(TakeWarnings(), ElementsAre()) << "A document fell back to its backup";
-    EXPECT_EQ(ItemsOf("Parrot_L1").Count(), 0);
-    EXPECT_EQ(ItemsOf("Parrot_L2").Count(), startingParrots + 1);
-    EXPECT_EQ(Bananas(), 6);
-    EXPECT_GT(MyPlayer().Gold(), startingGold);
+    EXPECT_EQ(DatabaseService::Instance().FindPlayer()->LoginCount(), 2);
+    EXPECT_EQ(MyState().MainMissions().At(1)->State(), MissionState::Claimed);
+    EXPECT_GT(MyPlayer().Gold(), 100);
 }
 
 } // namespace
