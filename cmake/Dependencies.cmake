@@ -6,8 +6,16 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(HeadlessLibraries REQUIRED IMPORTED_TARGET GLOBAL
     RapidJSON libbson-1.0 libcrypto liblz4 libenet libcurl)
 
+find_package(GTest REQUIRED)
+
+# A headless build has only the server's layers and their tests, so it needs no window, sound, fonts or benchmarks.
+if(OSTREL_HEADLESS)
+    return()
+endif()
+
 pkg_check_modules(MediaLibraries REQUIRED IMPORTED_TARGET GLOBAL
     sdl2 SDL2_ttf SDL2_image glesv2 openal)
+find_package(benchmark REQUIRED)
 
 # ostrel_find_font(variable file package)
 function(ostrel_find_font variable file package)
@@ -21,6 +29,3 @@ endfunction()
 ostrel_find_font(OSTREL_MAIN_FONT Quicksand-Bold.ttf fonts-quicksand)
 ostrel_find_font(OSTREL_CHINESE_FONT wqy-microhei.ttc fonts-wqy-microhei)
 ostrel_find_font(OSTREL_EMOJI_FONT NotoColorEmoji.ttf fonts-noto-color-emoji)
-
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)

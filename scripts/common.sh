@@ -7,10 +7,12 @@ say() {
     echo "==> $*" >&2
 }
 
+# wanted_packages [LIST]: the packages that a list in this folder names.
 wanted_packages() {
-    grep -Ev '^(#|$)' "$root/scripts/packages.txt"
+    grep -Ev '^(#|$)' "$root/scripts/${1:-packages.txt}"
 }
 
+# install_packages [PACKAGE...]: installs those of the given packages, or of packages.txt, that are missing.
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         if [ ! -d "$root/build" ]; then
@@ -20,8 +22,11 @@ install_packages() {
         return
     fi
 
-    local package missing=() as_root=()
-    for package in $(wanted_packages); do
+    local package missing=() as_root=() wanted=("$@")
+    if [ ${#wanted[@]} -eq 0 ]; then
+        wanted=($(wanted_packages))
+    fi
+    for package in "${wanted[@]}"; do
         if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
             missing+=("$package")
         fi
@@ -35,6 +40,11 @@ install_packages() {
         as_root=(sudo)
     fi
     "${as_root[@]}" apt-get update -q >&2
+    if [ -n "${keep_installed:-}" ] && "${as_root[@]}" apt-get install -s --no-install-recommends "${missing[@]}" |
+        grep -E '^(Inst \S+ \[|Remv )'; then
+        say "Installing those would upgrade or remove the packages above, which this build leaves alone"
+        exit 1
+    fi
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}" >&2
 }
 
