@@ -253,7 +253,8 @@ bool TouristViewModel::GetStoryTouristUnlock(std::string_view itemID) {
     if (row->UnlockType != StoryTouristUnlockType::MailFriendAllMailDone) {
         return true;
     }
-    const Ref<MailFriendItemModel> pal = GameStateManager::Instance().GetMailFriendItemModel(row->UnlockMailFriendItemID);
+    const Ref<MailFriendItemModel> pal =
+        GameStateManager::Instance().GetMailFriendItemModel(row->UnlockMailFriendItemID);
     return pal && pal->AllMailDone();
 }
 
