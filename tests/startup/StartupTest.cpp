@@ -101,6 +101,20 @@ TEST_F(Startup, ADamagedTableEndsAtTheBoxWithTheSaveUntouched) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("TileMapItems")));
 }
 
+TEST_F(Startup, TheBackKeyOnTheFailureBoxQuits) {
+    Resources::Instance().Provide("Data/Common/TileMapItems", "{");
+    Scene::Instance().LoadNow("Start");
+    ASSERT_TRUE(RunUntilABoxIsOpen());
+    RunFor(1);
+    for (const bool down : {true, false}) {
+        Input::Instance().FeedKey(Key::Escape, down);
+        RunFrames();
+    }
+    EXPECT_TRUE(App().HasQuit());
+    Quit();
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("TileMapItems")));
+}
+
 TEST_F(Startup, AnOnlineLoginThatGetsNoAnswerEndsInOfflinePlay) {
     BeginOnlineLogin();
     EXPECT_TRUE(RunUntil([] { return Scene::Instance().Name() == "Game"; }));
