@@ -1,7 +1,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
-#include "framework/utility/XTEA.h"
 #include "engine/net/Device.h"
+#include "framework/utility/XTEA.h"
 #include "startup/sdk/AnalyticsManager.h"
 #include "startup/sdk/LocalVorlanSDK.h"
 #include "startup/sdk/VorlanSDKManager.h"

@@ -1,9 +1,13 @@
 #include "client/panels/PlayerCharacter.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/localization/Localization.h"
+#include "gamedata/DataManager.h"
+#include "gamedata/rows/TranslationRows.h"
 #include "server/link/online/ClientNetworkService.h"
 #include "server/link/online/ConnectionController.h"
 #include "server/state/save/DatabaseService.h"
 #include "startup/services/MasterServer.h"
+#include "startup/tasks/DataPreloadTask.h"
 #include "startup/tasks/GameLogin.h"
 #include "startup/tasks/StartupController.h"
 #include "startup/tasks/VerifyTasks.h"
@@ -63,6 +67,22 @@ TEST_F(Startup, TheBarFollowsTheWeightsAndEndsFullDespiteAWorkerWithoutATask) {
     EXPECT_FLOAT_EQ(controller->Progress(), 0.25f + 0.5f * 0.5f);
     RunFor(1);
     EXPECT_EQ(controller->Progress(), 1);
+}
+
+TEST_F(Startup, PreloadingStepsThroughItsItemsAndThenReadsTheTextsAgain) {
+    const Weak<DataPreloadTask> task = Spawn(R"({"DataPreloadTask": {"dataList": [{"dataPath": "A"}, {"dataPath": "B"}],
+                                      "languageData": [{"dataPath": "C"}]}})")
+                                           ->Find<DataPreloadTask>();
+    DataManager::Instance().PreLoad("Client/Languages_ENU", TranslationValueContainer::StaticType(),
+                                    R"({"Values": [{"id": 637, "value": "Nearly there"}]})");
+    task->StartRoutine(task.Get(), task->PreLoadData());
+    List<float> seen;
+    while (!task->IsDone() && seen.Count() < 10) {
+        RunFrames();
+        seen.Add(task->Progress());
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 0, 1 / 3.0f, 1 / 3.0f, 2 / 3.0f, 1));
+    EXPECT_EQ(Localization::Instance().Get("Loading"), "Nearly there");
 }
 
 TEST_F(Startup, VersionsAreComparedAsNumbers) {
