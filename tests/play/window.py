@@ -1,6 +1,7 @@
 """Starts the real game on a virtual display, waits until it draws the zoo, stops it, and has the driver load its save.
+With --fullscreen the display is larger than the window that the game asks for, and the zoo must fill it.
 
-    window.py GAME DRIVER
+    window.py GAME DRIVER [--fullscreen]
 """
 
 import os
@@ -17,7 +18,7 @@ PATIENCE = 120
 SAVE_FILES = ["Player.json", "Inventory.json", "State.json", "Version.json"]
 # Of the screens that a launch shows, only the zoo has the cream counters along its top.
 CREAM = bytes.fromhex("e0f6ff")
-COUNTER_ROW = 26
+COUNTER_ROW = 26  # on a screen 720 high; the interface grows with the height
 LEAST_CREAM_PIXELS = 200
 
 
@@ -27,9 +28,9 @@ def start(stack, command, **options):
     return process
 
 
-def open_display(stack, folder):
+def open_display(stack, folder, size):
     """Returns its name. Its pixels are in the file Xvfb_screen0."""
-    server = start(stack, ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-fbdir", folder],
+    server = start(stack, ["Xvfb", "-displayfd", "1", "-screen", "0", size + "x24", "-fbdir", folder],
                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     return ":" + server.stdout.readline().strip()
 
@@ -37,17 +38,18 @@ def open_display(stack, folder):
 def shows_counters(folder):
     dump = (folder / "Xvfb_screen0").read_bytes()
     header = struct.unpack_from(">25I", dump)
-    header_size, row_size, colour_count = header[0], header[12], header[19]
-    row = header_size + 12 * colour_count + COUNTER_ROW * row_size
+    header_size, height, row_size, colour_count = header[0], header[5], header[12], header[19]
+    row = header_size + 12 * colour_count + round(COUNTER_ROW * height / 720) * row_size
     return dump[row:row + row_size].count(CREAM) >= LEAST_CREAM_PIXELS
 
 
-def play_until_the_zoo_is_drawn(game, folder, data):
+def play_until_the_zoo_is_drawn(game, folder, data, options):
     with ExitStack() as stack:
-        display = {"DISPLAY": open_display(stack, folder), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        screen = "1600x900" if "--fullscreen" in options else "1280x720"
+        display = {"DISPLAY": open_display(stack, folder, screen), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
         # The display's and the bus's libraries leak, and are unloaded before a suppression could name them.
         display["LSAN_OPTIONS"] = "detect_leaks=0"
-        process = start(stack, [game, "--data-dir", data, "--size", "1280x720"], env=os.environ | display)
+        process = start(stack, [game, "--data-dir", data, "--size", "1280x720", *options], env=os.environ | display)
         deadline = time.monotonic() + PATIENCE
         while not shows_counters(folder):
             if process.poll() is not None or time.monotonic() > deadline:
@@ -58,11 +60,11 @@ def play_until_the_zoo_is_drawn(game, folder, data):
             sys.exit(f"The game ended with status {process.returncode}.")
 
 
-def main(game, driver):
+def main(game, driver, *options):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
         data = folder / "data"
-        play_until_the_zoo_is_drawn(game, folder, data)
+        play_until_the_zoo_is_drawn(game, folder, data, options)
         missing = [file for file in SAVE_FILES if not (data / file).exists()]
         if missing:
             sys.exit(f"The save lacks {missing}.")

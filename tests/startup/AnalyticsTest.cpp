@@ -1,5 +1,7 @@
 #include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
 #include "engine/net/Device.h"
+#include "framework/utility/XTEA.h"
 #include "startup/sdk/AnalyticsManager.h"
 #include "startup/sdk/LocalVorlanSDK.h"
 #include "startup/sdk/VorlanSDKManager.h"
@@ -14,6 +16,22 @@ namespace {
 using testing::AllOf;
 using testing::StartsWith;
 using Kind = LocalVorlanSDK::Kind;
+
+std::string ToBase64(ByteView bytes) {
+    static constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t count = std::min<size_t>(3, bytes.size() - i);
+        uint32_t group = 0;
+        for (size_t j = 0; j < 3; ++j) {
+            group = group << 8 | (j < count ? uint8_t(bytes[i + j]) : 0);
+        }
+        for (size_t j = 0; j < 4; ++j) {
+            text += j <= count ? digits[group >> (18 - 6 * j) & 63] : '=';
+        }
+    }
+    return text;
+}
 
 /// What the publisher's library has been handed, each as "name payload".
 List<std::string> Published(Kind kind = Kind::Data) {
@@ -158,6 +176,17 @@ TEST_F(Reports, WhatThrowsBeyondTheBindingsOnlyWarns) {
                 ElementsAre(StartsWith("libNativeVorlanSDK, MainThreadThrowable, Exception: "),
                             "AnalyticsManager, onAnalyticsCallback, Exception: deaf",
                             StartsWith("libNativeCommon, AppConfigManager_DecryptConfig, Exception: ")));
+}
+
+TEST_F(Reports, AConfigurationEncipheredUnderTheSecretIsReadBack) {
+    Analytics();
+    RunFrames(22);
+    ASSERT_TRUE(VorlanSDKManager::Instance().IsInited());
+    const std::string secret = Resources::Instance().ReadJson("Config/Publisher").Find("applicationSecret")->AsText();
+    const std::string config = R"({"notice": "Gates open at nine", "patch": 3})";
+    EXPECT_EQ(VorlanAppConfigManager::Instance().DecryptConfig(ToBase64(XTEA::Encrypt(config, secret))), config);
+    EXPECT_EQ(VorlanAppConfigManager::Instance().DecryptConfig(""), "");
+    EXPECT_THAT(TakeWarnings(), ElementsAre());
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "client/panels/PlayerCharacter.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/localization/Localization.h"
+#include "gamedata/DataManager.h"
+#include "gamedata/rows/TranslationRows.h"
 #include "server/link/online/ClientNetworkService.h"
 #include "server/link/online/ConnectionController.h"
 #include "server/state/save/DatabaseService.h"
 #include "startup/services/MasterServer.h"
+#include "startup/tasks/DataPreloadTask.h"
 #include "startup/tasks/GameLogin.h"
 #include "startup/tasks/StartupController.h"
 #include "startup/tasks/VerifyTasks.h"
@@ -65,6 +69,22 @@ TEST_F(Startup, TheBarFollowsTheWeightsAndEndsFullDespiteAWorkerWithoutATask) {
     EXPECT_EQ(controller->Progress(), 1);
 }
 
+TEST_F(Startup, PreloadingStepsThroughItsItemsAndThenReadsTheTextsAgain) {
+    const Weak<DataPreloadTask> task = Spawn(R"({"DataPreloadTask": {"dataList": [{"dataPath": "A"}, {"dataPath": "B"}],
+                                      "languageData": [{"dataPath": "C"}]}})")
+                                           ->Find<DataPreloadTask>();
+    DataManager::Instance().PreLoad("Client/Languages_ENU", TranslationValueContainer::StaticType(),
+                                    R"({"Values": [{"id": 637, "value": "Nearly there"}]})");
+    task->StartRoutine(task.Get(), task->PreLoadData());
+    List<float> seen;
+    while (!task->IsDone() && seen.Count() < 10) {
+        RunFrames();
+        seen.Add(task->Progress());
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 0, 1 / 3.0f, 1 / 3.0f, 2 / 3.0f, 1));
+    EXPECT_EQ(Localization::Instance().Get("Loading"), "Nearly there");
+}
+
 TEST_F(Startup, VersionsAreComparedAsNumbers) {
     for (const char* newer : {"1.0.6", "1.0.10", "1.1", "2", "1.0.5.1", "1.0.beta"}) {
         EXPECT_TRUE(VerifyGameDoc::IsNewer(newer, "1.0.5")) << newer;
@@ -98,6 +118,20 @@ TEST_F(Startup, ADamagedTableEndsAtTheBoxWithTheSaveUntouched) {
     EXPECT_TRUE(App().HasQuit());
     Quit();
     EXPECT_EQ(SaveFiles(), before);
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("TileMapItems")));
+}
+
+TEST_F(Startup, TheBackKeyOnTheFailureBoxQuits) {
+    Resources::Instance().Provide("Data/Common/TileMapItems", "{");
+    Scene::Instance().LoadNow("Start");
+    ASSERT_TRUE(RunUntilABoxIsOpen());
+    RunFor(1);
+    for (const bool down : {true, false}) {
+        Input::Instance().FeedKey(Key::Escape, down);
+        RunFrames();
+    }
+    EXPECT_TRUE(App().HasQuit());
+    Quit();
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("TileMapItems")));
 }
 

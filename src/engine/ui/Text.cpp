@@ -24,7 +24,7 @@ void AddCorners(List<Vertex>& vertices, const Rect& area, const Rect& uv, Color 
 } // namespace
 
 OSTREL_REFLECT(Text) {
-    OSTREL_FIELDS(text, size, align, wrap, bestFit, minSize, lineSpacing, markup, outline, outlineColor);
+    OSTREL_FIELDS(text, size, align, wrap, bestFit, minSize, lineSpacing, markup, outline, outlineColor, fontStyle);
     type.Property("Text", &Self::GetText, &Self::SetText);
     OSTREL_READ_WRITE(FontSize, OutlineColor);
 }
@@ -150,6 +150,11 @@ bool Text::AddGlyph(List<Vertex>& vertices, int index, Vector2 pen) {
     const ostrel::Color ink = character.color.value_or(Color().WithAlpha(1));
     const ostrel::Color shown = (glyph.colored ? Color::White() : ink).WithAlpha(ink.a * Alpha());
     AddCorners(vertices, {pen + glyph.quad.min * em, pen + glyph.quad.max * em}, glyph.uv, shown);
+    if (!glyph.colored && (fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic)) {
+        for (int i = vertices.Count() - VerticesPerGlyph; i < vertices.Count(); ++i) {
+            vertices[i].position.x += (vertices[i].position.y - pen.y) * ItalicSlant;
+        }
+    }
     return !glyph.colored;
 }
 
@@ -166,10 +171,12 @@ void Text::BuildOutline(const List<Vertex>& vertices, const List<bool>& isLetter
 
 void Text::Draw(DrawList& list) {
     const List<Vertex>& vertices = Vertices();
+    const bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    const float weight = bold ? BoldEms : 0;
     list.SetTexture(nullptr);
-    list.SetGlyphOutline(std::min(outline / size, Font::MaxOutline));
+    list.SetGlyphOutline(std::min(outline / size + weight, Font::MaxOutline));
     list.AddTriangles(outlineVertices);
-    list.SetGlyphOutline(0);
+    list.SetGlyphOutline(weight);
     list.AddTriangles({vertices.begin(), vertices.end()});
 }
 

@@ -6,6 +6,9 @@
 
 namespace ostrel {
 
+/// Bold thickens the letters, italic slants them; neither changes how much room a text takes.
+OSTREL_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
+
 /// Lettering in a rectangle, with the tags of Markup.h. It wraps, and shrinks until it fits; what does not fit at the
 /// smallest size sticks out. Unlike other graphics it lets the pointer through unless told otherwise.
 class Text : public Graphic, public ILayoutContent {
@@ -15,6 +18,9 @@ public:
     /// bottom right, bottom left, top left. A quad is a clear square on the baseline that leaves the line's height
     /// alone.
     static constexpr int VerticesPerGlyph = 6;
+    /// How many ems bold adds to each side of a letter, and how far italic leans, sideways per height.
+    static constexpr float BoldEms = 0.03f;
+    static constexpr float ItalicSlant = 0.2f;
 
     Text() { SetCatchesPointer(false); }
 
@@ -25,6 +31,8 @@ public:
     void SetFontSize(float value);
     /// Switches best fit on, down to this font size.
     void ShrinkToFit(float smallestSize);
+    ostrel::FontStyle FontStyle() const { return fontStyle; }
+    void SetFontStyle(ostrel::FontStyle value) { Change(fontStyle, value); }
     ostrel::Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(ostrel::Color value) { Change(outlineColor, value); }
 
@@ -73,6 +81,7 @@ private:
     /// The outline's thickness at the full font size.
     float outline = 0;
     ostrel::Color outlineColor = Color::Black();
+    ostrel::FontStyle fontStyle = FontStyle::Normal;
 
     std::optional<TextFlow> flow;
     std::optional<Layout> layout;

@@ -1,9 +1,28 @@
 #include "client/presentation/images/LoadImageItem.h"
 #include "client/presentation/images/LoadImageManager.h"
+#include "engine/core/Reflect.h"
 #include "engine/ui/Image.h"
+#include "framework/binding/BindableObject.h"
+#include "framework/binding/DataContext.h"
 #include "support/OnlineTest.h"
 
 namespace ostrel {
+
+/// Names the picture to show.
+class Gallery : public BindableObject {
+    OSTREL_OBJECT(Gallery, BindableObject)
+public:
+    const std::string& Picture() const { return picture; }
+    void SetPicture(std::string value) { SetProperty(picture, std::move(value), "Picture"); }
+
+private:
+    std::string picture;
+};
+
+OSTREL_REFLECT(Gallery) {
+    OSTREL_READ_WRITE(Picture);
+}
+
 namespace {
 
 using testing::StartsWith;
@@ -74,6 +93,23 @@ TEST_F(ImageCache, AnItemEndsWithItsLastAddressAndOneThatIsHiddenOrEmptyHoldsNob
     AwaitRest();
     EXPECT_EQ(ShownBy(hidden).Name(), "KitWell");
     EXPECT_EQ(ShownBy(last).Size().x, 5);
+}
+
+TEST_F(ImageCache, ABoundAddressIsShownAndANewOneReplacesIt) {
+    const auto gallery = New<Gallery>();
+    gallery->SetPicture(url);
+    const Weak<SceneObject> panel = Show(R"({"DataContext": {}, "children": [{"name": "Picture", "Image": {},
+        "LoadImageItem": {"imageIcon": "."}, "LoadImageItemBinder": {"textSourcePath": "Picture"}}]})");
+    panel->Find<DataContext>()->SetSource(gallery);
+    const Weak<LoadImageItem> item = panel->FindChild("Picture")->Find<LoadImageItem>();
+    Serve(200, Png(5));
+    AwaitRest();
+    EXPECT_EQ(ShownBy(item).Size().x, 5);
+
+    gallery->SetPicture(server.Url("/b.png"));
+    Serve(200, Png(6));
+    AwaitRest();
+    EXPECT_EQ(ShownBy(item).Size().x, 6);
 }
 
 } // namespace

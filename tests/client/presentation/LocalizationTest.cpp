@@ -1,6 +1,8 @@
 #include "client/presentation/localization/Localization.h"
 
 #include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Text.h"
 #include "gamedata/DataManager.h"
 #include "gamedata/rows/TranslationRows.h"
 #include "support/InterfaceTest.h"
@@ -50,6 +52,23 @@ TEST_F(LocalizationTest, TheDebugWindowIsDraggedAndSwitchesTheLanguage) {
 
     Tap(ScreenPointOf(window->FindChild("Buttons/FRA")));
     EXPECT_TRUE(Preferences::Instance().HasKey(Localization::LanguagePrefsKey));
+}
+
+TEST_F(LocalizationTest, ATextStyleSetsWhatItEnablesForTheCurrentLanguage) {
+    Resources::Instance().Provide("Styles/Title", R"({"enableFontStyle": true, "groups": [
+        {"languageFlag": "ENU", "style": {"fontSize": 30, "fontStyle": "BoldAndItalic", "color": "#ff0000"}}]})");
+    const Weak<Text> label =
+        Show(R"({"Text": {"text": "Hi"}, "TextStyleLocalize": {"textStyle": "Styles/Title"}})")->Find<Text>();
+    EXPECT_EQ(label->FontSize(), 30);
+    EXPECT_EQ(label->FontStyle(), FontStyle::BoldAndItalic);
+    EXPECT_EQ(label->Color(), Color::White()); // its colour is not enabled
+
+    Resources::Instance().Provide("Styles/Chinese",
+                                  R"({"groups": [{"languageFlag": "CHS", "style": {"fontSize": 9}}]})");
+    const Weak<Text> other =
+        Show(R"({"Text": {}, "TextStyleLocalize": {"textStyle": "Styles/Chinese"}})")->Find<Text>();
+    EXPECT_EQ(other->FontSize(), 22);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Invalid language")));
 }
 
 } // namespace

@@ -55,6 +55,18 @@ TEST_F(TextTest, GlyphsAndQuadsHaveSixVerticesAndBlanksNone) {
     EXPECT_EQ(vertices.Last().color, Color(1, 0, 0));
 }
 
+TEST_F(TextTest, ItalicLeansTheLettersAndLeavesTheirRoom) {
+    label->SetText("l");
+    const List<Vertex> upright = label->Vertices();
+    const Rect bounds = label->DrawnBounds();
+    label->SetFontStyle(FontStyle::Italic);
+    const List<Vertex>& leaning = label->Vertices();
+    const float height = upright[0].position.y - upright[4].position.y;
+    EXPECT_GT(leaning[0].position.x - upright[0].position.x, leaning[4].position.x - upright[4].position.x);
+    EXPECT_NEAR(leaning[0].position.x - leaning[4].position.x, height * Text::ItalicSlant, 0.01f);
+    EXPECT_EQ(label->DrawnBounds(), bounds);
+}
+
 TEST_F(TextTest, ShrinksToFitAndGrowsBack) {
     label->SetText("Unpronounceableness itself");
     EXPECT_LT(label->FittedSize(), 20);

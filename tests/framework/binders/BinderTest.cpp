@@ -4,10 +4,12 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/binders/ButtonBinders.h"
 #include "framework/binders/EditBinders.h"
 #include "framework/binders/sprites/DynamicAtlasData.h"
@@ -80,6 +82,33 @@ TEST_F(BinderTest, ValuesReachTheirControls) {
     EXPECT_EQ(Part<Text>("Custom")->GetText(), "50");
     EXPECT_EQ(Part<Text>("Custom")->Alpha(), 0.5f);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Require Text Component"), HasSubstr("Invalid propery Nothing")));
+}
+
+TEST_F(BinderTest, ColoursPlacesAndInteractivityFollowTheirValues) {
+    const struct {
+        const char* view;
+        Value value;
+        std::function<bool(const SceneObject&)> holds;
+    } cases[] = {
+        {R"({"Image": {}, "ColorBinder": {"path": "Anything"}})", Color(1, 0, 0),
+         [](const SceneObject& view) { return view.Find<Image>()->Color() == Color(1, 0, 0); }},
+        {R"({"LayoutRect": {"size": [50, 50]}, "RectLayoutBinder": {"anchoredPositionPath": "Anything"}})",
+         Vector2(30, -20),
+         [](const SceneObject& view) { return view.Find<LayoutRect>()->AnchoredPosition() == Vector2(30, -20); }},
+        {R"({"InteractableBinder": {"path": "Anything", "targets": ["A", "B"]},
+             "children": [{"name": "A", "Button": {}}, {"name": "B", "Toggle": {}}]})",
+         false,
+         [](const SceneObject& view) {
+             return !view.FindChild("A")->Find<Button>()->Interactable() &&
+                    !view.FindChild("B")->Find<Toggle>()->Interactable();
+         }},
+    };
+    for (const auto& each : cases) {
+        model = New<SampleModel>();
+        model->SetAnything(each.value);
+        ShowBound(each.view);
+        EXPECT_TRUE(each.holds(*view)) << each.view;
+    }
 }
 
 TEST_F(BinderTest, NamesBecomeSprites) {

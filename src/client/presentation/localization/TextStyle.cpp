@@ -2,12 +2,11 @@
 
 #include "client/presentation/localization/Localization.h"
 #include "engine/core/Reflect.h"
-#include "engine/ui/Text.h"
 
 namespace ostrel {
 
 OSTREL_REFLECT(TextStyle) {
-    OSTREL_FIELDS(enableColor, enableResize, groups);
+    OSTREL_FIELDS(enableColor, enableFontStyle, enableResize, groups);
 }
 
 void TextStyle::ApplyStyle(Text& text) const {
@@ -24,6 +23,9 @@ void TextStyle::ApplyStyle(Text& text) const {
     }
     if (enableColor) {
         text.SetColor(style.color);
+    }
+    if (enableFontStyle) {
+        text.SetFontStyle(style.fontStyle);
     }
 }
 

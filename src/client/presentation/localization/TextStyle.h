@@ -3,10 +3,9 @@
 #include "client/presentation/localization/Language.h"
 #include "engine/core/Color.h"
 #include "engine/io/Asset.h"
+#include "engine/ui/Text.h"
 
 namespace ostrel {
-
-class Text;
 
 /// How a text is set in each language. The typeface is not part of it: the font finds one for each character.
 class TextStyle : public Asset {
@@ -16,8 +15,9 @@ public:
         int fontSize = 22;
         int resizeMinSize = 11;
         int resizeMaxSize = 22;
+        FontStyle fontStyle = FontStyle::Normal;
         Color color = Color::White();
-        OSTREL_STRUCT(fontSize, resizeMinSize, resizeMaxSize, color)
+        OSTREL_STRUCT(fontSize, resizeMinSize, resizeMaxSize, fontStyle, color)
     };
 
     struct Group {
@@ -31,6 +31,7 @@ public:
 
 private:
     bool enableColor = false;
+    bool enableFontStyle = false;
     bool enableResize = false;
     List<Group> groups;
 };

@@ -35,8 +35,14 @@ SDL_Window* OpenWindow(const WindowOptions& options, unsigned flags) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.size.x, options.size.y, SDL_WINDOW_OPENGL | flags);
+    // A full screen window starts as large as the desktop: without a window manager to enlarge it, the library
+    // would still report the desktop's size and draw past the window's edges.
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(options.size.x), int(options.size.y)};
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
+        area = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(options.size.x), int(options.size.y)};
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, SDL_WINDOW_OPENGL | flags);
     if (!window || !SDL_GL_CreateContext(window)) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
