@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Strings.h"
 #include "engine/io/Resources.h"
 #include "framework/utility/JsonExtension.h"
 #include "gamedata/rows/MapLayoutRows.h"
@@ -13,6 +14,13 @@ inline void ProvideMap(const std::function<void(ZooMapItemData&)>& change) {
     const auto map = JsonExtension::FromTree<Ref<ZooMapItemData>>(table.Find("MapItems")->AsArray().First());
     change(*map);
     Resources::Instance().Provide(path, R"({"MapItems": [)" + JsonExtension::ToJson(map) + "]}");
+}
+
+/// Makes the new player one who has been through every stage of the tutorial. It must come before the game starts.
+inline void ProvidePlayerPastTutorial() {
+    constexpr std::string_view path = "Data/Local/NewUserData";
+    const std::string player = *Resources::Instance().ReadText(path);
+    Resources::Instance().Provide(path, ReplaceAll(player, R"("state": {)", R"("state": {"TutorialFlag": 8388607, )"));
 }
 
 } // namespace ostrel

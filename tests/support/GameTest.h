@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/io/Files.h"
+#include "support/Board.h"
 #include "support/InterfaceTest.h"
 
 namespace ostrel {
@@ -14,9 +15,7 @@ protected:
     /// Unless the test has given a new player of its own, the new player has been through the tutorial.
     bool LaunchGame(std::string_view scene = "Boot") {
         if (!newPlayerGiven) {
-            std::string player = ReadFile(SourceFolder() / "assets/Data/Local/NewUserData.json").value();
-            player = ReplaceAll(player, R"("state": {)", R"("state": {"TutorialFlag": 8388607, )");
-            Resources::Instance().Provide("Data/Local/NewUserData", std::move(player));
+            ProvidePlayerPastTutorial();
         }
         Scene::Instance().LoadNow(scene);
         return RunUntil([] { return Scene::Instance().Name() == "Game"; });

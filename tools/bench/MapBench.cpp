@@ -64,6 +64,7 @@ public:
                .seed = 1,
                .logSink = &ShowErrors}) {
         ProvideMap(Crowd);
+        ProvidePlayerPastTutorial();
         Scene::Instance().LoadNow("Boot");
         while (Scene::Instance().Name() != "Game") {
             Frame();
