@@ -39,8 +39,9 @@ void CleanAnimalPollutionTutorialBinder::OnTriggerTutorial(Action completed) {
     OnCompleted = std::move(completed);
     const Ref<PollutionTileMapItemModel> pollution =
         Cast<PollutionTileMapItemModel>(BagManager::Instance().GetTileMapItemModel(animalPos).GetObject());
-    if (!pollution || !pollution->OstrelTileMapEntity()) {
-        return SkipStage(Format("there is no dirt on {0}", animalPos));
+    // Under the clouds or behind a blockade no keeper could reach it, and the step would never end.
+    if (!pollution || !pollution->OstrelTileMapEntity() || pollution->BeFog() || pollution->Blocked()) {
+        return SkipStage(Format("there is no dirt in reach on {0}", animalPos));
     }
     TakeMenuInput();
     animalPollutionTileMapItemModel = pollution;

@@ -102,7 +102,7 @@ const MissingTarget missingTargets[] = {
     {"NutritionRoomTutorialBinder", GuideStepType::NutritionRoom, R"("nutritionRoomItemID": "NoSuchRoom")",
      "NoSuchRoom"},
     {"CleanAnimalPollutionTutorialBinder", GuideStepType::CleanAnimalPollution, R"("animalPos": {"x": 30, "y": 3})",
-     "no dirt"},
+     "no dirt in reach"},
     {"CollectFixTutorialBinder", GuideStepType::CollectFix, R"("collectFixItemID": "NoSuchShed")", "NoSuchShed"},
 };
 

@@ -30,10 +30,11 @@ public:
 
 OSTREL_REFLECT(AskedProbe) {}
 
-// Only the first two stages are done; the tables of the test stand for the rest.
+// Only the opening, the first merges and the aviary are done, so that the scene's own steps keep still; the tables of
+// the test stand for the rest.
 constexpr std::string_view newishPlayer = R"({
   "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
-  "state": {"TutorialFlag": 3},
+  "state": {"TutorialFlag": 15},
   "version": {"saveVersion": "1.0.5"}
 })";
 
@@ -130,12 +131,13 @@ TEST_F(TutorialControllers, AConditionThatHoldsAtStartAsksAtOnceAndOneThatDoesNo
 }
 
 TEST_F(TutorialControllers, TheEnclosuresExpansionIsHeldUntilItsStageStarts) {
-    Launch({{8192, GuideStepType::DisplayZoneFocus2}});
+    // The scene's own expansion step waits for the same stage; the test's controller asks for a step of its own.
+    Launch({{8192, GuideStepType::BoxFocus2}});
     const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
     ASSERT_TRUE(zone);
-    const Ref<AskedProbe> probe = Probe(GuideStepType::DisplayZoneFocus2);
+    const Ref<AskedProbe> probe = Probe(GuideStepType::BoxFocus2);
     const int level = PlayerCharacter::Instance().EcologyLevel();
-    Spawn(Format(R"({{"ExpandDisplayZoneTutorialController": {{"step": "DisplayZoneFocus2", "stage": 8192,
+    Spawn(Format(R"({{"ExpandDisplayZoneTutorialController": {{"step": "BoxFocus2", "stage": 8192,
                      "level": {0}, "displayZoneItemID": "Zone_1", "targetLevel": {1}}}}})",
                  level + 1, zone->ExpandLevel() + 1));
     RunFor(1);
@@ -143,7 +145,7 @@ TEST_F(TutorialControllers, TheEnclosuresExpansionIsHeldUntilItsStageStarts) {
     EXPECT_EQ(probe->triggered, 0);
 
     // With the level already reached the lock is let go at once.
-    Spawn(Format(R"({{"ExpandDisplayZoneTutorialController": {{"step": "DisplayZoneFocus2", "stage": 8192,
+    Spawn(Format(R"({{"ExpandDisplayZoneTutorialController": {{"step": "BoxFocus2", "stage": 8192,
                      "level": {0}, "displayZoneItemID": "Zone_1", "targetLevel": {1}}}}})",
                  level, zone->ExpandLevel() + 1));
     RunFor(1);
