@@ -62,7 +62,7 @@ void CleanAnimalPollutionTutorialBinder::SetMask(bool shown) const {
 Routine CleanAnimalPollutionTutorialBinder::Focus() {
     TakeMapInput();
     co_await QuietWait();
-    co_await FocusCamera(focusTarget ? focusTarget->Position() : Node().Position());
+    co_await FocusCamera(PositionOr(focusTarget, Node()));
     SetMask(true);
     StartRoutine(WaitForCleaning());
 }
@@ -73,7 +73,7 @@ Routine CleanAnimalPollutionTutorialBinder::WaitForCleaning() {
     if (pollution) {
         pollution->PropertyChanged.Add(this, &Self::OnPollutionChanged);
     }
-    ShowIndicator((focusTarget ? focusTarget->Position() : Node().Position()) + offset);
+    ShowIndicator(PositionOr(focusTarget, Node()) + offset);
     validInput = false;
     while (!validInput && animalPollutionTileMapItemModel) {
         co_await NextFrame();

@@ -24,6 +24,11 @@ Ref<HitTester> MainMenuInput() {
     return menu ? menu->FindInChildren<HitTester>() : nullptr;
 }
 
+Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback) {
+    const Ref<SceneObject> found = target;
+    return found ? found->Position() : fallback.Position();
+}
+
 OSTREL_REFLECT(MapTutorialBinder) {
     OSTREL_FIELDS(step, stage, cameraSize, focusDuration, indicator, offset, inputCollider);
 }

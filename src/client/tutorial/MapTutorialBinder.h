@@ -10,6 +10,8 @@ class HitTester;
 
 /// The menu's own hit tester, or null when the menu is not there.
 Ref<HitTester> MainMenuInput();
+/// Where `target` is, or else `fallback`.
+Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback);
 
 /// A binder of the map that plays one step on an enclosure, an animal or an item. It registers when it is made unless
 /// its stage is complete; the engine or a controller starts it. While it runs, the menu and the map take no input but

@@ -76,7 +76,7 @@ void DisplayZoneTutorialBinder::SetMask(bool shown) const {
 Routine DisplayZoneTutorialBinder::Focus() {
     TakeMapInput();
     co_await QuietWait();
-    co_await FocusCamera(focusTarget ? focusTarget->Position() : Node().Position());
+    co_await FocusCamera(PositionOr(focusTarget, Node()));
     if (tutorialIcon.empty()) {
         OnHintResult(MessageBoxResult::None);
         co_return;
@@ -126,7 +126,7 @@ void DisplayAnimalTutorialBinder::StartInput() {
 
 Routine DisplayAnimalTutorialBinder::WaitForDisplay() {
     SetMergeHint(Localized(TranslationID::Hint_draganimaltoexhibitiom));
-    ShowIndicator((focusTarget ? focusTarget->Position() : Node().Position()) + offset);
+    ShowIndicator(PositionOr(focusTarget, Node()) + offset);
     validInput = false;
     bool wasDragging = true;
     while (true) {
@@ -243,9 +243,12 @@ Routine FixDisplayZoneTutorialBinder::WaitForRepair() {
     if (zone) {
         zone->PropertyChanged.Add(this, &Self::OnZoneChanged);
     }
-    ShowIndicator((focusTarget ? focusTarget->Position() : Node().Position()) + offset);
+    ShowIndicator(PositionOr(focusTarget, Node()) + offset);
     validInput = false;
+    // The info bubble's own button can end the work as well; a block more is the end of the step all the same.
+    const int startLevel = zone ? zone->ExpandLevel() : 0;
     while (!validInput && displayZoneItemModel) {
+        validInput = Ref<DisplayZoneItemModel>(displayZoneItemModel)->ExpandLevel() > startLevel;
         co_await NextFrame();
     }
     validInput = true;

@@ -2,8 +2,11 @@
 #include "client/tutorial/KeeperWorkTutorialBinders.h"
 #include "client/tutorial/MapTutorialBinder.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/tutorial/ZoneTutorialBinders.h"
 #include "client/world/BagManager.h"
+#include "client/world/GameStateManager.h"
 #include "client/world/items/TileMapItemModel.h"
+#include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/core/reflection/Type.h"
 #include "engine/input/HitTester.h"
 #include "engine/input/PointerDispatcher.h"
@@ -141,6 +144,35 @@ TEST_F(MapTutorialBinders, CollectingMarksOnlyWhatATapCanReachAndSendsEachTapToT
     RunFor(1);
     EXPECT_FALSE(BagManager::Instance().GetTileMapItemModel(Vec2PosInt(24, -3)));
     EXPECT_TRUE(BagManager::Instance().GetTileMapItemModel(Vec2PosInt(28, 0))); // Not tapped itself.
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(MenuTakesInput());
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(testStage));
+}
+
+TEST_F(MapTutorialBinders, ARepairEndedByTheBubblesOwnButtonEndsTheStepToo) {
+    using ZoneState = DisplayZoneItemModel::DisplayZoneState;
+    const Ref<TutorialManager> tutorial = Launch(GuideStepType::FixDisplayZone);
+    SpawnBinder<FixDisplayZoneTutorialBinder>(
+        R"("step": "FixDisplayZone", "displayZoneItemID": "Zone_1", "tutorialIcon": "", "indicator": "Arrow")");
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    tutorial->TryNotifyTutorial(GuideStepType::FixDisplayZone, true, true, false);
+    RunFor(2);
+    ASSERT_FALSE(MenuTakesInput());
+
+    // Any tap is the aviary's next step: the info, then the repair, then the speed-up once the keeper is there.
+    TapCell({33, -2});
+    RunFor(0.5);
+    EXPECT_TRUE(zone->ShowInfo());
+    TapCell({33, -2});
+    ASSERT_TRUE(RunUntil([&] { return zone->CurDisplayZoneState() == ZoneState::Fixing; }));
+    TapCell({33, -2});
+    ASSERT_TRUE(RunUntil([&] { return zone->CurDisplayZoneState() == ZoneState::FixDone; }));
+
+    // The bubble's button ends the repair, not a tap on the binder.
+    zone->EndFixCommand();
+    RunFor(1);
+    EXPECT_EQ(zone->CurDisplayZoneState(), ZoneState::Normal);
     EXPECT_FALSE(tutorial->InTutorial());
     EXPECT_TRUE(MenuTakesInput());
     EXPECT_TRUE(MapTakesInput());
