@@ -5,6 +5,7 @@
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/MapTutorialBinder.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/zoo/DisplayZoneItemModel.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr float quietTime = 0.2f;
 constexpr float cameraMoveTime = 0.3f;
-
-Ref<HitTester> MainMenuInput() {
-    const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
-    const Ref<SceneObject> menu = screens ? screens->GetPanel("MainMenu") : nullptr;
-    return menu ? menu->FindInChildren<HitTester>() : nullptr;
-}
 
 } // namespace
 
@@ -152,7 +147,13 @@ void MainMissionLockPendingTutorialBinder::OnStart() {
     tutorial->RegisterTutorialItem(*this);
     const Ref<MainMissionItemModel> held = mainMission;
     const Ref<MainMissionItemModel> previous = preMainMission;
-    if (held && held->State() == MissionState::Lock) {
+    // Held back with nothing to wait for, the mission would stay locked for good.
+    if (!held || !previous) {
+        Log::Warning("The held mission {0} or the one before it, {1}, is not in the data; nothing is held",
+                     mainMissionID, preMainMissionID);
+        return;
+    }
+    if (held->State() == MissionState::Lock) {
         held->LockPending = true;
         if (previous && previous->State() == MissionState::Lock) {
             previous->OnMissionStateChanged.Add(this, &Self::OnPreviousMissionChanged);

@@ -203,6 +203,22 @@ void TutorialManager::TryClearTutorial(uint64_t stage) {
     }
 }
 
+void TutorialManager::SkipStage(uint64_t stage) {
+    SaveConditonTutorialState(stage);
+    queuedSteps.RemoveWhere([&](const Ref<TutorialStepConfig>& config) { return config->stage == stage; });
+    if (currentConfig && currentConfig->stage == stage) {
+        pendingConfigs.Remove(currentConfig->stepType);
+        currentConfig = nullptr;
+        ignoreInput = false;
+        interactionPlaying = false;
+        SetMaskShown(false);
+        if (hand) {
+            hand->SetActive(false);
+        }
+        SetInputState(stepInputKey, true);
+    }
+}
+
 void TutorialManager::ClearState() {
     for (const Ref<ConditionTutorialConfig>& config : tutorialConfigs) {
         for (const Ref<TutorialStepConfig>& step : config->stepConfigs) {

@@ -52,6 +52,8 @@ public:
     const Ref<TutorialStepConfig>& GetCurrentTutorial() const { return currentConfig; }
     bool CanReload() const { return IsTutorialIdle() && queuedSteps.IsEmpty(); }
     void TryClearTutorial(uint64_t stage);
+    /// Saves the stage as played and drops its steps, the current one too: for a step whose target is gone.
+    void SkipStage(uint64_t stage);
     void ClearState();
     void DebugTutorialIdle() const;
     std::string GetTutorialContent(GuideStepType step) const;

@@ -377,6 +377,10 @@ void DisplayZoneItemModel::SetShowInfo(bool value) {
     }
 }
 
+Ref<DisplayZoneGround> DisplayZoneItemModel::Ground() const {
+    return displayZone;
+}
+
 Ref<SceneObject> DisplayZoneItemModel::RootTransform() const {
     return displayZone ? &displayZone->Node() : nullptr;
 }

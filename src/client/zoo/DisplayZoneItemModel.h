@@ -72,6 +72,8 @@ public:
     Ref<SceneObject> RootTransform() const;
     Vector2 BubbleOffest() const;
     bool AnyShowVirtualEntity() const;
+    /// The ground on the map, which takes the zone's taps; null outside the game scene.
+    Ref<DisplayZoneGround> Ground() const;
 
     void FixedCommand();
     void AccelerateCommand();

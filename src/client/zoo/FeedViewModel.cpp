@@ -2,6 +2,7 @@
 
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/TileMapItemViewModel.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
@@ -31,8 +32,8 @@ void FeedViewModel::Release() {
 }
 
 bool FeedViewModel::SystemUnlock() const {
-    // TODO(step L): also while the feeding tutorial runs.
-    return TutorialManager::Instance()->CheckConditionStageStateComplete(ConditionTutorialStage::FeedAnimal);
+    return FeedAnimalTutorialController::inTutorial ||
+           TutorialManager::Instance()->CheckConditionStageStateComplete(ConditionTutorialStage::FeedAnimal);
 }
 
 void FeedViewModel::SetDisplayZoneBlockCollectionViewPanel(Ref<ICollectionView> value) {

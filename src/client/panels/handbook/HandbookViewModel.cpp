@@ -6,6 +6,7 @@
 #include "client/presentation/effects/MergeRewardPopManager.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/MapFeedback.h"
@@ -115,9 +116,9 @@ void HandbookViewModel::AddPartItemModel(const std::string& partID, const Ref<Ha
 }
 
 bool HandbookViewModel::SystemUnlock() const {
-    // TODO(step L): also while the handbook's tutorial opens it early.
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    return tutorial && tutorial->CheckConditionStageStateComplete(ConditionTutorialStage::Handbook);
+    return HandbookTutorialController::inTutorial ||
+           (tutorial && tutorial->CheckConditionStageStateComplete(ConditionTutorialStage::Handbook));
 }
 
 void HandbookViewModel::EnterHandbookMenu() {

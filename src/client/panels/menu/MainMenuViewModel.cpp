@@ -12,6 +12,7 @@
 #include "client/tilemap/CustomProjectSettingConfig.h"
 #include "client/tilemap/TileMapEntityControllerEx.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/items/AnteroomTileMapItemModel.h"
 #include "client/zoo/FeedViewModel.h"
@@ -71,8 +72,8 @@ void MainMenuViewModel::SetRemoveMode(bool value) {
 }
 
 bool MainMenuViewModel::HeartSystemUnlock() const {
-    // TODO(step L): also while FirstHeartShopTutorialController is in its tutorial.
-    return TutorialManager::Instance()->CheckConditionStageStateComplete(ConditionTutorialStage::FirstHeartShop);
+    return FirstHeartShopTutorialController::inTutorial ||
+           TutorialManager::Instance()->CheckConditionStageStateComplete(ConditionTutorialStage::FirstHeartShop);
 }
 
 void MainMenuViewModel::HealthTreeCommand() {

@@ -9,6 +9,7 @@
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/rewards/RewardBalloons.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/MapFeedback.h"
@@ -74,8 +75,8 @@ void DailyMissionViewModel::Release() {
 }
 
 bool DailyMissionViewModel::SystemUnlock() const {
-    // TODO(step L): also while DailyMissionTutorialController is in its tutorial.
-    return TutorialManager::Instance()->CheckConditionStageStateComplete(ConditionTutorialStage::DailyMission);
+    return DailyMissionTutorialController::inTutorial ||
+           TutorialManager::Instance()->CheckConditionStageStateComplete(ConditionTutorialStage::DailyMission);
 }
 
 void DailyMissionViewModel::OpenCommand() {

@@ -9,6 +9,7 @@
 #include "client/tilemap/NavHuman.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tilemap/VehicleMoveControl.h"
+#include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
@@ -64,8 +65,8 @@ bool TouristViewModel::NewVister() const {
 }
 
 bool TouristViewModel::SystemUnlock() const {
-    // TODO(step L): also while the tourist-visit tutorial is under way.
-    return TutorialManager::Instance()->CheckConditionStageStateComplete(ConditionTutorialStage::TouristVisit);
+    return TouristVisitTutorialController::inTutorial ||
+           TutorialManager::Instance()->CheckConditionStageStateComplete(ConditionTutorialStage::TouristVisit);
 }
 
 void TouristViewModel::OnAnteroomChanged(Object&, PropertyName name) {

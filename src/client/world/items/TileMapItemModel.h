@@ -74,6 +74,8 @@ public:
     bool Blocked() const;
 
     bool ShowInfo() const override { return showInfo; }
+    /// A tutorial holds the item still.
+    void SetInputLock(bool value) { inputLock = value; }
     void SetShowInfo(bool value) override;
     virtual std::string ShowIcon() const { return nestData->Icon; }
     /// The cloud of dust while a keeper works on it.

@@ -1,0 +1,157 @@
+#include "client/tutorial/MapTutorialBinder.h"
+
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/screens/ScreenManagerEx.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/TutorialManager.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/Collider.h"
+#include "engine/input/HitTester.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr float quietTime = 0.2f;
+constexpr float cameraMoveTime = 0.3f;
+
+} // namespace
+
+Ref<HitTester> MainMenuInput() {
+    const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
+    const Ref<SceneObject> menu = screens ? screens->GetPanel("MainMenu") : nullptr;
+    return menu ? menu->FindInChildren<HitTester>() : nullptr;
+}
+
+Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback) {
+    const Ref<SceneObject> found = target;
+    return found ? found->Position() : fallback.Position();
+}
+
+OSTREL_REFLECT(MapTutorialBinder) {
+    OSTREL_FIELDS(step, stage, cameraSize, focusDuration, indicator, offset, inputCollider);
+}
+
+void MapTutorialBinder::OnCreate() {
+    if (inputCollider) {
+        inputCollider->SetEnabled(false);
+    }
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || tutorial->CheckConditionStageStateComplete(stage)) {
+        return;
+    }
+    Prepare();
+    registerTutorial = true;
+    tutorial->RegisterTutorialItem(*this);
+}
+
+void MapTutorialBinder::OnDestroy() {
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && registerTutorial) {
+        tutorial->UnregisterTutorialItem(*this);
+    }
+}
+
+void MapTutorialBinder::OverrideShowContent(Action complete) {
+    if (complete) {
+        complete();
+    }
+}
+
+void MapTutorialBinder::TakeMenuInput() {
+    // The menu may be gone for a moment; the tester found before is switched on again all the same.
+    if (const Ref<HitTester> found = MainMenuInput()) {
+        menuInput = found;
+    }
+    if (menuInput) {
+        menuInput->SetEnabled(false);
+    }
+    if (inputCollider) {
+        inputCollider->SetEnabled(true);
+    }
+}
+
+void MapTutorialBinder::GiveBackMenuInput() {
+    if (menuInput) {
+        menuInput->SetEnabled(true);
+    }
+    if (inputCollider) {
+        inputCollider->SetEnabled(false);
+    }
+}
+
+void MapTutorialBinder::TakeMapInput() {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    grid->disableInput = true;
+    if (grid->inputGraphics) {
+        grid->inputGraphics->SetEnabled(false);
+    }
+}
+
+void MapTutorialBinder::GiveBackMapInput() {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    grid->lockFocus = false;
+    grid->disableInput = false;
+    if (grid->inputGraphics) {
+        grid->inputGraphics->SetEnabled(true);
+    }
+}
+
+Routine MapTutorialBinder::QuietWait() {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    float quiet = 0;
+    while (quiet < quietTime) {
+        co_await NextFrame();
+        quiet = MessageBoxManager::IsAnyOpen() || grid->lockFocus ? 0 : quiet + App().Time().Delta();
+    }
+}
+
+Routine MapTutorialBinder::FocusCamera(Vector3 point) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    grid->lockFocus = true;
+    grid->CameraMoveTo(point, cameraMoveTime);
+    grid->CameraSizeTo(cameraSize);
+    co_await Seconds(focusDuration + 0.1);
+}
+
+void MapTutorialBinder::ShowIndicator(Vector3 position) const {
+    if (indicator) {
+        indicator->SetPosition(position);
+        indicator->SetActive(true);
+    }
+}
+
+void MapTutorialBinder::HideIndicator() const {
+    if (indicator) {
+        indicator->SetActive(false);
+    }
+}
+
+void MapTutorialBinder::SetMergeHint(std::string text) {
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->SetMergeHintText(std::move(text));
+        toasts->SetEnableMergeHint(true);
+    }
+}
+
+void MapTutorialBinder::HideMergeHint() {
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->SetEnableMergeHint(false);
+    }
+}
+
+void MapTutorialBinder::Complete() {
+    if (const Action completed = std::exchange(OnCompleted, nullptr)) {
+        completed();
+    }
+}
+
+void MapTutorialBinder::SkipStage(std::string_view missing) {
+    Log::Warning("The tutorial step {0} is skipped: {1}", step, missing);
+    OnCompleted = nullptr;
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->SkipStage(stage);
+    }
+}
+
+} // namespace ostrel

@@ -1,0 +1,1014 @@
+#include "client/tutorial/TutorialControllers.h"
+
+#include "client/panels/PlayerCharacter.h"
+#include "client/panels/handbook/HandbookViewModel.h"
+#include "client/panels/menu/MainMenuViewModel.h"
+#include "client/panels/missions/DailyMissionViewModel.h"
+#include "client/panels/missions/MainMissionItemModel.h"
+#include "client/panels/tourists/TouristViewModel.h"
+#include "client/tutorial/TutorialManager.h"
+#include "client/world/BagManager.h"
+#include "client/world/GameStateManager.h"
+#include "client/world/LockFogItemModel.h"
+#include "client/world/items/CollectFixTileMapItemModel.h"
+#include "client/world/items/CollectTileMapItemModel.h"
+#include "client/world/items/CropTileMapItemModel.h"
+#include "client/world/items/NutritionRoomTileMapItemModel.h"
+#include "client/world/items/NutritionTileMapItemModel.h"
+#include "client/zoo/DisplayZoneBlockItemModel.h"
+#include "client/zoo/DisplayZoneItemModel.h"
+#include "client/zoo/FeedViewModel.h"
+#include "engine/core/Reflect.h"
+#include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
+#include "server/link/ClientService.h"
+#include "server/state/records/PlayerMessage.h"
+#include "startup/services/OstrelAnalyticsManager.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::string_view collectTileGuideStep = "135";
+constexpr std::string_view beganValue = "StartTutorial";
+
+PlayerMessage& Player() {
+    return *PlayerCharacter::Instance().PlayerMsg();
+}
+
+/// The first map model of a kind whose item id is `itemID`.
+template <class Model>
+Ref<Model> FirstWithItemID(const ObservableList<Ref<Model>>& models, std::string_view itemID) {
+    for (const Ref<Model>& model : models) {
+        if (model->ItemID() == itemID) {
+            return model;
+        }
+    }
+    return nullptr;
+}
+
+bool IsComplete(uint64_t stage) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    return !tutorial || tutorial->CheckConditionStageStateComplete(stage);
+}
+
+bool IsComplete(ConditionTutorialStage stage) {
+    return IsComplete(static_cast<uint64_t>(stage));
+}
+
+/// Queues the step unless its stage is complete or it is queued already.
+void AskFor(GuideStepType step) {
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->TryNotifyTutorial(step, true, true, false);
+    }
+}
+
+bool HasBinderFor(GuideStepType step) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial) {
+        return false;
+    }
+    const Weak<ITutorialBinder>* binder = tutorial->TutorialContainer().Find(step);
+    return binder && *binder;
+}
+
+} // namespace
+
+OSTREL_REFLECT(TutorialTrigger) {
+    OSTREL_FIELDS(step, stage);
+}
+OSTREL_REFLECT(MissionStateTutorialController) {
+    OSTREL_FIELDS(mainMissionID, targetMissionState);
+}
+OSTREL_REFLECT(DailyMissionTutorialController) {}
+OSTREL_REFLECT(OpenBox2TutorialController) {
+    OSTREL_FIELDS(lockPendingMission);
+}
+OSTREL_REFLECT(MissionUnlockTutorialController) {
+    OSTREL_FIELDS(preMainMissionID);
+}
+OSTREL_REFLECT(DisplayableTutorialController) {}
+OSTREL_REFLECT(HandbookTutorialController) {}
+OSTREL_REFLECT(UnlockMissionStateTutorialController) {
+    OSTREL_FIELDS(mainMissionID, targetMissionState);
+}
+OSTREL_REFLECT(LevelTutorialController) {
+    OSTREL_FIELDS(level);
+}
+OSTREL_REFLECT(CleanAnimalPollutionTutorialController) {}
+OSTREL_REFLECT(ExpandDisplayZoneTutorialController) {
+    OSTREL_FIELDS(displayZoneItemID, targetLevel);
+}
+OSTREL_REFLECT(HeartTutorialController) {}
+OSTREL_REFLECT(FirstHeartShopTutorialController) {}
+OSTREL_REFLECT(SecondHeartShopTutorialController) {}
+OSTREL_REFLECT(StateContinueTutorialController) {
+    OSTREL_FIELDS(preStage);
+}
+OSTREL_REFLECT(UnlockFog2TutorialController) {}
+OSTREL_REFLECT(FogUnlockTutorialController) {
+    OSTREL_FIELDS(fogItemID);
+}
+OSTREL_REFLECT(TouristVisitTutorialController) {
+    OSTREL_FIELDS(displayZoneItemID);
+}
+OSTREL_REFLECT(NutritionRoomTutorialController) {
+    OSTREL_FIELDS(nutritionRoomItemID);
+}
+OSTREL_REFLECT(FeedAnimalTutorialController) {
+    OSTREL_FIELDS(preMainMissionID, displayZoneItemID, block);
+}
+OSTREL_REFLECT(SimpleTutorialController) {
+    OSTREL_FIELDS(relateButton, tutorialHand, tutorial, checkOnEndble);
+}
+
+// What they share
+
+bool TutorialTrigger::StageComplete() const {
+    return IsComplete(stage);
+}
+
+void TutorialTrigger::WarnMissing(std::string_view what, std::string_view id) const {
+    Log::Warning("{0} on {1} names no {2} {3}; its stage will not start from here", StaticType().Name(), Node().Name(),
+                 what, id);
+}
+
+// A main mission's state
+
+void MissionStateTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    const Ref<MainMissionItemModel> found = GameStateManager::Instance().TryGetMainMissionModel(mainMissionID);
+    if (!found) {
+        return WarnMissing("main mission", Format("{0}", mainMissionID));
+    }
+    mission = found;
+    if (ConditionHolds()) {
+        StartTutorial();
+        return;
+    }
+    found->PropertyChanged.Add(this, &Self::OnMissionChanged);
+}
+
+void MissionStateTutorialController::OnDestroy() {
+    StopWatching();
+}
+
+void MissionStateTutorialController::StopWatching() {
+    if (const Ref<MainMissionItemModel> watched = mission) {
+        watched->PropertyChanged.Remove(this, &Self::OnMissionChanged);
+    }
+}
+
+bool MissionStateTutorialController::ConditionHolds() const {
+    return mission && mission->State() >= targetMissionState;
+}
+
+void MissionStateTutorialController::OnMissionChanged(Object&, PropertyName) {
+    if (ConditionHolds() && StartTutorial()) {
+        StopWatching();
+    }
+}
+
+bool MissionStateTutorialController::StartTutorial() {
+    AskFor(step);
+    return true;
+}
+
+bool DailyMissionTutorialController::StartTutorial() {
+    inTutorial = true;
+    if (const Ref<DailyMissionViewModel> panel = DailyMissionViewModel::Instance()) {
+        panel->PublicNotifyPropertyChanged("SystemUnlock");
+    }
+    return MissionStateTutorialController::StartTutorial();
+}
+
+// The second box
+
+void OpenBox2TutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    const Ref<MainMissionItemModel> pending = GameStateManager::Instance().TryGetMainMissionModel(lockPendingMission);
+    if (!pending || !GameStateManager::Instance().TryGetMainMissionModel(mainMissionID)) {
+        return WarnMissing("main mission", Format("{0} or {1}", mainMissionID, lockPendingMission));
+    }
+    pendingMission = pending;
+    pending->LockPending = true;
+    ClientService::Instance().ReplySetTutorialFlagEvent.Add(this, &Self::OnFlagReply);
+    watchingReply = true;
+    MissionStateTutorialController::OnStart();
+}
+
+void OpenBox2TutorialController::OnDestroy() {
+    if (watchingReply) {
+        ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
+    }
+    MissionStateTutorialController::OnDestroy();
+}
+
+void OpenBox2TutorialController::OnFlagReply(MissionResult, uint64_t) {
+    if (StageComplete()) {
+        ReleasePending();
+    }
+}
+
+void OpenBox2TutorialController::ReleasePending() {
+    ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
+    watchingReply = false;
+    if (const Ref<MainMissionItemModel> pending = pendingMission) {
+        pending->LockPending = false;
+        pending->OnMissionStateChange();
+    }
+}
+
+bool OpenBox2TutorialController::StartTutorial() {
+    StartRoutine(WaitForMission());
+    return true;
+}
+
+Routine OpenBox2TutorialController::WaitForMission() {
+    co_await NextFrame();
+    if (mission && !mission->FlyDone()) {
+        co_await NextFrame();
+    }
+    if (const Ref<MainMissionItemModel> box = mission) {
+        box->SetBoxMainMissionItem(true);
+    }
+    while (!HasBinderFor(step)) {
+        co_await NextFrame();
+    }
+    AskFor(step);
+}
+
+// The mission before a main mission is unlocked
+
+void MissionUnlockTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    const Ref<MainMissionItemModel> previous = GameStateManager::Instance().TryGetMainMissionModel(preMainMissionID);
+    if (!previous) {
+        return WarnMissing("main mission", Format("{0}", preMainMissionID));
+    }
+    preMission = previous;
+    if (previous->State() != MissionState::Lock) {
+        OnPreviousMissionChanged();
+    } else {
+        previous->PropertyChanged.Add(this, &Self::OnPreviousMissionProperty);
+    }
+}
+
+void MissionUnlockTutorialController::OnDestroy() {
+    if (const Ref<MainMissionItemModel> previous = preMission) {
+        previous->PropertyChanged.Remove(this, &Self::OnPreviousMissionProperty);
+    }
+}
+
+bool MissionUnlockTutorialController::TakeUnlock() {
+    const Ref<MainMissionItemModel> previous = preMission;
+    if (!previous || previous->State() != MissionState::Uncompleted) {
+        return false;
+    }
+    previous->PropertyChanged.Remove(this, &Self::OnPreviousMissionProperty);
+    return true;
+}
+
+void MissionUnlockTutorialController::OnPreviousMissionChanged() {
+    if (TakeUnlock()) {
+        AskFor(step);
+    }
+}
+
+void DisplayableTutorialController::OnPreviousMissionChanged() {
+    if (TakeUnlock()) {
+        StartRoutine(WaitForMission());
+    }
+}
+
+Routine DisplayableTutorialController::WaitForMission() {
+    co_await NextFrame();
+    if (preMission && !preMission->FlyDone()) {
+        co_await NextFrame();
+    }
+    if (const Ref<MainMissionItemModel> previous = preMission) {
+        previous->SetDisplayableEntityMissionItem(true);
+    }
+    while (!HasBinderFor(step)) {
+        co_await NextFrame();
+    }
+    AskFor(step);
+}
+
+void HandbookTutorialController::OnPreviousMissionChanged() {
+    if (!TakeUnlock()) {
+        return;
+    }
+    AskFor(step);
+    inTutorial = true;
+    if (const Ref<HandbookViewModel> handbook = HandbookViewModel::Instance()) {
+        handbook->PublicNotifyPropertyChanged("SystemUnlock");
+    }
+}
+
+// An unlock mission's state
+
+void UnlockMissionStateTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    const Ref<MissionItemModel> found = GameStateManager::Instance().UnlockMissionDictionary().Get(mainMissionID);
+    if (!found) {
+        return WarnMissing("unlock mission", Format("{0}", mainMissionID));
+    }
+    mission = found;
+    if (!StartTutorial()) {
+        found->PropertyChanged.Add(this, &Self::OnMissionChanged);
+    }
+}
+
+void UnlockMissionStateTutorialController::OnDestroy() {
+    if (const Ref<MissionItemModel> watched = mission) {
+        watched->PropertyChanged.Remove(this, &Self::OnMissionChanged);
+    }
+}
+
+bool UnlockMissionStateTutorialController::StartTutorial() {
+    if (!mission || mission->State() < targetMissionState) {
+        return false;
+    }
+    AskFor(step);
+    return true;
+}
+
+void UnlockMissionStateTutorialController::OnMissionChanged(Object&, PropertyName) {
+    if (StartTutorial()) {
+        mission->PropertyChanged.Remove(this, &Self::OnMissionChanged);
+    }
+}
+
+// The ecology level
+
+void LevelTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    if (PlayerCharacter::Instance().EcologyLevel() >= level && StartTutorial()) {
+        return;
+    }
+    Watch();
+}
+
+void LevelTutorialController::OnDestroy() {
+    StopWatching();
+}
+
+void LevelTutorialController::Watch() {
+    if (!std::exchange(watching, true)) {
+        PlayerCharacter::Instance().PropertyChanged.Add(this, &Self::OnPlayerChanged);
+    }
+}
+
+void LevelTutorialController::StopWatching() {
+    if (std::exchange(watching, false)) {
+        PlayerCharacter::Instance().PropertyChanged.Remove(this, &Self::OnPlayerChanged);
+    }
+}
+
+void LevelTutorialController::OnPlayerChanged(Object&, PropertyName) {
+    if (PlayerCharacter::Instance().EcologyLevel() >= level && StartTutorial()) {
+        StopWatching();
+    }
+}
+
+bool LevelTutorialController::StartTutorial() {
+    AskFor(step);
+    return true;
+}
+
+bool CleanAnimalPollutionTutorialController::StartTutorial() {
+    if (Player().CleanAnimalPollution()) {
+        return false;
+    }
+    return LevelTutorialController::StartTutorial();
+}
+
+void ExpandDisplayZoneTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    const Ref<DisplayZoneItemModel> found = GameStateManager::Instance().GetDisplayZoneItemModel(displayZoneItemID);
+    if (!found) {
+        return WarnMissing("enclosure", displayZoneItemID);
+    }
+    zone = found;
+    found->lock1To2Fix = true;
+    LevelTutorialController::OnStart();
+}
+
+bool ExpandDisplayZoneTutorialController::StartTutorial() {
+    const Ref<DisplayZoneItemModel> enclosure = zone;
+    if (!enclosure) {
+        return true;
+    }
+    enclosure->lock1To2Fix = false;
+    if (enclosure->ExpandLevel() >= targetLevel) {
+        return false;
+    }
+    AskFor(step);
+    return true;
+}
+
+// Short of hearts
+
+void HeartTutorialController::OnStart() {
+    if (!StageComplete()) {
+        WatchHearts();
+    }
+}
+
+void HeartTutorialController::OnDestroy() {
+    StopWatching();
+}
+
+void HeartTutorialController::WatchHearts() {
+    const BagManager& bag = BagManager::Instance();
+    for (const Ref<CollectTileMapItemModel>& item : *bag.CollectTileMapItemModels()) {
+        item->PropertyChanged.Add(this, &Self::OnCollectChanged);
+        collects.Add(item);
+    }
+    for (const Ref<CollectFixTileMapItemModel>& item : *bag.CollectFixTileMapItemModels()) {
+        item->PropertyChanged.Add(this, &Self::OnCollectFixChanged);
+        collectFixes.Add(item);
+    }
+}
+
+void HeartTutorialController::StopWatching() {
+    for (const Weak<CollectTileMapItemModel>& weak : collects) {
+        if (const Ref<CollectTileMapItemModel> item = weak) {
+            item->PropertyChanged.Remove(this, &Self::OnCollectChanged);
+        }
+    }
+    for (const Weak<CollectFixTileMapItemModel>& weak : collectFixes) {
+        if (const Ref<CollectFixTileMapItemModel> item = weak) {
+            item->PropertyChanged.Remove(this, &Self::OnCollectFixChanged);
+        }
+    }
+    collects.Clear();
+    collectFixes.Clear();
+}
+
+void HeartTutorialController::OnCollectChanged(Object& sender, PropertyName name) {
+    if (name != "ShowInfo" && name != "CurCollectState" && name != "CurCollectFixState") {
+        return;
+    }
+    const auto& item = static_cast<CollectTileMapItemModel&>(sender);
+    if (item.ShowInfo() && !item.EnoughHeartToCollect() && StartTutorial()) {
+        StopWatching();
+    }
+}
+
+void HeartTutorialController::OnCollectFixChanged(Object& sender, PropertyName name) {
+    if (name != "ShowInfo" && name != "CurCollectState" && name != "CurCollectFixState") {
+        return;
+    }
+    const auto& item = static_cast<CollectFixTileMapItemModel&>(sender);
+    if (item.ShowInfo() && !item.EnoughHeartToCollect2() && StartTutorial()) {
+        StopWatching();
+    }
+}
+
+bool HeartTutorialController::StartTutorial() {
+    AskFor(step);
+    return true;
+}
+
+bool HeartTutorialController::Begun(std::string_view key) const {
+    return Preferences::Instance().GetString(key) == beganValue;
+}
+
+void HeartTutorialController::MarkBegun(std::string_view key) const {
+    Preferences& preferences = Preferences::Instance();
+    preferences.SetString(key, beganValue);
+    preferences.SaveInBackground();
+}
+
+void FirstHeartShopTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    if (Begun(StaticType().Name())) {
+        StartTutorial();
+    } else {
+        WatchHearts();
+    }
+}
+
+bool FirstHeartShopTutorialController::StartTutorial() {
+    inTutorial = true;
+    if (const Ref<MainMenuViewModel> menu = MainMenuViewModel::Instance()) {
+        menu->PublicNotifyPropertyChanged("HeartSystemUnlock");
+    }
+    MarkBegun(StaticType().Name());
+    AskFor(step);
+    return true;
+}
+
+void SecondHeartShopTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    if (!Begun(StaticType().Name()) || !StartTutorial()) {
+        WatchHearts();
+    }
+}
+
+bool SecondHeartShopTutorialController::StartTutorial() {
+    if (!IsComplete(ConditionTutorialStage::FirstHeartShop)) {
+        return false;
+    }
+    MarkBegun(StaticType().Name());
+    AskFor(step);
+    return true;
+}
+
+// After another stage
+
+void StateContinueTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    if (IsComplete(preStage)) {
+        AskFor(step);
+        return;
+    }
+    ClientService::Instance().ReplySetTutorialFlagEvent.Add(this, &Self::OnFlagReply);
+    watching = true;
+}
+
+void StateContinueTutorialController::OnDestroy() {
+    if (watching) {
+        ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
+    }
+}
+
+void StateContinueTutorialController::OnFlagReply(MissionResult, uint64_t) {
+    if (!IsComplete(preStage)) {
+        return;
+    }
+    ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
+    watching = false;
+    AskFor(step);
+    if (stage == static_cast<uint64_t>(ConditionTutorialStage::CollectTile)) {
+        OstrelAnalyticsManager::Instance()->SendGuide(collectTileGuideStep);
+    }
+}
+
+// The second fog area
+
+void UnlockFog2TutorialController::OnStart() {
+    if (IsComplete(stage)) {
+        return;
+    }
+    if (ConditionHolds()) {
+        AskFor(step);
+        return;
+    }
+    PlayerCharacter::Instance().PropertyChanged.Add(this, &Self::OnPlayerChanged);
+    watching = true;
+}
+
+void UnlockFog2TutorialController::OnDestroy() {
+    if (watching) {
+        PlayerCharacter::Instance().PropertyChanged.Remove(this, &Self::OnPlayerChanged);
+    }
+}
+
+bool UnlockFog2TutorialController::ConditionHolds() const {
+    const PlayerCharacter& player = PlayerCharacter::Instance();
+    return player.EcologyLevel() >= level && player.HealthyValue() >= healthyValue;
+}
+
+void UnlockFog2TutorialController::OnPlayerChanged(Object&, PropertyName) {
+    if (!ConditionHolds()) {
+        return;
+    }
+    PlayerCharacter::Instance().PropertyChanged.Remove(this, &Self::OnPlayerChanged);
+    watching = false;
+    AskFor(step);
+}
+
+// A fog area that may be lifted
+
+void FogUnlockTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    const Ref<LockFogItemModel> found =
+        FirstWithItemID(*GameStateManager::Instance().LockFogItemModels(), std::string_view(fogItemID));
+    if (!found) {
+        return WarnMissing("fog area", fogItemID);
+    }
+    fog = found;
+    if (found->Unlock() && StartTutorial()) {
+        return;
+    }
+    found->PropertyChanged.Add(this, &Self::OnFogChanged);
+}
+
+void FogUnlockTutorialController::OnDestroy() {
+    if (const Ref<LockFogItemModel> watched = fog) {
+        watched->PropertyChanged.Remove(this, &Self::OnFogChanged);
+    }
+}
+
+void FogUnlockTutorialController::OnFogChanged(Object&, PropertyName) {
+    if (fog && fog->Unlock() && StartTutorial()) {
+        fog->PropertyChanged.Remove(this, &Self::OnFogChanged);
+    }
+}
+
+bool FogUnlockTutorialController::StartTutorial() {
+    AskFor(step);
+    return true;
+}
+
+// Two animals on show
+
+void TouristVisitTutorialController::OnStart() {
+    if (IsComplete(stage)) {
+        return;
+    }
+    const Ref<DisplayZoneItemModel> found = GameStateManager::Instance().GetDisplayZoneItemModel(displayZoneItemID);
+    if (!found) {
+        Log::Warning("{0} on {1} names no enclosure {2}; the first visit will not start from here", StaticType().Name(),
+                     Node().Name(), displayZoneItemID);
+        return;
+    }
+    zone = found;
+    if (!StartTutorial()) {
+        found->PropertyChanged.Add(this, &Self::OnZoneChanged);
+    }
+}
+
+void TouristVisitTutorialController::OnDestroy() {
+    if (const Ref<DisplayZoneItemModel> watched = zone) {
+        watched->PropertyChanged.Remove(this, &Self::OnZoneChanged);
+    }
+}
+
+bool TouristVisitTutorialController::StartTutorial() {
+    const Ref<DisplayZoneItemModel> enclosure = zone;
+    const Ref<DisplayZoneItem> record = enclosure ? enclosure->NestMessage() : nullptr;
+    if (!record) {
+        return false;
+    }
+    const int64_t animals[] = {record->BlockOneEntity(), record->BlockTwoEntity(), record->BlockThreeEntity(),
+                               record->BlockFourEntity()};
+    const auto shown = std::ranges::count_if(animals, [](int64_t id) { return id > 0; });
+    if (shown < targetCount) {
+        return false;
+    }
+    inTutorial = true;
+    if (const Ref<TouristViewModel> tourists = TouristViewModel::Instance()) {
+        tourists->PublicNotifyPropertyChanged("SystemUnlock");
+        tourists->PublicNotifyPropertyChanged("ShowNewVister");
+    }
+    AskFor(step);
+    return true;
+}
+
+void TouristVisitTutorialController::OnZoneChanged(Object&, PropertyName) {
+    if (StartTutorial()) {
+        zone->PropertyChanged.Remove(this, &Self::OnZoneChanged);
+    }
+}
+
+// The nutrition room
+
+void NutritionRoomTutorialController::OnStart() {
+    if (StageComplete()) {
+        return;
+    }
+    const Ref<NutritionRoomTileMapItemModel> found = FirstWithItemID(
+        *BagManager::Instance().NutritionRoomTileMapItemModels(), std::string_view(nutritionRoomItemID));
+    if (!found) {
+        return WarnMissing("nutrition room", nutritionRoomItemID);
+    }
+    room = found;
+    const bool ready = RoomReady();
+    if (!ready) {
+        found->PropertyChanged.Add(this, &Self::OnRoomChanged);
+    }
+    if (FilledSlots() + UsablePieces() < 3) {
+        BagManager::Instance().NutritionTileMapItemModels()->CollectionChanged.Add(this, &Self::OnPiecesChanged);
+        watchingList = true;
+        for (const Ref<NutritionTileMapItemModel>& piece : *BagManager::Instance().NutritionTileMapItemModels()) {
+            if (piece->BeFog() || piece->Blocked()) {
+                piece->PropertyChanged.Add(this, &Self::OnPieceChanged);
+                watchedPieces.Add(piece);
+            }
+        }
+    } else if (ready) {
+        TryStart();
+    }
+}
+
+void NutritionRoomTutorialController::OnDestroy() {
+    StopWatching();
+}
+
+bool NutritionRoomTutorialController::RoomReady() const {
+    const Ref<NutritionRoomTileMapItemModel> kitchen = room;
+    return kitchen && !kitchen->BeFog() && !kitchen->Blocked() &&
+           kitchen->CurNutritionRoomState() == NutritionRoomTileMapItemModel::NutritionRoomState::WaitNutrition;
+}
+
+int NutritionRoomTutorialController::FilledSlots() const {
+    const Ref<NutritionRoomTileMapItemModel> kitchen = room;
+    if (!kitchen) {
+        return 0;
+    }
+    const NutritionRoomTileMapItem& record = *kitchen->NestNutritionRoomTileMapItem();
+    const std::string_view slots[] = {record.NutritionOne(), record.NutritionTwo(), record.NutritionThree()};
+    return static_cast<int>(std::ranges::count_if(slots, [](std::string_view id) { return !id.empty(); }));
+}
+
+int NutritionRoomTutorialController::UsablePieces() const {
+    const Ref<NutritionRoomTileMapItemModel> kitchen = room;
+    if (!kitchen) {
+        return 0;
+    }
+    const List<std::string>& accepted = kitchen->NestNutritionRoomItemData()->EnableNutritions;
+    int usable = 0;
+    for (const Ref<NutritionTileMapItemModel>& piece : *BagManager::Instance().NutritionTileMapItemModels()) {
+        if (!piece->flyToNutritionRoom && !piece->BeFog() && !piece->Blocked() && accepted.Contains(piece->ItemID())) {
+            ++usable;
+        }
+    }
+    return usable;
+}
+
+void NutritionRoomTutorialController::TryStart() {
+    if (!CanStart()) {
+        return;
+    }
+    StopWatching();
+    AskFor(step);
+}
+
+void NutritionRoomTutorialController::StopWatching() {
+    if (const Ref<NutritionRoomTileMapItemModel> kitchen = room) {
+        kitchen->PropertyChanged.Remove(this, &Self::OnRoomChanged);
+    }
+    if (std::exchange(watchingList, false)) {
+        BagManager::Instance().NutritionTileMapItemModels()->CollectionChanged.Remove(this, &Self::OnPiecesChanged);
+    }
+    for (const Weak<NutritionTileMapItemModel>& weak : watchedPieces) {
+        if (const Ref<NutritionTileMapItemModel> piece = weak) {
+            piece->PropertyChanged.Remove(this, &Self::OnPieceChanged);
+        }
+    }
+    watchedPieces.Clear();
+}
+
+void NutritionRoomTutorialController::OnRoomChanged(Object&, PropertyName) {
+    TryStart();
+}
+
+void NutritionRoomTutorialController::OnPieceChanged(Object&, PropertyName) {
+    TryStart();
+}
+
+void NutritionRoomTutorialController::OnPiecesChanged(Object&, const NotifyCollectionChangedEventArgs& change) {
+    if (change.Action() == NotifyCollectionChangedAction::Add) {
+        StartRoutine(StartAfterAdd());
+    }
+}
+
+Routine NutritionRoomTutorialController::StartAfterAdd() {
+    co_await Seconds(0.1);
+    TryStart();
+}
+
+// Feeding
+
+void FeedAnimalTutorialController::OnStart() {
+    if (IsComplete(stage)) {
+        return;
+    }
+    GameStateManager& state = GameStateManager::Instance();
+    const Ref<DisplayZoneItemModel> zone = state.GetDisplayZoneItemModel(displayZoneItemID);
+    const Ref<DisplayZoneBlockItemModel> found = zone ? zone->Block(block) : nullptr;
+    const Ref<MainMissionItemModel> previous = state.TryGetMainMissionModel(preMainMissionID);
+    if (!found || !previous) {
+        Log::Warning("{0} on {1} names no block {2} of enclosure {3} or no main mission {4}; feeding will not be "
+                     "taught from here",
+                     StaticType().Name(), Node().Name(), block, displayZoneItemID, preMainMissionID);
+        return;
+    }
+    blockModel = found;
+    preMission = previous;
+    LockAnimal();
+    SetNewOrderLocked(true);
+    found->PropertyChanged.Add(this, &Self::OnBlockChanged);
+    ClientService::Instance().ReplySetTutorialFlagEvent.Add(this, &Self::OnFlagReply);
+    watchingReply = true;
+    if (previous->State() != MissionState::Lock) {
+        OnPreviousMissionChanged(*previous, PropertyName("State"));
+    } else {
+        previous->PropertyChanged.Add(this, &Self::OnPreviousMissionChanged);
+    }
+}
+
+void FeedAnimalTutorialController::OnDestroy() {
+    StopWatching();
+}
+
+void FeedAnimalTutorialController::StopWatching() {
+    if (const Ref<DisplayZoneBlockItemModel> found = blockModel) {
+        found->PropertyChanged.Remove(this, &Self::OnBlockChanged);
+    }
+    if (const Ref<MainMissionItemModel> previous = preMission) {
+        previous->PropertyChanged.Remove(this, &Self::OnPreviousMissionChanged);
+    }
+    ClientService& client = ClientService::Instance();
+    if (std::exchange(watchingReply, false)) {
+        client.ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
+    }
+    if (std::exchange(watchingRecipe, false)) {
+        client.ReplyRefreshDisplayZoneBlockRecipeNowEvent.Remove(this, &Self::OnRecipeRefreshed);
+    }
+}
+
+void FeedAnimalTutorialController::LockAnimal() {
+    const Ref<TileMapItemModel> animal = blockModel ? blockModel->CurTileMapItemModel() : nullptr;
+    if (animal) {
+        animal->SetInputLock(true);
+    }
+    lockedAnimal = animal;
+}
+
+void FeedAnimalTutorialController::ReleaseAnimal() {
+    if (const Ref<TileMapItemModel> animal = lockedAnimal) {
+        animal->SetInputLock(false);
+    }
+    lockedAnimal = nullptr;
+}
+
+void FeedAnimalTutorialController::SetNewOrderLocked(bool locked) {
+    const Ref<DisplayZoneBlockItemModel> found = blockModel;
+    if (!found) {
+        return;
+    }
+    found->ShowNewOrderLock = locked;
+    found->PublicNotifyPropertyChanged("ShowNewOrder");
+    if (const Ref<FeedViewModel> feed = FeedViewModel::Instance()) {
+        feed->RefreshDisplayZoneBlockItemModelsShowNewOrder();
+    }
+}
+
+void FeedAnimalTutorialController::OnBlockChanged(Object&, PropertyName name) {
+    if (name == "CurTileMapItemModel") {
+        ReleaseAnimal();
+        LockAnimal();
+    }
+}
+
+void FeedAnimalTutorialController::OnPreviousMissionChanged(Object&, PropertyName) {
+    const Ref<MainMissionItemModel> previous = preMission;
+    if (!previous || previous->State() != MissionState::Uncompleted) {
+        return;
+    }
+    previous->PropertyChanged.Remove(this, &Self::OnPreviousMissionChanged);
+    Prepare();
+}
+
+void FeedAnimalTutorialController::Prepare() {
+    using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
+    if (blockModel->CurDisplayZoneBlockFeedState() != NoOrder) {
+        return BeginStage();
+    }
+    ClientService::Instance().ReplyRefreshDisplayZoneBlockRecipeNowEvent.Add(this, &Self::OnRecipeRefreshed);
+    watchingRecipe = true;
+    ClientService::Instance().ServerService()->RefreshDisplayZoneBlockRecipeNow(displayZoneItemID, block);
+}
+
+void FeedAnimalTutorialController::OnRecipeRefreshed(const std::string&, int, InventoryResult) {
+    ClientService::Instance().ReplyRefreshDisplayZoneBlockRecipeNowEvent.Remove(this, &Self::OnRecipeRefreshed);
+    watchingRecipe = false;
+    BeginStage();
+}
+
+void FeedAnimalTutorialController::BeginStage() {
+    using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
+    SetNewOrderLocked(false);
+    const auto& crops = *BagManager::Instance().CropTileMapItemModels();
+    Ref<CropTileMapItemModel> crop;
+    for (const Ref<CropTileMapItemModel>& candidate : crops) {
+        if (candidate->ItemID() == bananaCropItemID && candidate->RemainReap() < candidate->MaxReap()) {
+            crop = candidate;
+            break;
+        }
+    }
+    if (!crop) {
+        crop = FirstWithItemID(crops, bananaCropItemID);
+    }
+    inTutorial = true;
+    if (const Ref<FeedViewModel> feed = FeedViewModel::Instance()) {
+        feed->PublicNotifyPropertyChanged("SystemUnlock");
+    }
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const auto state = blockModel->CurDisplayZoneBlockFeedState();
+    if (!crop) {
+        // Nothing to reap bananas from: feeding is open, and the stage is not taught.
+        Log::Warning("No {0} is on the map; the feeding stage is passed over", bananaCropItemID);
+        tutorial->SaveConditonTutorialState(stage);
+        return;
+    }
+    if (crop->RemainReap() == crop->MaxReap()) {
+        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_AnimalFocus1, true, true, false);
+    } else if (state == NewOrder) {
+        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_CollectAll, true, true, false);
+    } else if (state == WaitingFeed) {
+        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_Feed, true, true, false);
+    } else if (state == FeedDoneReward) {
+        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_FeedDone, true, true, false);
+    } else if (state == NoOrder) {
+        // The order has been served and its reward claimed: nothing of the stage is left to show.
+        tutorial->SaveConditonTutorialState(stage);
+    } else {
+        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_OrderAccelerate, true, true, false);
+    }
+}
+
+void FeedAnimalTutorialController::OnFlagReply(MissionResult, uint64_t) {
+    if (!IsComplete(stage)) {
+        return;
+    }
+    // Done: the animal is the player's again.
+    ReleaseAnimal();
+    StopWatching();
+}
+
+// A hand on a button
+
+void SimpleTutorialController::OnStart() {
+    if (IsComplete(tutorial)) {
+        if (tutorialHand) {
+            tutorialHand->SetActive(false);
+        }
+        return;
+    }
+    if (relateButton) {
+        relateButton->Clicked.Add(this, &Self::OnButtonClicked);
+    }
+    Player().HeartState()->PropertyChanged.Add(this, &Self::OnHeartChanged);
+    watching = true;
+    ShowHand();
+}
+
+void SimpleTutorialController::OnEnable() {
+    if (checkOnEndble && watching) {
+        ShowHand();
+    }
+}
+
+void SimpleTutorialController::OnDestroy() {
+    if (!std::exchange(watching, false)) {
+        return;
+    }
+    if (relateButton) {
+        relateButton->Clicked.Remove(this, &Self::OnButtonClicked);
+    }
+    Player().HeartState()->PropertyChanged.Remove(this, &Self::OnHeartChanged);
+}
+
+bool SimpleTutorialController::ConditionHolds() const {
+    return Player().HeartState()->Amount() <= heartLimit && !IsComplete(tutorial);
+}
+
+void SimpleTutorialController::ShowHand() {
+    if (tutorialHand) {
+        tutorialHand->SetActive(ConditionHolds());
+    }
+}
+
+void SimpleTutorialController::OnHeartChanged(Object&, PropertyName name) {
+    if (name == "Amount") {
+        ShowHand();
+    }
+}
+
+void SimpleTutorialController::OnButtonClicked() {
+    if (!ConditionHolds()) {
+        return;
+    }
+    TutorialManager::Instance()->SaveConditonTutorialState(tutorial);
+    if (tutorialHand) {
+        tutorialHand->SetActive(false);
+    }
+}
+
+} // namespace ostrel

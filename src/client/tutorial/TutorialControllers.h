@@ -1,0 +1,383 @@
+#pragma once
+
+#include "client/tutorial/ConditionTutorialStage.h"
+#include "client/tutorial/GuideStepType.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "framework/binding/INotifyPropertyChanged.h"
+#include "gamedata/Enums.h"
+#include "server/link/Results.h"
+
+namespace ostrel {
+
+class Button;
+class CollectFixTileMapItemModel;
+class CollectTileMapItemModel;
+class CropTileMapItemModel;
+class DisplayZoneBlockItemModel;
+class DisplayZoneItemModel;
+class LockFogItemModel;
+class MainMissionItemModel;
+class MissionItemModel;
+class NotifyCollectionChangedEventArgs;
+class NutritionRoomTileMapItemModel;
+class NutritionTileMapItemModel;
+class TileMapItemModel;
+class TutorialManager;
+
+/// Watches one thing of the game and, once it holds, asks the tutorial for the first step of its stage. Once that
+/// stage is complete it does nothing at all.
+class TutorialTrigger : public Component {
+    OSTREL_OBJECT(TutorialTrigger, Component)
+public:
+    GuideStepType step = GuideStepType::None;
+    uint64_t stage = 0;
+
+protected:
+    bool StageComplete() const;
+    /// An authored id that names nothing leaves the controller inert, with a word in the log.
+    void WarnMissing(std::string_view what, std::string_view id) const;
+};
+
+/// Starts its stage once a main mission has reached a state.
+class MissionStateTutorialController : public TutorialTrigger {
+    OSTREL_OBJECT(MissionStateTutorialController, TutorialTrigger)
+public:
+    int mainMissionID = 0;
+    MissionState targetMissionState = MissionState::Uncompleted;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    /// True once the watch is over.
+    virtual bool StartTutorial();
+    void StopWatching();
+
+    Weak<MainMissionItemModel> mission;
+
+private:
+    bool ConditionHolds() const;
+    void OnMissionChanged(Object& sender, PropertyName name);
+};
+
+/// Also opens the daily missions' button while its stage runs.
+class DailyMissionTutorialController final : public MissionStateTutorialController {
+    OSTREL_OBJECT(DailyMissionTutorialController, MissionStateTutorialController)
+public:
+    static inline bool inTutorial = false;
+
+protected:
+    bool StartTutorial() override;
+};
+
+/// Waits for the box mission's entry to arrive in the list, marks it, and then asks. Meanwhile it holds the mission
+/// after it back.
+class OpenBox2TutorialController final : public MissionStateTutorialController {
+    OSTREL_OBJECT(OpenBox2TutorialController, MissionStateTutorialController)
+public:
+    int lockPendingMission = 0;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    bool StartTutorial() override;
+
+private:
+    void OnFlagReply(MissionResult result, uint64_t flag);
+    void ReleasePending();
+    Routine WaitForMission();
+
+    Weak<MainMissionItemModel> pendingMission;
+    bool watchingReply = false;
+};
+
+/// Starts its stage the moment the mission before a main mission is unlocked.
+class MissionUnlockTutorialController : public TutorialTrigger {
+    OSTREL_OBJECT(MissionUnlockTutorialController, TutorialTrigger)
+public:
+    int preMainMissionID = 0;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    virtual void OnPreviousMissionChanged();
+    /// True, and the watch is over, when the previous mission has just been unlocked.
+    bool TakeUnlock();
+
+    Weak<MainMissionItemModel> preMission;
+
+private:
+    void OnPreviousMissionProperty(Object&, PropertyName) { OnPreviousMissionChanged(); }
+};
+
+/// Marks the previous mission as the one of the displayable animal once its entry is in the list, and then asks.
+class DisplayableTutorialController final : public MissionUnlockTutorialController {
+    OSTREL_OBJECT(DisplayableTutorialController, MissionUnlockTutorialController)
+protected:
+    void OnPreviousMissionChanged() override;
+
+private:
+    Routine WaitForMission();
+};
+
+/// Also opens the handbook early while its stage runs.
+class HandbookTutorialController final : public MissionUnlockTutorialController {
+    OSTREL_OBJECT(HandbookTutorialController, MissionUnlockTutorialController)
+public:
+    static inline bool inTutorial = false;
+    /// The entry that the handbook shows during the stage.
+    static constexpr std::string_view handbookItemID = "13";
+
+protected:
+    void OnPreviousMissionChanged() override;
+};
+
+/// Starts its stage once an unlock mission has reached a state.
+class UnlockMissionStateTutorialController final : public TutorialTrigger {
+    OSTREL_OBJECT(UnlockMissionStateTutorialController, TutorialTrigger)
+public:
+    int mainMissionID = 0;
+    MissionState targetMissionState = MissionState::Uncompleted;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    bool StartTutorial();
+    void OnMissionChanged(Object& sender, PropertyName name);
+
+    Weak<MissionItemModel> mission;
+};
+
+/// Starts its stage once the zoo's ecology has reached a level.
+class LevelTutorialController : public TutorialTrigger {
+    OSTREL_OBJECT(LevelTutorialController, TutorialTrigger)
+public:
+    int level = 1;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    virtual bool StartTutorial();
+    void Watch();
+    void StopWatching();
+
+private:
+    void OnPlayerChanged(Object& sender, PropertyName name);
+    bool watching = false;
+};
+
+/// Also waits while no pollution has been cleaned yet.
+class CleanAnimalPollutionTutorialController final : public LevelTutorialController {
+    OSTREL_OBJECT(CleanAnimalPollutionTutorialController, LevelTutorialController)
+protected:
+    bool StartTutorial() override;
+};
+
+/// Holds an enclosure's first expansion back until its stage starts, and starts only while the enclosure is still
+/// below `targetLevel`.
+class ExpandDisplayZoneTutorialController final : public LevelTutorialController {
+    OSTREL_OBJECT(ExpandDisplayZoneTutorialController, LevelTutorialController)
+public:
+    std::string displayZoneItemID;
+    int targetLevel = 2;
+
+protected:
+    void OnStart() override;
+    bool StartTutorial() override;
+
+private:
+    Weak<DisplayZoneItemModel> zone;
+};
+
+/// Starts its stage once the player opens the info of a collecting item that costs more hearts than are left.
+class HeartTutorialController : public TutorialTrigger {
+    OSTREL_OBJECT(HeartTutorialController, TutorialTrigger)
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    virtual bool StartTutorial();
+    void WatchHearts();
+    /// The saved word that this stage has begun, so that a later launch goes on with it at once.
+    bool Begun(std::string_view key) const;
+    void MarkBegun(std::string_view key) const;
+
+private:
+    void StopWatching();
+    void OnCollectChanged(Object& sender, PropertyName name);
+    void OnCollectFixChanged(Object& sender, PropertyName name);
+
+    List<Weak<CollectTileMapItemModel>> collects;
+    List<Weak<CollectFixTileMapItemModel>> collectFixes;
+};
+
+/// Opens the heart shop's button and points at it.
+class FirstHeartShopTutorialController final : public HeartTutorialController {
+    OSTREL_OBJECT(FirstHeartShopTutorialController, HeartTutorialController)
+public:
+    static inline bool inTutorial = false;
+
+protected:
+    void OnStart() override;
+    bool StartTutorial() override;
+};
+
+/// The second heart shortage, after the first shop's stage.
+class SecondHeartShopTutorialController final : public HeartTutorialController {
+    OSTREL_OBJECT(SecondHeartShopTutorialController, HeartTutorialController)
+protected:
+    void OnStart() override;
+    bool StartTutorial() override;
+};
+
+/// Starts its stage once another stage has been saved.
+class StateContinueTutorialController final : public TutorialTrigger {
+    OSTREL_OBJECT(StateContinueTutorialController, TutorialTrigger)
+public:
+    uint64_t preStage = 0;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnFlagReply(MissionResult result, uint64_t flag);
+
+    bool watching = false;
+};
+
+/// The second fog area's stage, once the zoo is at level 3 and healthy enough.
+class UnlockFog2TutorialController final : public Component {
+    OSTREL_OBJECT(UnlockFog2TutorialController, Component)
+public:
+    static constexpr GuideStepType step = GuideStepType::FogFocus2;
+    static constexpr ConditionTutorialStage stage = ConditionTutorialStage::UnlockFog2;
+    static constexpr int level = 3;
+    static constexpr int healthyValue = 10;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    bool ConditionHolds() const;
+    void OnPlayerChanged(Object& sender, PropertyName name);
+
+    bool watching = false;
+};
+
+/// Starts its stage once a fog area may be lifted.
+class FogUnlockTutorialController : public TutorialTrigger {
+    OSTREL_OBJECT(FogUnlockTutorialController, TutorialTrigger)
+public:
+    std::string fogItemID;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    virtual bool StartTutorial();
+
+private:
+    void OnFogChanged(Object& sender, PropertyName name);
+
+    Weak<LockFogItemModel> fog;
+};
+
+/// The first visit, once an enclosure shows two animals.
+class TouristVisitTutorialController final : public Component {
+    OSTREL_OBJECT(TouristVisitTutorialController, Component)
+public:
+    static constexpr ConditionTutorialStage stage = ConditionTutorialStage::TouristVisit;
+    static constexpr GuideStepType step = GuideStepType::TouristVisit_HintBubble;
+    static constexpr int targetCount = 2;
+    static inline bool inTutorial = false;
+
+    std::string displayZoneItemID;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    bool StartTutorial();
+    void OnZoneChanged(Object& sender, PropertyName name);
+
+    Weak<DisplayZoneItemModel> zone;
+};
+
+/// Starts its stage once the nutrition room is open and the map holds enough for its three slots.
+class NutritionRoomTutorialController final : public TutorialTrigger {
+    OSTREL_OBJECT(NutritionRoomTutorialController, TutorialTrigger)
+public:
+    std::string nutritionRoomItemID;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    bool RoomReady() const;
+    int FilledSlots() const;
+    int UsablePieces() const;
+    bool CanStart() const { return RoomReady() && FilledSlots() + UsablePieces() >= 3; }
+    void TryStart();
+    void StopWatching();
+    void OnRoomChanged(Object& sender, PropertyName name);
+    void OnPieceChanged(Object& sender, PropertyName name);
+    void OnPiecesChanged(Object& sender, const NotifyCollectionChangedEventArgs& change);
+    Routine StartAfterAdd();
+
+    Weak<NutritionRoomTileMapItemModel> room;
+    List<Weak<NutritionTileMapItemModel>> watchedPieces;
+    bool watchingList = false;
+};
+
+/// The feeding stage: holds an enclosure block's animal and new order while the stage is to come, and starts it, or
+/// goes on with it, once the mission before is unlocked.
+class FeedAnimalTutorialController final : public Component {
+    OSTREL_OBJECT(FeedAnimalTutorialController, Component)
+public:
+    static constexpr ConditionTutorialStage stage = ConditionTutorialStage::FeedAnimal;
+    static constexpr std::string_view bananaCropItemID = "SC_XiangJiao_L4_A1";
+    static inline bool inTutorial = false;
+
+    int preMainMissionID = 0;
+    std::string displayZoneItemID;
+    int block = 1;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void LockAnimal();
+    void ReleaseAnimal();
+    void SetNewOrderLocked(bool locked);
+    void OnBlockChanged(Object& sender, PropertyName name);
+    void OnPreviousMissionChanged(Object& sender, PropertyName name);
+    void Prepare();
+    void OnRecipeRefreshed(const std::string& itemID, int number, InventoryResult result);
+    void BeginStage();
+    void OnFlagReply(MissionResult result, uint64_t flag);
+    void StopWatching();
+
+    Weak<DisplayZoneBlockItemModel> blockModel;
+    Weak<TileMapItemModel> lockedAnimal;
+    Weak<MainMissionItemModel> preMission;
+    bool watchingRecipe = false;
+    bool watchingReply = false;
+};
+
+/// A hand on one button, without the mask: shown while hearts are short, until the button is pressed once then.
+class SimpleTutorialController final : public Component {
+    OSTREL_OBJECT(SimpleTutorialController, Component)
+public:
+    static constexpr int heartLimit = 14;
+
+    Weak<Button> relateButton;
+    Weak<SceneObject> tutorialHand;
+    uint64_t tutorial = 0;
+    bool checkOnEndble = false;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    bool ConditionHolds() const;
+    void ShowHand();
+    void OnHeartChanged(Object& sender, PropertyName name);
+    void OnButtonClicked();
+
+    bool watching = false;
+};
+
+} // namespace ostrel

@@ -1,0 +1,183 @@
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/KeeperWorkTutorialBinders.h"
+#include "client/tutorial/MapTutorialBinder.h"
+#include "client/tutorial/TutorialManager.h"
+#include "client/tutorial/ZoneTutorialBinders.h"
+#include "client/world/BagManager.h"
+#include "client/world/GameStateManager.h"
+#include "client/world/items/TileMapItemModel.h"
+#include "client/zoo/DisplayZoneItemModel.h"
+#include "engine/core/reflection/Type.h"
+#include "engine/input/HitTester.h"
+#include "engine/input/PointerDispatcher.h"
+#include "support/GameTest.h"
+
+namespace ostrel {
+namespace {
+
+// Past the stages that the scene's own binders play, so that only the test's engine and binders act.
+constexpr std::string_view tutoredPlayer = R"({
+  "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+  "inventory": {INVENTORY},
+  "state": {"TutorialFlag": 8388607},
+  "version": {"saveVersion": "1.0.5"}
+})";
+
+constexpr uint64_t testStage = uint64_t{1} << 23;
+
+class MapTutorialBinders : public GameTest {
+protected:
+    /// A second engine, which the binders spawned afterwards find, with one table of one step.
+    Ref<TutorialManager> Launch(GuideStepType step, std::string_view inventory = "") {
+        ProvideNewPlayer(ReplaceAll(std::string(tutoredPlayer), "INVENTORY", std::string(inventory)));
+        EXPECT_TRUE(LaunchGame());
+        Resources::Instance().Provide(
+            "TutorialTests/Stage",
+            Format(
+                R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [{{"stepType": "{1}", "checkPoint": true}}]}}}})",
+                testStage, step));
+        const Weak<SceneObject> layer = Spawn(
+            R"({"extends": "Game/Tutorial", "TutorialManager": {"tutorialConfigTables": ["TutorialTests/Stage"]}})");
+        const Ref<TutorialManager> tutorial = layer->Find<TutorialManager>();
+        tutorial->Init();
+        RunFrames(2);
+        return tutorial;
+    }
+
+    /// A binder with a collider over the whole map, like those of the scene.
+    template <class Binder>
+    Ref<Binder> SpawnBinder(std::string_view settings) {
+        return Spawn(Format(R"({{"{0}": {{"stage": {1}, "inputCollider": "Input", {2}}},
+            "children": [{{"name": "Input", "position": [0, 0, -25], "BoxCollider": {{"size": [200, 120]}}}},
+                         {{"name": "Arrow", "active": false}}]}})",
+                            Binder::StaticType().Name(), testStage, settings))
+            ->template Find<Binder>();
+    }
+
+    static bool MenuTakesInput() {
+        const Ref<HitTester> menu = MainMenuInput();
+        return menu && menu->Enabled();
+    }
+
+    static bool MapTakesInput() {
+        return !TileMapGridRoot::Instance()->disableInput && !TileMapGridRoot::Instance()->lockFocus;
+    }
+
+    void TapCell(Vec2PosInt cell) {
+        const TileMapGridRoot& map = *TileMapGridRoot::Instance();
+        Tap(map.mapCamera->WorldToScreen(map.EntityCellCenter(cell)));
+    }
+};
+
+struct MissingTarget {
+    const char* binder;
+    GuideStepType step;
+    const char* settings;
+    const char* warning;
+};
+
+class MissingTargets : public MapTutorialBinders, public testing::WithParamInterface<MissingTarget> {};
+
+// The player may have moved, merged or used up what a step is about before it comes; the step must neither read what
+// is gone nor keep the input.
+TEST_P(MissingTargets, SkipTheirStageAndLeaveTheInputOn) {
+    const MissingTarget& target = GetParam();
+    const Ref<TutorialManager> tutorial = Launch(target.step);
+    Spawn(Format(R"({{"{0}": {{"step": "{1}", "stage": {2}, "inputCollider": "Input", {3}}},
+        "children": [{{"name": "Input", "position": [0, 0, -25], "BoxCollider": {{"size": [200, 120]}}}}]}})",
+                 target.binder, target.step, testStage, target.settings));
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(target.step, true, true, false));
+    RunFor(1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(target.warning)));
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(MenuTakesInput());
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(testStage));
+}
+
+const MissingTarget missingTargets[] = {
+    {"FixDisplayZoneTutorialBinder", GuideStepType::FixDisplayZone,
+     R"("displayZoneItemID": "Zone_9", "tutorialIcon": "")", "Zone_9"},
+    // The parakeet was merged away: its cell is empty.
+    {"DisplayAnimalTutorialBinder", GuideStepType::DisplayAnimal,
+     R"("displayZoneItemID": "Zone_1", "animalPos": {"x": 30, "y": 3})", "no animal"},
+    {"NutritionRoomTutorialBinder", GuideStepType::NutritionRoom, R"("nutritionRoomItemID": "NoSuchRoom")",
+     "NoSuchRoom"},
+    {"CleanAnimalPollutionTutorialBinder", GuideStepType::CleanAnimalPollution, R"("animalPos": {"x": 30, "y": 3})",
+     "no dirt in reach"},
+    {"CollectFixTutorialBinder", GuideStepType::CollectFix, R"("collectFixItemID": "NoSuchShed")", "NoSuchShed"},
+};
+
+std::string BinderName(const testing::TestParamInfo<MissingTarget>& info) {
+    return info.param.binder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Binders, MissingTargets, testing::ValuesIn(missingTargets), BinderName);
+
+// Two bananas on the open meadow, one under the clouds of the next.
+constexpr std::string_view bananas = R"("TileMapItems": {
+  "1": {"InstanceID": 1, "ItemID": "SC_XiangJiao", "TilePos": {"x": 24, "y": -3}},
+  "2": {"InstanceID": 2, "ItemID": "SC_XiangJiao", "TilePos": {"x": 26, "y": -3}},
+  "3": {"InstanceID": 3, "ItemID": "SC_XiangJiao", "TilePos": {"x": 18, "y": 0}},
+  "4": {"InstanceID": 4, "ItemID": "ZX_YingWu_L1", "TilePos": {"x": 28, "y": 0}}
+})";
+
+TEST_F(MapTutorialBinders, CollectingMarksOnlyWhatATapCanReachAndSendsEachTapToTheNearest) {
+    const Ref<TutorialManager> tutorial = Launch(GuideStepType::FeedAnimal_CollectAll, bananas);
+    const Ref<CollectAllTutorialBinder> binder =
+        SpawnBinder<CollectAllTutorialBinder>(R"("step": "FeedAnimal_CollectAll", "indicator": "Arrow")");
+    ASSERT_TRUE(BagManager::Instance().GetTileMapItemModel(Vec2PosInt(18, 0))->BeFog());
+    tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_CollectAll, true, true, false);
+    RunFor(1);
+    ASSERT_EQ(binder->Marked().Count(), 2);
+    EXPECT_EQ(binder->Marked()[0].second, Vec2PosInt(24, -3));
+    EXPECT_FALSE(MenuTakesInput());
+
+    // Halfway between the two, the one marked later is picked up; a tap far off still finds the other.
+    TapCell({25, -3});
+    RunFor(1);
+    EXPECT_FALSE(BagManager::Instance().GetTileMapItemModel(Vec2PosInt(26, -3)));
+    ASSERT_TRUE(BagManager::Instance().GetTileMapItemModel(Vec2PosInt(24, -3)));
+    EXPECT_TRUE(tutorial->InTutorial());
+    TapCell({28, 0});
+    RunFor(1);
+    EXPECT_FALSE(BagManager::Instance().GetTileMapItemModel(Vec2PosInt(24, -3)));
+    EXPECT_TRUE(BagManager::Instance().GetTileMapItemModel(Vec2PosInt(28, 0))); // Not tapped itself.
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(MenuTakesInput());
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(testStage));
+}
+
+TEST_F(MapTutorialBinders, ARepairEndedByTheBubblesOwnButtonEndsTheStepToo) {
+    using ZoneState = DisplayZoneItemModel::DisplayZoneState;
+    const Ref<TutorialManager> tutorial = Launch(GuideStepType::FixDisplayZone);
+    SpawnBinder<FixDisplayZoneTutorialBinder>(
+        R"("step": "FixDisplayZone", "displayZoneItemID": "Zone_1", "tutorialIcon": "", "indicator": "Arrow")");
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    tutorial->TryNotifyTutorial(GuideStepType::FixDisplayZone, true, true, false);
+    RunFor(2);
+    ASSERT_FALSE(MenuTakesInput());
+
+    // Any tap is the aviary's next step: the info, then the repair, then the speed-up once the keeper is there.
+    TapCell({33, -2});
+    RunFor(0.5);
+    EXPECT_TRUE(zone->ShowInfo());
+    TapCell({33, -2});
+    ASSERT_TRUE(RunUntil([&] { return zone->CurDisplayZoneState() == ZoneState::Fixing; }));
+    TapCell({33, -2});
+    ASSERT_TRUE(RunUntil([&] { return zone->CurDisplayZoneState() == ZoneState::FixDone; }));
+
+    // The bubble's button ends the repair, not a tap on the binder.
+    zone->EndFixCommand();
+    RunFor(1);
+    EXPECT_EQ(zone->CurDisplayZoneState(), ZoneState::Normal);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(MenuTakesInput());
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(testStage));
+}
+
+} // namespace
+} // namespace ostrel

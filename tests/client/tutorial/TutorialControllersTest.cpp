@@ -1,0 +1,205 @@
+#include "client/tutorial/TutorialControllers.h"
+#include "client/panels/PlayerCharacter.h"
+#include "client/panels/missions/MainMissionItemModel.h"
+#include "client/tutorial/TutorialManager.h"
+#include "client/world/GameStateManager.h"
+#include "client/zoo/DisplayZoneItemModel.h"
+#include "engine/core/Reflect.h"
+#include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
+#include "server/state/records/PlayerMessage.h"
+#include "support/GameTest.h"
+
+namespace ostrel {
+namespace {
+
+/// Counts how often its step is played, and ends it at once.
+class AskedProbe final : public Component, public ITutorialBinder {
+    OSTREL_OBJECT(AskedProbe, Component)
+public:
+    void OnTriggerTutorial(Action completed) override {
+        ++triggered;
+        completed();
+    }
+    GuideStepType Step() const override { return step; }
+    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
+
+    GuideStepType step = GuideStepType::None;
+    int triggered = 0;
+};
+
+OSTREL_REFLECT(AskedProbe) {}
+
+// Only the opening, the first merges and the aviary are done, so that the scene's own steps keep still; the tables of
+// the test stand for the rest.
+constexpr std::string_view newishPlayer = R"({
+  "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+  "state": {"TutorialFlag": 15},
+  "version": {"saveVersion": "1.0.5"}
+})";
+
+class TutorialControllers : public GameTest {
+protected:
+    /// The game, with an engine whose only tables are one stage for each of `steps`.
+    Ref<TutorialManager> Launch(const List<std::pair<uint64_t, GuideStepType>>& steps) {
+        ProvideNewPlayer(std::string(newishPlayer));
+        EXPECT_TRUE(LaunchGame());
+        List<std::string> names;
+        for (const auto& [stage, step] : steps) {
+            const std::string name = Format("ControllerTests/{0}", stage);
+            Resources::Instance().Provide(name, Format(R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [
+                {{"stepType": "{1}", "checkPoint": true}}]}}}})",
+                                                       stage, step));
+            names.Add(Format("\"{0}\"", name));
+        }
+        const Weak<SceneObject> layer =
+            Spawn(Format(R"({{"extends": "Game/Tutorial", "TutorialManager": {{"tutorialConfigTables": [{0}]}}}})",
+                         Join(names, ", ")));
+        const Ref<TutorialManager> tutorial = layer->Find<TutorialManager>();
+        tutorial->Init();
+        RunFrames(2);
+        return tutorial;
+    }
+
+    Ref<AskedProbe> Probe(GuideStepType step) {
+        const Ref<AskedProbe> probe = Spawn("{}")->Add<AskedProbe>();
+        probe->step = step;
+        TutorialManager::Instance()->RegisterTutorialItem(*probe);
+        return probe;
+    }
+
+    static PlayerHeartMessage& Hearts() { return *PlayerCharacter::Instance().PlayerMsg()->HeartState(); }
+};
+
+TEST_F(TutorialControllers, AnIdThatNamesNothingLeavesItsControllerInertAndTakesNoLock) {
+    Launch({{16, GuideStepType::FogFocus1},
+            {1024, GuideStepType::FeedAnimal_AnimalFocus1},
+            {2048, GuideStepType::TouristVisit_HintBubble}});
+    const Ref<MainMissionItemModel> held = GameStateManager::Instance().TryGetMainMissionModel(2);
+    ASSERT_TRUE(held);
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    ASSERT_TRUE(zone);
+    const std::string_view controllers[] = {
+        R"("MissionStateTutorialController": {"step": "FogFocus1", "stage": 16, "mainMissionID": 999})",
+        R"("OpenBox2TutorialController": {"step": "FogFocus1", "stage": 16, "mainMissionID": 999,
+                                          "lockPendingMission": 2})",
+        R"("MissionUnlockTutorialController": {"step": "FogFocus1", "stage": 16, "preMainMissionID": 999})",
+        R"("HandbookTutorialController": {"step": "FogFocus1", "stage": 16, "preMainMissionID": 999})",
+        R"("UnlockMissionStateTutorialController": {"step": "FogFocus1", "stage": 16, "mainMissionID": 999})",
+        R"("ExpandDisplayZoneTutorialController": {"step": "FogFocus1", "stage": 16, "displayZoneItemID": "Zone_9"})",
+        R"("FogUnlockTutorialController": {"step": "FogFocus1", "stage": 16, "fogItemID": "NoFog"})",
+        R"("NutritionRoomTutorialController": {"step": "FogFocus1", "stage": 16, "nutritionRoomItemID": "NoRoom"})",
+        R"("TouristVisitTutorialController": {"displayZoneItemID": "Zone_9"})",
+        R"("FeedAnimalTutorialController": {"preMainMissionID": 1, "displayZoneItemID": "Zone_9"})",
+    };
+    const Ref<AskedProbe> probe = Probe(GuideStepType::FogFocus1);
+    for (const std::string_view controller : controllers) {
+        SCOPED_TRACE(controller);
+        Spawn(Format("{{{0}}}", controller));
+        RunFrames(3);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("names no")));
+    }
+    RunFor(1);
+    EXPECT_EQ(probe->triggered, 0);
+    EXPECT_FALSE(held->LockPending);
+    EXPECT_FALSE(zone->lock1To2Fix);
+    EXPECT_FALSE(TouristVisitTutorialController::inTutorial);
+    EXPECT_FALSE(FeedAnimalTutorialController::inTutorial);
+}
+
+TEST_F(TutorialControllers, AConditionThatHoldsAtStartAsksAtOnceAndOneThatDoesNotWaits) {
+    const Ref<TutorialManager> tutorial =
+        Launch({{16, GuideStepType::FogFocus1}, {32, GuideStepType::FocusCollectTile}, {64, GuideStepType::BoxFocus1}});
+    const Ref<AskedProbe> now = Probe(GuideStepType::FogFocus1);
+    const Ref<AskedProbe> later = Probe(GuideStepType::FocusCollectTile);
+    const Ref<AskedProbe> afterFog = Probe(GuideStepType::BoxFocus1);
+    const int level = PlayerCharacter::Instance().EcologyLevel();
+    Spawn(Format(R"({{"LevelTutorialController": {{"step": "FogFocus1", "stage": 16, "level": {0}}}}})", level));
+    Spawn(Format(R"({{"LevelTutorialController": {{"step": "FocusCollectTile", "stage": 32, "level": {0}}}}})",
+                 level + 1));
+    Spawn(R"({"StateContinueTutorialController": {"step": "BoxFocus1", "stage": 64, "preStage": 32}})");
+    RunFor(1);
+    EXPECT_EQ(now->triggered, 1);
+    EXPECT_EQ(later->triggered, 0);
+    EXPECT_EQ(afterFog->triggered, 0);
+
+    // The stage that the last one waits for is saved: the reply starts it.
+    tutorial->SaveConditonTutorialState(32);
+    RunFor(1);
+    EXPECT_EQ(afterFog->triggered, 1);
+    EXPECT_EQ(later->triggered, 0);
+}
+
+TEST_F(TutorialControllers, TheEnclosuresExpansionIsHeldUntilItsStageStarts) {
+    // The scene's own expansion step waits for the same stage; the test's controller asks for a step of its own.
+    Launch({{8192, GuideStepType::BoxFocus2}});
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    ASSERT_TRUE(zone);
+    const Ref<AskedProbe> probe = Probe(GuideStepType::BoxFocus2);
+    const int level = PlayerCharacter::Instance().EcologyLevel();
+    Spawn(Format(R"({{"ExpandDisplayZoneTutorialController": {{"step": "BoxFocus2", "stage": 8192,
+                     "level": {0}, "displayZoneItemID": "Zone_1", "targetLevel": {1}}}}})",
+                 level + 1, zone->ExpandLevel() + 1));
+    RunFor(1);
+    EXPECT_TRUE(zone->lock1To2Fix);
+    EXPECT_EQ(probe->triggered, 0);
+
+    // With the level already reached the lock is let go at once.
+    Spawn(Format(R"({{"ExpandDisplayZoneTutorialController": {{"step": "BoxFocus2", "stage": 8192,
+                     "level": {0}, "displayZoneItemID": "Zone_1", "targetLevel": {1}}}}})",
+                 level, zone->ExpandLevel() + 1));
+    RunFor(1);
+    EXPECT_FALSE(zone->lock1To2Fix);
+    EXPECT_EQ(probe->triggered, 1);
+}
+
+TEST_F(TutorialControllers, TheSecondHeartShopWaitsForTheFirstEvenWhenItHasBegun) {
+    const Ref<TutorialManager> tutorial =
+        Launch({{524288, GuideStepType::EnterAddHeart1}, {2097152, GuideStepType::EnterAddHeart2}});
+    Preferences::Instance().SetString("SecondHeartShopTutorialController", "StartTutorial");
+    const Ref<AskedProbe> second = Probe(GuideStepType::EnterAddHeart2);
+    Spawn(R"({"SecondHeartShopTutorialController": {"step": "EnterAddHeart2", "stage": 2097152}})");
+    RunFor(1);
+    EXPECT_EQ(second->triggered, 0);
+    EXPECT_FALSE(FirstHeartShopTutorialController::inTutorial);
+
+    // The first, begun at an earlier launch, goes on at once and opens the heart shop's button.
+    Preferences::Instance().SetString("FirstHeartShopTutorialController", "StartTutorial");
+    const Ref<AskedProbe> first = Probe(GuideStepType::EnterAddHeart1);
+    Spawn(R"({"FirstHeartShopTutorialController": {"step": "EnterAddHeart1", "stage": 524288}})");
+    RunFor(1);
+    EXPECT_EQ(first->triggered, 1);
+    EXPECT_TRUE(FirstHeartShopTutorialController::inTutorial);
+    tutorial->SaveConditonTutorialState(524288);
+    RunFor(1);
+    Spawn(R"({"SecondHeartShopTutorialController": {"step": "EnterAddHeart2", "stage": 2097152}})");
+    RunFor(1);
+    EXPECT_EQ(second->triggered, 1);
+    FirstHeartShopTutorialController::inTutorial = false;
+}
+
+TEST_F(TutorialControllers, TheSimpleHandShowsAtFourteenHeartsAndOnlyThenItsClickSaves) {
+    const Ref<TutorialManager> tutorial = Launch({{1048576, GuideStepType::CollectFix}});
+    const Ref<SceneObject> root = Spawn(R"({"children": [
+        {"name": "Shop", "Button": {}}, {"name": "Hand"},
+        {"name": "Watch", "SimpleTutorialController": {"relateButton": "Shop", "tutorialHand": "Hand",
+                                                       "tutorial": 1048576}}]})");
+    const Ref<SceneObject> hand = root->FindChild("Hand");
+    const Ref<Button> shop = root->FindChild("Shop")->Find<Button>();
+    RunFrames(2);
+    Hearts().SetAmount(15);
+    EXPECT_FALSE(hand->Active());
+    shop->Click();
+    RunFor(1);
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(1048576));
+
+    Hearts().SetAmount(14);
+    EXPECT_TRUE(hand->Active());
+    shop->Click();
+    EXPECT_FALSE(hand->Active());
+    RunFor(1);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(1048576));
+}
+
+} // namespace
+} // namespace ostrel
