@@ -203,6 +203,14 @@ void TutorialManager::TryClearTutorial(uint64_t stage) {
     }
 }
 
+void TutorialManager::PassOverStage(uint64_t stage) {
+    SaveConditonTutorialState(stage);
+    queuedSteps.RemoveWhere([stage](const Ref<TutorialStepConfig>& config) { return config->stage == stage; });
+    if (currentConfig && currentConfig->stage == stage) {
+        currentConfig = nullptr;
+    }
+}
+
 void TutorialManager::ClearState() {
     for (const Ref<ConditionTutorialConfig>& config : tutorialConfigs) {
         for (const Ref<TutorialStepConfig>& step : config->stepConfigs) {

@@ -52,6 +52,8 @@ public:
     const Ref<TutorialStepConfig>& GetCurrentTutorial() const { return currentConfig; }
     bool CanReload() const { return IsTutorialIdle() && queuedSteps.IsEmpty(); }
     void TryClearTutorial(uint64_t stage);
+    /// Saves a stage that cannot be played, and drops its steps.
+    void PassOverStage(uint64_t stage);
     void ClearState();
     void DebugTutorialIdle() const;
     std::string GetTutorialContent(GuideStepType step) const;
