@@ -5,6 +5,7 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/localization/Localization.h"
+#include "client/presentation/localization/TranslationID.h"
 #include "client/presentation/playables/IOstrelPlayable.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/tilemap/OstrelLockFog.h"
@@ -426,7 +427,7 @@ Routine FogFocusTutorialBinder::Focus() {
     }
     validInput = false;
     if (const Ref<ToastController> toasts = ToastController::Instance()) {
-        toasts->SetMergeHintText(Localized(tapFogHint));
+        toasts->SetMergeHintText(Localized(TranslationID::Tutorial_UnlockFog));
         toasts->SetEnableMergeHint(true);
     }
     while (!validInput) {

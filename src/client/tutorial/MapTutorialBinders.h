@@ -131,8 +131,6 @@ private:
     Vector3 FocusPoint() const;
 
     Weak<LockFogItemModel> fogModel;
-
-    static constexpr std::string_view tapFogHint = "648";
 };
 
 /// Shows the player where an item is, and goes on.
