@@ -18,11 +18,11 @@
 #include "client/world/LockFogItemModel.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
-#include "framework/binding/RelayCommand.h"
 #include "engine/input/Collider.h"
 #include "engine/input/HitTester.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "framework/binding/RelayCommand.h"
 #include "startup/services/OstrelAnalyticsManager.h"
 
 namespace ostrel {
@@ -54,8 +54,8 @@ OSTREL_REFLECT(TileFocusTutorialBinder) {
     OSTREL_COMMANDS(SelfTest);
 }
 OSTREL_REFLECT(FogFocusTutorialBinder) {
-    OSTREL_FIELDS(mainCamera, focusTarget, indicator, offset, lockFog, lightAnim, validArea, dialogueID,
-                  autoCheckPoint, fogItemID);
+    OSTREL_FIELDS(mainCamera, focusTarget, indicator, offset, lockFog, lightAnim, validArea, dialogueID, autoCheckPoint,
+                  fogItemID);
 }
 OSTREL_REFLECT(FindTilemapItemTutorialBinder) {
     OSTREL_FIELDS(tilemapItemID);
@@ -252,7 +252,8 @@ Routine TileFocusTutorialBinder::Focus() {
         HandBack();
         co_return;
     }
-    const Vector3 point = focusTarget ? focusTarget->Position() : item->OstrelTileMapEntity()->Node().Position() + focusOffset;
+    const Vector3 point =
+        focusTarget ? focusTarget->Position() : item->OstrelTileMapEntity()->Node().Position() + focusOffset;
     co_await MoveCamera(point, tileSettleTime);
     if (!toastHint.empty()) {
         if (const Ref<ToastController> toasts = ToastController::Instance()) {
@@ -268,9 +269,9 @@ void TileFocusTutorialBinder::Guide() {
         StartRoutine(AcceptInput());
         return;
     }
-    MessageBoxManager::Instance()->Open("TutorialHintMessageBox", {.messageText = Localized(tutorialDesc),
-                                                                   .iconName = guidance,
-                                                                   .resultCallback = {this, &Self::OnHintClosed}});
+    MessageBoxManager::Instance()->Open(
+        "TutorialHintMessageBox",
+        {.messageText = Localized(tutorialDesc), .iconName = guidance, .resultCallback = {this, &Self::OnHintClosed}});
 }
 
 void TileFocusTutorialBinder::OnHintClosed(MessageBoxResult) {
@@ -313,9 +314,8 @@ void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
             return;
         }
         const Vector3 point = WorldPoint(event, mainCamera.Get(), first->Node().Position().z);
-        const bool inside = collider2Ds.Any([&](const Weak<Collider>& weak) {
-            return weak && InsideAtDepth(*weak, point);
-        });
+        const bool inside =
+            collider2Ds.Any([&](const Weak<Collider>& weak) { return weak && InsideAtDepth(*weak, point); });
         if (!inside) {
             return;
         }
@@ -651,7 +651,8 @@ void SceneClickHandlerTutorial::OnClick() {
     if (const Ref<SceneObject> target = clickHandler) {
         List<Ref<Component>> components = target->FindAllInChildren<Component>();
         for (const Ref<Component>& component : components) {
-            if (auto* handler = dynamic_cast<IClickHandler*>(component.Get()); handler && &component->Node() == target) {
+            if (auto* handler = dynamic_cast<IClickHandler*>(component.Get());
+                handler && &component->Node() == target) {
                 const Ref<PointerEvent> event = New<PointerEvent>();
                 event->pressedObject = target.Get();
                 handler->OnPointerClick(*event);

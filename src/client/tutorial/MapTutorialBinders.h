@@ -71,7 +71,9 @@ public:
     TileFocusTutorialBinder() { validInput = false; }
     void OnTriggerTutorial(Action completed) override;
     void OnPointerClick(PointerEvent& event) override;
-    void SelfTest() { OnTriggerTutorial([] {}); }
+    void SelfTest() {
+        OnTriggerTutorial([] {});
+    }
 
     Weak<Camera> mainCamera;
     Weak<SceneObject> focusTarget;
