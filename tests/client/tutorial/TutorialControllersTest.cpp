@@ -4,6 +4,7 @@
 #include "client/tutorial/MapTutorialBinders.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Collider.h"
@@ -202,6 +203,21 @@ TEST_F(TutorialControllers, TheSimpleHandShowsAtFourteenHeartsAndOnlyThenItsClic
     EXPECT_FALSE(hand->Active());
     RunFor(1);
     EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(1048576));
+}
+
+TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedAndOpensThePanel) {
+    const Ref<TutorialManager> tutorial = Launch({{1024, GuideStepType::FeedAnimal_AnimalFocus1}});
+    const Ref<AskedProbe> focus = Probe(GuideStepType::FeedAnimal_AnimalFocus1);
+    const Ref<MainMissionItemModel> first = GameStateManager::Instance().TryGetMainMissionModel(1);
+    ASSERT_EQ(first->State(), MissionState::Uncompleted);
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    Spawn(R"({"FeedAnimalTutorialController": {"preMainMissionID": 1, "displayZoneItemID": "Zone_1", "block": 1}})");
+    RunFor(1);
+    // The previous mission is under way: the stage begins, and the block's new order shows again.
+    EXPECT_TRUE(FeedAnimalTutorialController::inTutorial);
+    EXPECT_EQ(focus->triggered, 1);
+    EXPECT_FALSE(zone->Block(1)->ShowNewOrderLock);
+    FeedAnimalTutorialController::inTutorial = false;
 }
 
 TEST_F(TutorialControllers, AMapStepWithNothingToPointAtPassesItsStageOverAndGivesTheTapsBack) {
