@@ -21,6 +21,8 @@ public:
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
     void OnPointerClick(PointerEvent& event) override;
+    /// A tutorial that points at the area takes over from its own hand.
+    void EndFocusHint() { validInput = true; }
 
     /// Where the camera looks and the hand points.
     Weak<SceneObject> uiRoot;

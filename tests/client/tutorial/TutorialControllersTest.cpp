@@ -1,10 +1,14 @@
 #include "client/tutorial/TutorialControllers.h"
 #include "client/panels/PlayerCharacter.h"
 #include "client/panels/missions/MainMissionItemModel.h"
+#include "client/tutorial/MapTutorialBinders.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/core/Reflect.h"
+#include "engine/input/Collider.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "server/state/records/PlayerMessage.h"
@@ -108,25 +112,27 @@ TEST_F(TutorialControllers, AnIdThatNamesNothingLeavesItsControllerInertAndTakes
 }
 
 TEST_F(TutorialControllers, AConditionThatHoldsAtStartAsksAtOnceAndOneThatDoesNotWaits) {
-    const Ref<TutorialManager> tutorial =
-        Launch({{16, GuideStepType::FogFocus1}, {32, GuideStepType::FocusCollectTile}, {64, GuideStepType::BoxFocus1}});
-    const Ref<AskedProbe> now = Probe(GuideStepType::FogFocus1);
-    const Ref<AskedProbe> later = Probe(GuideStepType::FocusCollectTile);
-    const Ref<AskedProbe> afterFog = Probe(GuideStepType::BoxFocus1);
+    const Ref<TutorialManager> tutorial = Launch({{65536, GuideStepType::RawIndicatorHint},
+                                                  {131072, GuideStepType::SuperMerge},
+                                                  {262144, GuideStepType::DailyMission}});
+    const Ref<AskedProbe> now = Probe(GuideStepType::RawIndicatorHint);
+    const Ref<AskedProbe> later = Probe(GuideStepType::SuperMerge);
+    const Ref<AskedProbe> afterSaved = Probe(GuideStepType::DailyMission);
     const int level = PlayerCharacter::Instance().EcologyLevel();
-    Spawn(Format(R"({{"LevelTutorialController": {{"step": "FogFocus1", "stage": 16, "level": {0}}}}})", level));
-    Spawn(Format(R"({{"LevelTutorialController": {{"step": "FocusCollectTile", "stage": 32, "level": {0}}}}})",
-                 level + 1));
-    Spawn(R"({"StateContinueTutorialController": {"step": "BoxFocus1", "stage": 64, "preStage": 32}})");
+    Spawn(Format(R"({{"LevelTutorialController": {{"step": "RawIndicatorHint", "stage": 65536, "level": {0}}}}})",
+                 level));
+    Spawn(
+        Format(R"({{"LevelTutorialController": {{"step": "SuperMerge", "stage": 131072, "level": {0}}}}})", level + 1));
+    Spawn(R"({"StateContinueTutorialController": {"step": "DailyMission", "stage": 262144, "preStage": 131072}})");
     RunFor(1);
     EXPECT_EQ(now->triggered, 1);
     EXPECT_EQ(later->triggered, 0);
-    EXPECT_EQ(afterFog->triggered, 0);
+    EXPECT_EQ(afterSaved->triggered, 0);
 
     // The stage that the last one waits for is saved: the reply starts it.
-    tutorial->SaveConditonTutorialState(32);
+    tutorial->SaveConditonTutorialState(131072);
     RunFor(1);
-    EXPECT_EQ(afterFog->triggered, 1);
+    EXPECT_EQ(afterSaved->triggered, 1);
     EXPECT_EQ(later->triggered, 0);
 }
 
@@ -199,6 +205,50 @@ TEST_F(TutorialControllers, TheSimpleHandShowsAtFourteenHeartsAndOnlyThenItsClic
     EXPECT_FALSE(hand->Active());
     RunFor(1);
     EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(1048576));
+}
+
+TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedAndOpensThePanel) {
+    const Ref<TutorialManager> tutorial = Launch({{1024, GuideStepType::FeedAnimal_AnimalFocus1}});
+    const Ref<AskedProbe> focus = Probe(GuideStepType::FeedAnimal_AnimalFocus1);
+    const Ref<MainMissionItemModel> first = GameStateManager::Instance().TryGetMainMissionModel(1);
+    ASSERT_EQ(first->State(), MissionState::Uncompleted);
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    Spawn(R"({"FeedAnimalTutorialController": {"preMainMissionID": 1, "displayZoneItemID": "Zone_1", "block": 1}})");
+    RunFor(1);
+    // The previous mission is under way: the stage begins, and the block's new order shows again.
+    EXPECT_TRUE(FeedAnimalTutorialController::inTutorial);
+    EXPECT_EQ(focus->triggered, 1);
+    EXPECT_FALSE(zone->Block(1)->ShowNewOrderLock);
+    FeedAnimalTutorialController::inTutorial = false;
+}
+
+TEST_F(TutorialControllers, AMapStepWithNothingToPointAtPassesItsStageOverAndGivesTheTapsBack) {
+    const Ref<TutorialManager> tutorial =
+        Launch({{32, GuideStepType::FocusCollectTile}, {16, GuideStepType::FogFocus1}});
+    const Ref<SceneObject> tile = Spawn(R"({"TileFocusTutorialBinder": {"step": "FocusCollectTile", "stage": 32,
+        "targetItemID": "NoSuchItem", "inputCollider": "Input"},
+        "children": [{"name": "Input", "BoxCollider": {"size": [200, 120]}}]})");
+    const Ref<Collider> input = tile->FindChild("Input")->Find<Collider>();
+    EXPECT_FALSE(input->Enabled());
+    tutorial->TryNotifyTutorial(GuideStepType::FocusCollectTile, true, true, false);
+    RunFor(1);
+    EXPECT_TRUE(input->Enabled()); // It takes the map's taps while it looks for the item.
+    RunFor(1.5);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no NoSuchItem")));
+    EXPECT_FALSE(input->Enabled());
+    EXPECT_FALSE(tutorial->InTutorial());
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(32));
+
+    // A fog area that is open already: no input is taken at all.
+    Spawn(R"({"FogFocusTutorialBinder": {"step": "FogFocus1", "stage": 16, "fogItemID": "NoSuchFog"}})");
+    tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false);
+    RunFor(1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("lifted already")));
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(16));
 }
 
 } // namespace

@@ -1,0 +1,679 @@
+#include "client/tutorial/MapTutorialBinders.h"
+
+#include "client/panels/events/GamePlayController.h"
+#include "client/panels/missions/DialogueViewModel.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/localization/Localization.h"
+#include "client/presentation/localization/TranslationID.h"
+#include "client/presentation/playables/IOstrelPlayable.h"
+#include "client/presentation/screens/ScreenManagerEx.h"
+#include "client/tilemap/OstrelLockFog.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/MaskTutorialItem.h"
+#include "client/tutorial/TutorialManager.h"
+#include "client/world/BagManager.h"
+#include "client/world/GameStateManager.h"
+#include "client/world/LockFogItemModel.h"
+#include "client/world/items/TileMapItemModel.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/Collider.h"
+#include "engine/input/HitTester.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "framework/binding/RelayCommand.h"
+#include "startup/services/OstrelAnalyticsManager.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr float quietTime = 0.2f;
+constexpr float cameraMoveTime = 0.3f;
+constexpr double searchInterval = 0.1;
+constexpr double searchTime = 2;
+constexpr double tileSettleTime = 0.3;
+constexpr double settleTime = 0.1;
+constexpr float maskGrowth = 1.25f;
+constexpr std::string_view clickGuideStep = "139";
+constexpr std::string_view boxGuideStep = "144";
+
+bool InsideAtDepth(const Collider& collider, Vector3 point) {
+    return collider.Contains({point.x, point.y});
+}
+
+} // namespace
+
+OSTREL_REFLECT(MapFocusTutorialBinder) {
+    OSTREL_FIELDS(step, stage, cameraSize, focusDuration, inputCollider);
+}
+OSTREL_REFLECT(TileFocusTutorialBinder) {
+    OSTREL_FIELDS(mainCamera, focusTarget, focusOffset, indicator, offset, targetItemID, guidance, tutorialDesc,
+                  toastHint, preStage, dialogueID, checkPoint, validateInput);
+    OSTREL_COMMANDS(SelfTest);
+}
+OSTREL_REFLECT(FogFocusTutorialBinder) {
+    OSTREL_FIELDS(mainCamera, focusTarget, indicator, offset, lockFog, lightAnim, validArea, dialogueID, autoCheckPoint,
+                  fogItemID);
+}
+OSTREL_REFLECT(FindTilemapItemTutorialBinder) {
+    OSTREL_FIELDS(tilemapItemID);
+}
+OSTREL_REFLECT(IndicatorTutorialBinder) {
+    OSTREL_FIELDS(indicator, indicatorPosInt, offest, duration);
+}
+OSTREL_REFLECT(SceneClickHandlerTutorial) {
+    OSTREL_FIELDS(stepType, clickHandler, focusPoint, clickArea, rectRadius, curve, maskFadeDuration, zPlaneDistance,
+                  focus, endTarget);
+}
+
+// What the focus binders share
+
+void MapFocusTutorialBinder::OnCreate() {
+    if (inputCollider) {
+        inputCollider->SetEnabled(false);
+    }
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || tutorial->CheckConditionStageStateComplete(stage)) {
+        return;
+    }
+    registerTutorial = true;
+    tutorial->RegisterTutorialItem(*this);
+}
+
+void MapFocusTutorialBinder::OnDestroy() {
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && registerTutorial) {
+        tutorial->UnregisterTutorialItem(*this);
+    }
+}
+
+void MapFocusTutorialBinder::TakeMenuInput() {
+    const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
+    if (const Ref<SceneObject> menu = screens ? screens->GetPanel("MainMenu") : nullptr) {
+        if (const Ref<HitTester> found = menu->FindInChildren<HitTester>()) {
+            menuInput = found;
+        }
+    }
+    if (menuInput) {
+        menuInput->SetEnabled(false);
+    }
+}
+
+void MapFocusTutorialBinder::SetMapInput(bool enabled) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    grid->disableInput = !enabled;
+    if (grid->inputGraphics) {
+        grid->inputGraphics->SetEnabled(enabled);
+    }
+}
+
+Routine MapFocusTutorialBinder::QuietWait() {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    float quiet = 0;
+    while (quiet < quietTime) {
+        co_await NextFrame();
+        quiet = MessageBoxManager::IsAnyOpen() || grid->lockFocus ? 0 : quiet + App().Time().Delta();
+    }
+}
+
+Routine MapFocusTutorialBinder::MoveCamera(Vector3 point, double settle) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    grid->lockFocus = true;
+    grid->CameraMoveTo(point, cameraMoveTime);
+    grid->CameraSizeTo(cameraSize);
+    co_await Seconds(focusDuration + settle);
+}
+
+void MapFocusTutorialBinder::HandBack() {
+    TileMapGridRoot::Instance()->lockFocus = false;
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->SetEnableMergeHint(false);
+    }
+    SetMapInput(true);
+    if (menuInput) {
+        menuInput->SetEnabled(true);
+    }
+    if (inputCollider) {
+        inputCollider->SetEnabled(false);
+    }
+    Complete();
+}
+
+void MapFocusTutorialBinder::Complete() {
+    if (const Action completed = std::exchange(OnCompleted, nullptr)) {
+        completed();
+    }
+}
+
+void MapFocusTutorialBinder::PassOver(std::string_view why) {
+    Log::Warning("{0} on {1} passes its stage over: {2}", StaticType().Name(), Node().Name(), why);
+    if (inputCollider) {
+        inputCollider->SetEnabled(false);
+    }
+    OnCompleted = nullptr;
+    TutorialManager::Instance()->SkipStage(stage);
+}
+
+void MapFocusTutorialBinder::OpenDialogue(const std::string& dialogueID, Action then) {
+    const Ref<DialogueViewModel> dialogues = DialogueViewModel::Instance();
+    if (dialogueID.empty() || !dialogues) {
+        return then();
+    }
+    afterDialogue = std::move(then);
+    if (!dialogues->OpenDialogueMsg(dialogueID, {this, &Self::OnDialogueEnd})) {
+        Log::Warning("{0} cannot show the dialogue {1}", StaticType().Name(), dialogueID);
+        OnDialogueEnd({});
+    }
+}
+
+void MapFocusTutorialBinder::OnDialogueEnd(MessageBoxResult) {
+    if (const Action then = std::exchange(afterDialogue, nullptr)) {
+        then();
+    }
+}
+
+Vector3 MapFocusTutorialBinder::WorldPoint(const PointerEvent& event, Camera* camera, float depth) const {
+    Camera* through = camera ? camera : TileMapGridRoot::Instance()->mapCamera.Get();
+    const Vector3 world = through->ScreenToWorld(event.position);
+    return {world.x, world.y, depth};
+}
+
+// An item
+
+void TileFocusTutorialBinder::OnCreate() {
+    if (!mainCamera) {
+        mainCamera = TileMapGridRoot::Instance()->mapCamera;
+    }
+    MapFocusTutorialBinder::OnCreate();
+    if (registerTutorial && preStage != 0 && TutorialManager::Instance()->CheckConditionStageStateComplete(preStage)) {
+        TutorialManager::Instance()->TryNotifyTutorial(step, true, true, false);
+    }
+}
+
+Ref<TileMapItemModel> TileFocusTutorialBinder::FindTarget() const {
+    for (const auto& [id, item] : *BagManager::Instance().TileMapItemModels()) {
+        if (item->ItemID() == targetItemID && !item->BeFog() && item->OstrelTileMapEntity()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void TileFocusTutorialBinder::OnTriggerTutorial(Action completed) {
+    OnCompleted = std::move(completed);
+    if (inputCollider) {
+        inputCollider->SetEnabled(true);
+    }
+    if (const Ref<TileMapItemModel> found = FindTarget()) {
+        tile = found;
+        return Begin();
+    }
+    StartRoutine(Search());
+}
+
+Routine TileFocusTutorialBinder::Search() {
+    double waited = 0;
+    double sinceLook = 0;
+    while (waited <= searchTime) {
+        co_await NextFrame();
+        waited += App().Time().Delta();
+        sinceLook += App().Time().Delta();
+        if (sinceLook < searchInterval) {
+            continue;
+        }
+        sinceLook = 0;
+        if (const Ref<TileMapItemModel> found = FindTarget()) {
+            tile = found;
+            Begin();
+            co_return;
+        }
+    }
+    // Nothing to point at: the stage is not taught, and the map's taps are the player's again.
+    PassOver(Format("no {0} is on the open map", targetItemID));
+}
+
+void TileFocusTutorialBinder::Begin() {
+    collider2Ds.Clear();
+    if (const Ref<OstrelTileMapEntity> entity = tile->OstrelTileMapEntity()) {
+        for (const Ref<Collider>& collider : entity->Node().FindAllInChildren<Collider>()) {
+            collider2Ds.Add(collider);
+        }
+    }
+    TakeMenuInput();
+    StartRoutine(Focus());
+}
+
+Routine TileFocusTutorialBinder::Focus() {
+    SetMapInput(false);
+    co_await QuietWait();
+    const Ref<TileMapItemModel> item = tile;
+    if (!item || !item->OstrelTileMapEntity()) {
+        HandBack();
+        co_return;
+    }
+    const Vector3 point =
+        focusTarget ? focusTarget->Position() : item->OstrelTileMapEntity()->Node().Position() + focusOffset;
+    co_await MoveCamera(point, tileSettleTime);
+    if (!toastHint.empty()) {
+        if (const Ref<ToastController> toasts = ToastController::Instance()) {
+            toasts->SetMergeHintText(Localized(toastHint));
+            toasts->SetEnableMergeHint(true);
+        }
+    }
+    OpenDialogue(dialogueID, [this] { Guide(); });
+}
+
+void TileFocusTutorialBinder::Guide() {
+    if (guidance.empty() || !MessageBoxManager::Instance()) {
+        StartRoutine(AcceptInput());
+        return;
+    }
+    MessageBoxManager::Instance()->Open(
+        "TutorialHintMessageBox",
+        {.messageText = Localized(tutorialDesc), .iconName = guidance, .resultCallback = {this, &Self::OnHintClosed}});
+}
+
+void TileFocusTutorialBinder::OnHintClosed(MessageBoxResult) {
+    StartRoutine(AcceptInput());
+}
+
+Routine TileFocusTutorialBinder::AcceptInput() {
+    if (indicator && tile && tile->OstrelTileMapEntity()) {
+        indicator->SetPosition(tile->OstrelTileMapEntity()->Node().Position() + offset);
+        indicator->SetActive(true);
+    }
+    validInput = false;
+    if (inputCollider) {
+        inputCollider->SetEnabled(true);
+    }
+    waitingInput = true;
+    while (!validInput) {
+        co_await NextFrame();
+    }
+    Finish();
+}
+
+void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
+    if (!waitingInput || validInput) {
+        return;
+    }
+    const Ref<TileMapItemModel> item = tile;
+    if (!item) {
+        return;
+    }
+    Ref<Collider> first;
+    for (const Weak<Collider>& weak : collider2Ds) {
+        if (weak) {
+            first = weak;
+            break;
+        }
+    }
+    if (validateInput) {
+        if (!first) {
+            return;
+        }
+        const Vector3 point = WorldPoint(event, mainCamera.Get(), first->Node().Position().z);
+        const bool inside =
+            collider2Ds.Any([&](const Weak<Collider>& weak) { return weak && InsideAtDepth(*weak, point); });
+        if (!inside) {
+            return;
+        }
+    }
+    validInput = true;
+    if (first) {
+        event.pressedObject = &first->Node();
+    }
+    if (const Ref<OstrelTileMapEntity> entity = item->OstrelTileMapEntity()) {
+        entity->OnPointerClick(event);
+    }
+}
+
+void TileFocusTutorialBinder::Finish() {
+    waitingInput = false;
+    if (indicator) {
+        indicator->SetActive(false);
+    }
+    if (checkPoint) {
+        TutorialManager::Instance()->SaveConditonTutorialState(stage);
+    }
+    HandBack();
+    OstrelAnalyticsManager::Instance()->SendGuide(clickGuideStep);
+    if (stage == static_cast<uint64_t>(ConditionTutorialStage::OpenBox1)) {
+        OstrelAnalyticsManager::Instance()->SendGuide(boxGuideStep);
+    }
+}
+
+// A fog area
+
+void FogFocusTutorialBinder::OnCreate() {
+    if (!mainCamera) {
+        mainCamera = TileMapGridRoot::Instance()->mapCamera;
+    }
+    MapFocusTutorialBinder::OnCreate();
+}
+
+bool FogFocusTutorialBinder::FindFog() {
+    if (fogItemID.empty()) {
+        return static_cast<bool>(lockFog);
+    }
+    for (const Ref<LockFogItemModel>& fog : *GameStateManager::Instance().LockFogItemModels()) {
+        if (fog->ItemID() == fogItemID) {
+            fogModel = fog;
+            lockFog = fog->Unlock() ? nullptr : fog->OstrelLockFog();
+            break;
+        }
+    }
+    return static_cast<bool>(lockFog);
+}
+
+Vector3 FogFocusTutorialBinder::FocusPoint() const {
+    if (focusTarget) {
+        return focusTarget->Position();
+    }
+    if (const Ref<LockFogItemModel> fog = fogModel) {
+        if (const Ref<SceneObject> follow = fog->FollowTransform()) {
+            return follow->Position();
+        }
+    }
+    return Node().Position();
+}
+
+bool FogFocusTutorialBinder::InArea(Vector3 point) const {
+    if (validArea) {
+        return InsideAtDepth(*validArea, point);
+    }
+    const Ref<LockFogItemModel> fog = fogModel;
+    return fog && fog->Blocks().Contains(TileMapGridRoot::Instance()->EntityCell(point));
+}
+
+void FogFocusTutorialBinder::OnTriggerTutorial(Action completed) {
+    OnCompleted = std::move(completed);
+    if (!FindFog()) {
+        // The area is open already: there is nothing to point at.
+        return PassOver("its fog area is lifted already");
+    }
+    TakeMenuInput();
+    if (inputCollider) {
+        inputCollider->SetEnabled(true);
+    }
+    lockFog->lockInput = true;
+    OpenDialogue(dialogueID, [this] { StartRoutine(Focus()); });
+}
+
+Routine FogFocusTutorialBinder::Focus() {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    SetMapInput(false);
+    if (MessageBoxManager::IsAnyOpen()) {
+        float quiet = 0;
+        while (quiet < quietTime) {
+            co_await NextFrame();
+            quiet = MessageBoxManager::IsAnyOpen() ? 0 : quiet + App().Time().Delta();
+        }
+    }
+    while (grid->lockFocus) {
+        co_await NextFrame();
+    }
+    co_await MoveCamera(FocusPoint(), settleTime);
+    if (autoCheckPoint) {
+        TutorialManager::Instance()->SaveConditonTutorialState(stage);
+    }
+    if (indicator) {
+        indicator->SetPosition(FocusPoint() + offset);
+        indicator->SetActive(true);
+    }
+    if (lightAnim) {
+        lightAnim->Play();
+    }
+    validInput = false;
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->SetMergeHintText(Localized(TranslationID::Tutorial_UnlockFog));
+        toasts->SetEnableMergeHint(true);
+    }
+    while (!validInput) {
+        co_await NextFrame();
+    }
+    grid->lockFocus = false;
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->SetEnableMergeHint(false);
+    }
+    if (lightAnim) {
+        lightAnim->Stop();
+    }
+    if (indicator) {
+        indicator->SetActive(false);
+    }
+    SetMapInput(true);
+    Complete();
+}
+
+void FogFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
+    const Ref<OstrelLockFog> fog = lockFog;
+    if (TileMapGridRoot::Instance()->lockFocus && fog) {
+        fog->EndFocusHint();
+    }
+    if (validInput || !fog) {
+        return;
+    }
+    const float depth = validArea ? validArea->Node().Position().z : 0;
+    if (!InArea(WorldPoint(event, mainCamera.Get(), depth))) {
+        return;
+    }
+    validInput = true;
+    if (menuInput) {
+        menuInput->SetEnabled(true);
+    }
+    if (inputCollider) {
+        inputCollider->SetEnabled(false);
+        event.pressedObject = &inputCollider->Node();
+    }
+    fog->lockInput = false;
+    fog->OnPointerClick(event);
+}
+
+// Finding an item
+
+void FindTilemapItemTutorialBinder::OnTriggerTutorial(Action completed) {
+    OnCompleted = std::move(completed);
+    TakeMenuInput();
+    if (inputCollider) {
+        inputCollider->SetEnabled(true);
+    }
+    StartRoutine(Focus());
+}
+
+Routine FindTilemapItemTutorialBinder::Focus() {
+    SetMapInput(false);
+    co_await QuietWait();
+    for (const auto& [id, item] : *BagManager::Instance().TileMapItemModels()) {
+        if (item->ItemID() == tilemapItemID && !item->BeFog() && item->OstrelTileMapEntity()) {
+            tileMapItemModel = item;
+            break;
+        }
+    }
+    if (const Ref<TileMapItemModel> item = tileMapItemModel) {
+        co_await MoveCamera(item->OstrelTileMapEntity()->Node().Position(), settleTime);
+    }
+    validInput = true;
+    HandBack();
+}
+
+// Marked cells
+
+void IndicatorTutorialBinder::OnTriggerTutorial(Action completed) {
+    OnCompleted = std::move(completed);
+    TakeMenuInput();
+    if (inputCollider) {
+        inputCollider->SetEnabled(true);
+    }
+    SetMapInput(false);
+    StartRoutine(Focus());
+}
+
+Routine IndicatorTutorialBinder::Focus() {
+    co_await QuietWait();
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    if (!indicatorPosInt.IsEmpty()) {
+        Vector3 middle;
+        for (const Vec2PosInt cell : indicatorPosInt) {
+            middle = middle + grid->EntityCellCenter(cell);
+        }
+        middle = middle * (1.0f / static_cast<float>(indicatorPosInt.Count()));
+        co_await MoveCamera({middle.x, middle.y, 0}, settleTime);
+    } else {
+        Log::Warning("{0} on {1} has no cells to mark", StaticType().Name(), Node().Name());
+    }
+    if (indicator) {
+        for (const Vec2PosInt cell : indicatorPosInt) {
+            const Ref<SceneObject> copy = indicator->Instantiate(grid->EntityCellCenter(cell) + offest);
+            copy->SetActive(true);
+            indicatorCache.Add(copy);
+        }
+    }
+    _duration = duration;
+    while (_duration > 0) {
+        co_await NextFrame();
+        _duration -= App().Time().Delta();
+    }
+    while (!indicatorCache.IsEmpty()) {
+        indicatorCache.Last()->Destroy();
+        indicatorCache.RemoveAt(indicatorCache.Count() - 1);
+    }
+    validInput = true;
+    HandBack();
+}
+
+void IndicatorTutorialBinder::OnPointerClick(PointerEvent&) {
+    if (_duration > 0) {
+        _duration = 0;
+    }
+}
+
+// A tap on the map through the mask
+
+void SceneClickHandlerTutorial::OnCreate() {
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->RegisterTutorialItem(*this, stepType);
+    }
+    sceneCamera = TileMapGridRoot::Instance()->mapCamera;
+    if (focusPoint) {
+        focus.targetPosition = focusPoint->Position();
+    }
+}
+
+void SceneClickHandlerTutorial::OnDestroy() {
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->UnregisterTutorialItem(*this, stepType);
+    }
+}
+
+Vector3 SceneClickHandlerTutorial::ToInterface(Vector3 mapPoint) const {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const Ref<Camera> ui = tutorial ? tutorial->TutorialCamera() : nullptr;
+    if (!sceneCamera || !ui) {
+        return mapPoint;
+    }
+    const Vector3 world = ui->ScreenToWorld(sceneCamera->WorldToScreen(mapPoint));
+    return {world.x, world.y, zPlaneDistance};
+}
+
+void SceneClickHandlerTutorial::OnTriggerTutorial(Action completed) {
+    OnStepOver = std::move(completed);
+    StartRoutine(DoTansformFocusTask());
+}
+
+void SceneClickHandlerTutorial::SetHandPosition(SceneObject& hand) {
+    if (focusPoint) {
+        hand.SetPosition(ToInterface(focusPoint->Position()));
+    }
+    cacheHand = &hand;
+}
+
+Routine SceneClickHandlerTutorial::DoTansformFocusTask() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->circleMask || !focusPoint || !clickArea) {
+        if (const Action over = std::exchange(OnStepOver, nullptr)) {
+            over();
+        }
+        co_return;
+    }
+    const Weak<SceneObject> overlay = tutorial->circleMask;
+    overlay->SetActive(false);
+    while (GamePlayController::Instance() && GamePlayController::Instance()->IsDoingEvent()) {
+        co_await NextFrame();
+    }
+    const Ref<SceneCameraController> cameras = SceneCameraController::Instance();
+    if (cameras && sceneCamera) {
+        const Vector3 at = sceneCamera->Node().Position();
+        const float dx = at.x - focus.targetPosition.x;
+        const float dy = at.y - focus.targetPosition.y;
+        const bool far = dx * dx + dy * dy > 1;
+        if (far || std::abs(sceneCamera->Size() - focus.targetCameraSize) > 0.1f) {
+            cameras->FocusOnTarget(focus, false, true, true);
+            while (cameras->State() == CameraState::FocusEffect) {
+                co_await NextFrame();
+            }
+        }
+    }
+    overlay->SetActive(true);
+    tutorial->SetCircleMaskMaterial(false);
+    Graphics::Instance().Globals().Set(std::string(MaskTutorialItem::CornerRadiusName), {rectRadius});
+    float timer = 0;
+    while (overlay) {
+        const Vector3 areaOffset{clickArea->Offset().x, clickArea->Offset().y, 0};
+        const Vector3 middle = focusPoint->Position() + areaOffset;
+        const Vector2 centre = overlay->ToLocal().Point(ToInterface(middle)).XY();
+        // The hole takes the area's height across and its width up.
+        const Vector2 area = clickArea->Size();
+        const Vector3 corner = ToInterface(middle + Vector3{area.y, area.x, 0});
+        const Vector2 size = overlay->ToLocal().Point(corner).XY() - centre;
+        if (cacheHand) {
+            SetHandPosition(*cacheHand);
+        }
+        timer += App().Time().Delta();
+        if (timer > maskFadeDuration) {
+            Graphics::Instance().Globals().Set(std::string(MaskTutorialItem::CircleMaskName),
+                                               {centre.x, centre.y, std::abs(size.x), std::abs(size.y)});
+            break;
+        }
+        const float t = curve.Evaluate(timer / maskFadeDuration);
+        const float scale = Lerp(maskGrowth, 1.0f, t);
+        Graphics::Instance().Globals().Set(std::string(MaskTutorialItem::CircleMaskName),
+                                           {centre.x, centre.y, std::abs(size.x) * scale, std::abs(size.y) * scale});
+        co_await NextFrame();
+    }
+    if (const Action over = std::exchange(OnStepOver, nullptr)) {
+        over();
+    }
+}
+
+void SceneClickHandlerTutorial::OnClick() {
+    if (const Ref<SceneObject> target = clickHandler) {
+        List<Ref<Component>> components = target->FindAllInChildren<Component>();
+        for (const Ref<Component>& component : components) {
+            if (auto* handler = dynamic_cast<IClickHandler*>(component.Get());
+                handler && &component->Node() == target) {
+                const Ref<PointerEvent> event = New<PointerEvent>();
+                event->pressedObject = target.Get();
+                handler->OnPointerClick(*event);
+                break;
+            }
+        }
+    }
+    if (endTarget) {
+        StartRoutine(FocusEnd());
+    }
+}
+
+Routine SceneClickHandlerTutorial::FocusEnd() {
+    co_await Seconds(1);
+    if (!endTarget) {
+        co_return;
+    }
+    focus.targetPosition = endTarget->Position();
+    if (const Ref<SceneCameraController> cameras = SceneCameraController::Instance()) {
+        cameras->FocusOnTarget(focus, false, true, true);
+    }
+}
+
+} // namespace ostrel
