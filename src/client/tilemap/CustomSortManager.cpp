@@ -37,9 +37,7 @@ void CustomSortManager::OnStart() {
 }
 
 void CustomSortManager::OnChildrenChanged() {
-    if (initialized) {
-        Collect();
-    }
+    collectPending = initialized;
 }
 
 Weak<OstrelTileMapEntity>* CustomSortManager::SlotOf(Vec2PosInt cell) {
@@ -63,6 +61,10 @@ void CustomSortManager::Collect() {
 }
 
 void CustomSortManager::OnUpdate() {
+    if (collectPending) {
+        collectPending = false;
+        Collect();
+    }
     for (const Weak<OstrelTileMapEntity>& entity : tempList) {
         if (HasDepthNode(entity)) {
             SetDepth(*entity, 0);

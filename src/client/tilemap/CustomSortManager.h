@@ -32,6 +32,9 @@ private:
     /// What was pulled forward in the last frame.
     List<Weak<OstrelTileMapEntity>> tempList;
     bool initialized = false;
+    /// Children came or went since the table was filled. A merge changes them several times in a frame, and the
+    /// table is read once a frame, so it is filled once, before it is read.
+    bool collectPending = false;
 };
 
 } // namespace ostrel
