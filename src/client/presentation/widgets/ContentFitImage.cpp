@@ -39,7 +39,11 @@ void ContentFitImageBinder::SetSprite(const Ref<Sprite>& sprite) {
         return;
     }
     target->SetSprite(sprite);
-    if (sprite && sprite->Size().x >= sizeDelta.x && sprite->Size().y >= sizeDelta.y) {
+    // Without a picture the image keeps its size.
+    if (!sprite) {
+        return;
+    }
+    if (sprite->Size().x >= sizeDelta.x && sprite->Size().y >= sizeDelta.y) {
         target->Rectangle().SetSize(sizeDelta);
     } else {
         target->SetNativeSize();
