@@ -126,11 +126,26 @@ void HandbookViewModel::EnterHandbookMenu() {
         return;
     }
     MessageBoxManager::Instance()->Open(MainMenuStateName::HandbookMessageBox);
-    // TODO(step L): during the handbook's tutorial, open its keeper's page and mark the first part's claim.
-    ShowCategory(HandbookCategory::MainComposition);
+    if (HandbookTutorialController::inTutorial) {
+        ShowTutorialPage();
+    } else {
+        ShowCategory(HandbookCategory::MainComposition);
+    }
     if (TutorialManager::Instance()->InTutorialStage(ConditionTutorialStage::Handbook)) {
         OstrelAnalyticsManager::Instance()->SendGuide(openGuideStep);
     }
+}
+
+void HandbookViewModel::ShowTutorialPage() {
+    ShowCategory(HandbookCategory::Npc);
+    const Entry entry = GetHandbookItemModel(HandbookTutorialController::handbookItemID);
+    if (!entry || entry->Category() != HandbookCategory::Npc || entry->PartItemModels()->IsEmpty()) {
+        Log::Warning("The handbook has no keeper's page {0} with a part to claim",
+                     HandbookTutorialController::handbookItemID);
+        return;
+    }
+    entry->SelectCommand->Execute();
+    entry->PartItemModels()->Items().First()->SetTutorialClaim(true);
 }
 
 void HandbookViewModel::ExitCommand() {
