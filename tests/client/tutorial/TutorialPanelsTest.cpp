@@ -1,5 +1,6 @@
 #include "client/panels/handbook/HandbookViewModel.h"
 #include "client/panels/missions/MainMissionItemModel.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
@@ -10,14 +11,14 @@
 namespace ostrel {
 namespace {
 
-/// A save whose main missions up to `claimed` are claimed and whose next one has just begun, with every stage done
-/// but `stage`.
-std::string PlayerBefore(uint64_t stage, int claimed) {
+/// A save whose main missions up to `claimed` are claimed and whose next one is in `next` (just begun unless said),
+/// with every stage done but `stage`.
+std::string PlayerBefore(uint64_t stage, int claimed, std::string_view next = "Uncompleted") {
     List<std::string> missions;
     for (int id = 1; id <= claimed; ++id) {
         missions.Add(Format(R"("{0}": {{"MissionID": {0}, "State": "Claimed"}})", id));
     }
-    missions.Add(Format(R"("{0}": {{"MissionID": {0}, "State": "Uncompleted"}})", claimed + 1));
+    missions.Add(Format(R"("{0}": {{"MissionID": {0}, "State": "{1}"}})", claimed + 1, next));
     return Format(R"({{
       "player": {{"HeartState": {{"Amount": 79, "Capacity": 79}}, "EcologyTreeState": {{"EcologyLevel": 6}}}},
       "state": {{"TutorialFlag": {0}, "MainMissions": {{{1}}}}},
@@ -47,6 +48,21 @@ TEST_F(TutorialPanels, TheDeedsBoxMissionIsMarkedAndHoldsTheNextOneUntilItsLesso
     tutorial->SaveConditonTutorialState(stage);
     RunFor(1);
     EXPECT_FALSE(Mission(18)->LockPending);
+}
+
+TEST_F(TutorialPanels, ABoxMissionClaimedBeforeItsLessonPassesTheLessonOverAndHoldsNothing) {
+    constexpr auto stage = static_cast<uint64_t>(ConditionTutorialStage::OpenBox2);
+    ProvideNewPlayer(PlayerBefore(stage, 17, "Lock"));
+    ASSERT_TRUE(LaunchGame());
+    RunFor(2);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("claimed before its lesson")));
+    EXPECT_TRUE(TutorialManager::Instance()->CheckConditionStageStateComplete(stage));
+    EXPECT_FALSE(TutorialManager::Instance()->InTutorial());
+    ASSERT_TRUE(Mission(18));
+    EXPECT_FALSE(Mission(18)->LockPending);
+    // It comes forward as the next mission to unlock, with its story first.
+    RunFor(2);
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "DialogueMessageBox");
 }
 
 TEST_F(TutorialPanels, TheNeighboursMissionIsMarkedOnceItBeginsAndItsEntryPlaysTheStep) {
