@@ -98,5 +98,20 @@ TEST_F(TutorialPanels, DuringItsLessonTheHandbookOpensOnBensPageWithHisFirstPart
     HandbookTutorialController::inTutorial = false;
 }
 
+TEST_F(TutorialPanels, AHandbookLessonWithNothingToClaimIsPassedOverAndTheBookStaysOpen) {
+    constexpr auto stage = static_cast<uint64_t>(ConditionTutorialStage::Handbook);
+    ProvideNewPlayer(PlayerBefore(stage, 10));
+    ASSERT_TRUE(LaunchGame());
+    RunFor(2);
+    HandbookViewModel::Instance()->EnterHandbookMenu();
+    RunFor(1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no part to claim")));
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(stage));
+    EXPECT_FALSE(tutorial->InTutorial());
+    HandbookTutorialController::inTutorial = false;
+    EXPECT_TRUE(HandbookViewModel::Instance()->SystemUnlock());
+}
+
 } // namespace
 } // namespace ostrel

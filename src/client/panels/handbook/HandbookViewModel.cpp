@@ -139,13 +139,21 @@ void HandbookViewModel::EnterHandbookMenu() {
 void HandbookViewModel::ShowTutorialPage() {
     ShowCategory(HandbookCategory::Npc);
     const Entry entry = GetHandbookItemModel(HandbookTutorialController::handbookItemID);
-    if (!entry || entry->Category() != HandbookCategory::Npc || entry->PartItemModels()->IsEmpty()) {
-        Log::Warning("The handbook has no keeper's page {0} with a part to claim",
-                     HandbookTutorialController::handbookItemID);
-        return;
+    if (entry && entry->Category() == HandbookCategory::Npc && !entry->PartItemModels()->IsEmpty()) {
+        entry->SelectCommand->Execute();
+        const Ref<HandbookPartItemModel>& first = entry->PartItemModels()->Items().First();
+        first->SetTutorialClaim(true);
+        if (first->State() == HandbookState::Unlock) {
+            return;
+        }
     }
-    entry->SelectCommand->Execute();
-    entry->PartItemModels()->Items().First()->SetTutorialClaim(true);
+    // With nothing to claim the lesson could never end, and the handbook would close again at the next launch.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && !tutorial->CheckConditionStageStateComplete(ConditionTutorialStage::Handbook)) {
+        Log::Warning("The handbook's page {0} has no part to claim; its lesson is passed over",
+                     HandbookTutorialController::handbookItemID);
+        tutorial->SkipStage(static_cast<uint64_t>(ConditionTutorialStage::Handbook));
+    }
 }
 
 void HandbookViewModel::ExitCommand() {
