@@ -198,29 +198,55 @@ void OpenBox2TutorialController::OnStart() {
     pending->LockPending = true;
     ClientService::Instance().ReplySetTutorialFlagEvent.Add(this, &Self::OnFlagReply);
     watchingReply = true;
+    boxMission = GameStateManager::Instance().TryGetMainMissionModel(mainMissionID);
+    if (SkipOnceClaimed()) {
+        return;
+    }
+    boxMission->PropertyChanged.Add(this, &Self::OnBoxMissionChanged);
     MissionStateTutorialController::OnStart();
 }
 
 void OpenBox2TutorialController::OnDestroy() {
-    if (watchingReply) {
-        ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
-    }
+    StopWatchingStage();
     MissionStateTutorialController::OnDestroy();
 }
 
 void OpenBox2TutorialController::OnFlagReply(MissionResult, uint64_t) {
     if (StageComplete()) {
+        StopWatchingStage();
         ReleasePending();
     }
 }
 
+void OpenBox2TutorialController::StopWatchingStage() {
+    if (watchingReply) {
+        ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
+        watchingReply = false;
+    }
+    if (const Ref<MainMissionItemModel> box = boxMission) {
+        box->PropertyChanged.Remove(this, &Self::OnBoxMissionChanged);
+    }
+}
+
 void OpenBox2TutorialController::ReleasePending() {
-    ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
-    watchingReply = false;
     if (const Ref<MainMissionItemModel> pending = pendingMission) {
         pending->LockPending = false;
         pending->OnMissionStateChange();
     }
+}
+
+bool OpenBox2TutorialController::SkipOnceClaimed() {
+    const Ref<MainMissionItemModel> box = boxMission;
+    if (!box || box->State() != MissionState::Claimed || StageComplete()) {
+        return false;
+    }
+    // The reply to the save lets the held mission go.
+    box->PropertyChanged.Remove(this, &Self::OnBoxMissionChanged);
+    Log::Warning("The box mission {0} was claimed before its lesson; the lesson is passed over", mainMissionID);
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->SkipStage(stage);
+    }
+    return true;
 }
 
 bool OpenBox2TutorialController::StartTutorial() {
@@ -237,6 +263,9 @@ Routine OpenBox2TutorialController::WaitForMission() {
         box->SetBoxMainMissionItem(true);
     }
     while (!HasBinderFor(step)) {
+        if (!mission || mission->State() == MissionState::Claimed) {
+            co_return;
+        }
         co_await NextFrame();
     }
     AskFor(step);

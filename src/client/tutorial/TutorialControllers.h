@@ -84,9 +84,15 @@ protected:
 
 private:
     void OnFlagReply(MissionResult result, uint64_t flag);
+    void StopWatchingStage();
     void ReleasePending();
     Routine WaitForMission();
+    /// A box mission claimed before its lesson has no entry left to point at: the lesson is passed over, so that the
+    /// mission after it is not held for good.
+    bool SkipOnceClaimed();
+    void OnBoxMissionChanged(Object&, PropertyName) { SkipOnceClaimed(); }
 
+    Weak<MainMissionItemModel> boxMission;
     Weak<MainMissionItemModel> pendingMission;
     bool watchingReply = false;
 };

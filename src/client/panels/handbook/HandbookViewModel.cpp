@@ -126,10 +126,33 @@ void HandbookViewModel::EnterHandbookMenu() {
         return;
     }
     MessageBoxManager::Instance()->Open(MainMenuStateName::HandbookMessageBox);
-    // TODO(step L): during the handbook's tutorial, open its keeper's page and mark the first part's claim.
-    ShowCategory(HandbookCategory::MainComposition);
+    if (HandbookTutorialController::inTutorial) {
+        ShowTutorialPage();
+    } else {
+        ShowCategory(HandbookCategory::MainComposition);
+    }
     if (TutorialManager::Instance()->InTutorialStage(ConditionTutorialStage::Handbook)) {
         OstrelAnalyticsManager::Instance()->SendGuide(openGuideStep);
+    }
+}
+
+void HandbookViewModel::ShowTutorialPage() {
+    ShowCategory(HandbookCategory::Npc);
+    const Entry entry = GetHandbookItemModel(HandbookTutorialController::handbookItemID);
+    if (entry && entry->Category() == HandbookCategory::Npc && !entry->PartItemModels()->IsEmpty()) {
+        entry->SelectCommand->Execute();
+        const Ref<HandbookPartItemModel>& first = entry->PartItemModels()->Items().First();
+        first->SetTutorialClaim(true);
+        if (first->State() == HandbookState::Unlock) {
+            return;
+        }
+    }
+    // With nothing to claim the lesson could never end, and the handbook would close again at the next launch.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && !tutorial->CheckConditionStageStateComplete(ConditionTutorialStage::Handbook)) {
+        Log::Warning("The handbook's page {0} has no part to claim; its lesson is passed over",
+                     HandbookTutorialController::handbookItemID);
+        tutorial->SkipStage(static_cast<uint64_t>(ConditionTutorialStage::Handbook));
     }
 }
 

@@ -72,6 +72,8 @@ private:
     static Kind KindOf(HandbookCategory category);
 
     void ShowCategory(HandbookCategory shown);
+    /// During the handbook's tutorial: the keeper's page, with its first part's claim marked.
+    void ShowTutorialPage();
     /// The list and focus index that a kind of tab shows; null for none.
     Entries* ListOf(Kind kind) const;
     int FocusOf(Kind kind) const;
