@@ -280,9 +280,14 @@ void DisplayZoneBlockItemModel::ShowShortLarder() {
     }
     // The first order is taught with the larder short: the box sends the player to the crop.
     OstrelAnalyticsManager::Instance()->SendGuide("169");
-    FindCropViewModel::Instance()->Open(CurRecipeItemModel(), [](MessageBoxResult) {
-        if (TutorialManager::Instance()->InTutorialStage(ConditionTutorialStage::FeedAnimal)) {
+    FindCropViewModel::Instance()->Open(CurRecipeItemModel(), [](MessageBoxResult result) {
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        if (tutorial->InTutorialStage(ConditionTutorialStage::FeedAnimal)) {
             OstrelAnalyticsManager::Instance()->SendGuide("170");
+        }
+        // Left by the back key rather than by its button: the way to the crop comes next all the same.
+        if (result != MessageBoxResult::Yes) {
+            tutorial->PassStep(GuideStepType::FeedAnimal_FindBananaCropButton);
         }
     });
 }
