@@ -14,7 +14,7 @@ class FindCropViewModel final : public PanelViewModel<FindCropViewModel> {
 public:
     void Release() override;
 
-    /// The dish that could not be started; null while the box is shut.
+    /// The dish that could not be started, the last time the box opened.
     Ref<RecipeItemModel> CurRecipeItemModel() const { return curRecipeItemModel; }
     /// `result` hears how the box was left.
     void Open(const Ref<RecipeItemModel>& recipe, MessageBoxArgs::ResultCallback result);
