@@ -18,6 +18,7 @@
 #include "client/world/TileMapItemViewModel.h"
 #include "client/zoo/DisplayAreaViewModel.h"
 #include "client/zoo/FeedViewModel.h"
+#include "client/zoo/FindCropViewModel.h"
 #include "client/zoo/HumanTaskViewModel.h"
 
 namespace ostrel {
@@ -28,7 +29,8 @@ void ViewModelManager::CreatePanels() {
     Create<TileMapItemViewModel>();
     Create<AccelerateViewModel, HeartViewModel, RewardPackageViewModel, HandbookViewModel, ShopViewModel>();
     Create<MainMissionViewModel, DialogueViewModel, EcologyTreeViewModel, DailyMissionViewModel>();
-    Create<FeedViewModel, DisplayAreaViewModel, TouristViewModel, HumanTaskViewModel, MailViewModel>();
+    Create<FeedViewModel, FindCropViewModel, DisplayAreaViewModel, TouristViewModel, HumanTaskViewModel>();
+    Create<MailViewModel>();
 }
 
 } // namespace ostrel

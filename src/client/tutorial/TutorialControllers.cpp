@@ -899,19 +899,27 @@ void FeedAnimalTutorialController::SetNewOrderLocked(bool locked) {
 }
 
 void FeedAnimalTutorialController::OnBlockChanged(Object&, PropertyName name) {
+    using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
     if (name == "CurTileMapItemModel") {
         ReleaseAnimal();
         LockAnimal();
+    } else if (name == "CurDisplayZoneBlockFeedState" && blockModel->CurDisplayZoneBlockFeedState() >= WaitingFeed) {
+        // The dish is ready before its speed-up was tapped: that button has gone, and serving comes next.
+        TutorialManager::Instance()->PassStep(GuideStepType::FeedAnimal_OrderAccelerate);
     }
 }
 
 void FeedAnimalTutorialController::OnPreviousMissionChanged(Object&, PropertyName) {
     const Ref<MainMissionItemModel> previous = preMission;
-    if (!previous || previous->State() != MissionState::Uncompleted) {
+    if (!previous || previous->State() == MissionState::Lock) {
         return;
     }
     previous->PropertyChanged.Remove(this, &Self::OnPreviousMissionChanged);
-    Prepare();
+    if (previous->State() == MissionState::Uncompleted) {
+        return Prepare();
+    }
+    // Past it already: the stage began in an earlier run, and the cook's order has been served since.
+    ResumeServed();
 }
 
 void FeedAnimalTutorialController::Prepare() {
@@ -930,9 +938,36 @@ void FeedAnimalTutorialController::OnRecipeRefreshed(const std::string&, int, In
     BeginStage();
 }
 
+void FeedAnimalTutorialController::OpenFeeding() {
+    SetNewOrderLocked(false);
+    inTutorial = true;
+    if (const Ref<FeedViewModel> feed = FeedViewModel::Instance()) {
+        feed->PublicNotifyPropertyChanged("SystemUnlock");
+    }
+}
+
+void FeedAnimalTutorialController::ResumeServed() {
+    OpenFeeding();
+    AskAfterCooking();
+}
+
+void FeedAnimalTutorialController::AskAfterCooking() {
+    using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const auto state = blockModel->CurDisplayZoneBlockFeedState();
+    if (state == WaitingFeed) {
+        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_Feed, true, true, false);
+    } else if (state == FeedDoneReward) {
+        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_FeedDone, true, true, false);
+    } else {
+        // The order has been served and its reward claimed: nothing of the stage is left to show.
+        tutorial->SaveConditonTutorialState(stage);
+    }
+}
+
 void FeedAnimalTutorialController::BeginStage() {
     using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
-    SetNewOrderLocked(false);
+    OpenFeeding();
     const auto& crops = *BagManager::Instance().CropTileMapItemModels();
     Ref<CropTileMapItemModel> crop;
     for (const Ref<CropTileMapItemModel>& candidate : crops) {
@@ -943,10 +978,6 @@ void FeedAnimalTutorialController::BeginStage() {
     }
     if (!crop) {
         crop = FirstWithItemID(crops, bananaCropItemID);
-    }
-    inTutorial = true;
-    if (const Ref<FeedViewModel> feed = FeedViewModel::Instance()) {
-        feed->PublicNotifyPropertyChanged("SystemUnlock");
     }
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     const auto state = blockModel->CurDisplayZoneBlockFeedState();
@@ -960,15 +991,10 @@ void FeedAnimalTutorialController::BeginStage() {
         tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_AnimalFocus1, true, true, false);
     } else if (state == NewOrder) {
         tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_CollectAll, true, true, false);
-    } else if (state == WaitingFeed) {
-        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_Feed, true, true, false);
-    } else if (state == FeedDoneReward) {
-        tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_FeedDone, true, true, false);
-    } else if (state == NoOrder) {
-        // The order has been served and its reward claimed: nothing of the stage is left to show.
-        tutorial->SaveConditonTutorialState(stage);
-    } else {
+    } else if (state == OrderDoingQueue || state == OrderDoing) {
         tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_OrderAccelerate, true, true, false);
+    } else {
+        AskAfterCooking();
     }
 }
 

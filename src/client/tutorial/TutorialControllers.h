@@ -352,7 +352,11 @@ private:
     void OnPreviousMissionChanged(Object& sender, PropertyName name);
     void Prepare();
     void OnRecipeRefreshed(const std::string& itemID, int number, InventoryResult result);
+    void OpenFeeding();
     void BeginStage();
+    /// After a quit once the order was served: its reward or what it left is still to take, or nothing is.
+    void ResumeServed();
+    void AskAfterCooking();
     void OnFlagReply(MissionResult result, uint64_t flag);
     void StopWatching();
 

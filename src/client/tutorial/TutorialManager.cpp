@@ -317,8 +317,9 @@ void TutorialManager::RegisterTutorialItem(ITutorialBinder& binder, GuideStepTyp
     }
 }
 
-void TutorialManager::UnregisterTutorialItem(ITutorialBinder&, GuideStepType step) {
-    if (!tutorialContainer.Get(step)) {
+void TutorialManager::UnregisterTutorialItem(ITutorialBinder& binder, GuideStepType step) {
+    // Only the binder that holds the type gives it up: a spare copy in a list that goes must not take its place.
+    if (tutorialContainer.Get(step).Get() != &binder) {
         return;
     }
     tutorialContainer.Remove(step);
@@ -339,6 +340,28 @@ void TutorialManager::UnregisterTutorialItem(ITutorialBinder&, GuideStepType ste
         SetInputState(stepInputKey, true);
         AddPending(config);
     }
+}
+
+void TutorialManager::PassStep(GuideStepType step) {
+    const Ref<TutorialStepConfig> config = currentConfig;
+    if (!config || config->stepType != step) {
+        return;
+    }
+    config->Clear(StepAction::Intro | StepAction::Interaction | StepAction::Dialogue);
+    pendingConfigs.Remove(step);
+    queuedSteps.Remove(config);
+    SetMaskShown(false);
+    if (hand) {
+        hand->SetActive(false);
+    }
+    ignoreInput = false;
+    interactionPlaying = false;
+    SetInputState(stepInputKey, true);
+    if (contentOpen) {
+        // The panel goes on once it has closed.
+        return CloseContent();
+    }
+    TryMoveNextStep();
 }
 
 // The queue

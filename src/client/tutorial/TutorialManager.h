@@ -54,6 +54,9 @@ public:
     void TryClearTutorial(uint64_t stage);
     /// Saves the stage as played and drops its steps, the current one too: for a step whose target is gone.
     void SkipStage(uint64_t stage);
+    /// Ends the current step, when it is `step`, as if it had been played, and goes on: for a step whose aim the
+    /// game reached without it.
+    void PassStep(GuideStepType step);
     void ClearState();
     void DebugTutorialIdle() const;
     std::string GetTutorialContent(GuideStepType step) const;

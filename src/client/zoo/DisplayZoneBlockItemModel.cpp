@@ -11,6 +11,7 @@
 #include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapEntityControllerEx.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
 #include "client/world/MapFeedback.h"
 #include "client/world/PoolReawrdItemModel.h"
@@ -18,6 +19,7 @@
 #include "client/world/items/AnimalTileMapItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/FeedViewModel.h"
+#include "client/zoo/FindCropViewModel.h"
 #include "client/zoo/HumanTaskViewModel.h"
 #include "client/zoo/HumanTileMapItemModel.h"
 #include "client/zoo/VirtualEntity.h"
@@ -56,6 +58,13 @@ std::optional<List<Vec2PosInt>> FindCells(const List<Reward>& rewards, Vec2PosIn
         cells.AddRange(found);
     }
     return cells;
+}
+
+/// Tells the analytics how far the first feeding has come.
+void SendGuideDuring(GuideStepType step, std::string_view guideID) {
+    if (TutorialManager::Instance()->InTutorialStep(step)) {
+        OstrelAnalyticsManager::Instance()->SendGuide(guideID);
+    }
 }
 
 bool IsHealthyValue(const Reward& reward) {
@@ -247,6 +256,8 @@ void DisplayZoneBlockItemModel::Tick() {
 
 void DisplayZoneBlockItemModel::ClickBubbleCommand() {
     FeedViewModel::Instance()->OpenCommand();
+    SendGuideDuring(GuideStepType::FeedAnimal_AnimalOrder1, "168");
+    SendGuideDuring(GuideStepType::FeedAnimal_AnimalOrder2, "173");
 }
 
 void DisplayZoneBlockItemModel::OrderDoCommand() {
@@ -255,10 +266,30 @@ void DisplayZoneBlockItemModel::OrderDoCommand() {
     }
     FeedViewModel::Instance()->CloseCommand();
     if (!EnoughRecipeMaterial()) {
-        return ShowToast(Localized(TranslationID::Order_NoFragment));
+        return ShowShortLarder();
     }
     HumanTaskViewModel::Instance()->FeedOrderDoingQueue.Add(this);
     AnnounceFeedState();
+    SendGuideDuring(GuideStepType::FeedAnimal_MakeOrder2, "174");
+}
+
+void DisplayZoneBlockItemModel::ShowShortLarder() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial->InTutorialStep(GuideStepType::FeedAnimal_MakeOrder1)) {
+        return ShowToast(Localized(TranslationID::Order_NoFragment));
+    }
+    // The first order is taught with the larder short: the box sends the player to the crop.
+    OstrelAnalyticsManager::Instance()->SendGuide("169");
+    FindCropViewModel::Instance()->Open(CurRecipeItemModel(), [](MessageBoxResult result) {
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        if (tutorial->InTutorialStage(ConditionTutorialStage::FeedAnimal)) {
+            OstrelAnalyticsManager::Instance()->SendGuide("170");
+        }
+        // Left by the back key rather than by its button: the way to the crop comes next all the same.
+        if (result != MessageBoxResult::Yes) {
+            tutorial->PassStep(GuideStepType::FeedAnimal_FindBananaCropButton);
+        }
+    });
 }
 
 void DisplayZoneBlockItemModel::AccelerateCommand() {
@@ -268,6 +299,7 @@ void DisplayZoneBlockItemModel::AccelerateCommand() {
     FeedViewModel::Instance()->CloseCommand();
     const int64_t cookID = fields.FeedData().curHuman;
     if (AccelerateFree()) {
+        SendGuideDuring(GuideStepType::FeedAnimal_OrderAccelerate, "175");
         Server()->AccelerateHumanTask(cookID, HumanTaskType::FeedOrderDoing);
     } else {
         AccelerateViewModel::Instance()->OpenHumanTaskAccelerate(fields.FoodDoneTime(), cookID,
@@ -279,6 +311,7 @@ void DisplayZoneBlockItemModel::FeedCommand() {
     if (CurDisplayZoneBlockFeedState() != WaitingFeed) {
         return;
     }
+    SendGuideDuring(GuideStepType::FeedAnimal_Feed, "176");
     FeedViewModel::Instance()->CloseCommand();
     HumanTaskViewModel::Instance()->FeedQueue.Add(this);
     Server()->StartHumanTask(Block(), OwnerDisplayZone(), fields.FeedData().curHuman, HumanTaskType::Feed);
@@ -319,6 +352,7 @@ void DisplayZoneBlockItemModel::EndFeedCommand() {
                                            TileMapItemViewModel::ReserveCells(*cells));
     Server()->EndDisplayZoneBlockFeed(OwnerDisplayZone(), Block(), OrderedSet(*cells));
     inputLock = true;
+    SendGuideDuring(GuideStepType::FeedAnimal_FeedDone, "177");
 }
 
 void DisplayZoneBlockItemModel::OnFeedEnded(const std::string& zoneID, int block, CellSet, InventoryResult) {

@@ -75,7 +75,7 @@ public:
         return ShowNewOrder() || CurDisplayZoneBlockFeedState() > DisplayZoneBlockFeedState::NewOrder;
     }
 
-    // TODO(step L): these report the feeding tutorial's guide steps, and a short larder opens "FindCropMessageBox".
+    // While the first feeding is taught, these report its steps; then a short larder opens the crop-finding box.
     void ClickBubbleCommand();
     void OrderDoCommand();
     void AccelerateCommand();
@@ -87,6 +87,7 @@ public:
 
 private:
     void AnnounceFeedState();
+    void ShowShortLarder();
     void Tick();
     void OnAnimalsChanged(Object& sender, const NotifyCollectionChangedEventArgs& change);
     void OnFeedEnded(const std::string& zoneID, int block, CellSet unused, InventoryResult result);

@@ -65,7 +65,12 @@ protected:
         return tutorial;
     }
 
+    /// Takes the place of the scene's own binder of `step`, if there is one.
     Ref<AskedProbe> Probe(GuideStepType step) {
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        if (const Ref<ITutorialBinder> own = tutorial->TutorialContainer().Get(step)) {
+            tutorial->UnregisterTutorialItem(*own);
+        }
         const Ref<AskedProbe> probe = Spawn("{}")->Add<AskedProbe>();
         probe->step = step;
         TutorialManager::Instance()->RegisterTutorialItem(*probe);

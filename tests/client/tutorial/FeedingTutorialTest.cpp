@@ -1,0 +1,119 @@
+#include "client/tutorial/MaskTutorialItem.h"
+#include "client/tutorial/TutorialManager.h"
+#include "support/GameTest.h"
+
+namespace ostrel {
+namespace {
+
+constexpr uint64_t feedAnimal = 1024;
+constexpr int64_t longAgo = 1;
+constexpr int64_t never = DateTime::MaxTicks;
+
+/// Where a quit may have left the first feeding: the cook's mission, the banana palm and the parakeet's order.
+struct LeftAt {
+    const char* name;
+    const char* mission;
+    int remainReap;
+    int64_t cook;
+    const char* recipe;
+    int64_t foodDone;
+    /// None: the stage is saved, as nothing of it is left.
+    GuideStepType resumesAt;
+};
+
+std::string PlayerAfter(const LeftAt& quit) {
+    const std::string feed = Format(R"({{"curHuman": {0}, "recipeID": "{1}", "nextRefreshOrderTicks": 0,
+                                        "nextFoodDoneTicks": {2}}})",
+                                    quit.cook, quit.recipe, quit.foodDone);
+    return Format(R"({{
+      "player": {{"LoginCount": 5, "HeartState": {{"Amount": 79, "Capacity": 79}},
+                 "EcologyTreeState": {{"EcologyLevel": 3, "EcologyValue": 90}}}},
+      "inventory": {{
+        "TileMapItems": {{
+          "1": {{"InstanceID": 1, "ItemID": "SYY_Peter", "TilePos": {{"x": 25, "y": -4}}}},
+          "2": {{"InstanceID": 2, "ItemID": "SYY_Daryl", "TilePos": {{"x": 26, "y": 1}}}},
+          "3": {{"InstanceID": 3, "ItemID": "ZX_YingWu_L4", "IsStatic": true,
+                "DisplayData": {{"stringValue": "Zone_1", "intValue": 1}}}},
+          "4": {{"InstanceID": 4, "ItemID": "SC_XiangJiao_L4_A1", "TilePos": {{"x": 28, "y": 7}}}}
+        }},
+        "HumanTileMapItems": {{"1": {{"InstanceID": 1}}, "2": {{"InstanceID": 2}}}},
+        "AnimalTileMapItems": {{"3": {{"InstanceID": 3}}}},
+        "CropTileMapItems": {{"4": {{"InstanceID": 4, "RemainReap": {0}}}}}
+      }},
+      "state": {{
+        "TutorialFlag": 8387583,
+        "RecipeStates": {{"MS_XiangJiaoSiLiao_Rec": {{"ItemID": "MS_XiangJiaoSiLiao_Rec", "Unlock": true}}}},
+        "DisplayZoneItems": {{"Zone_1": {{"ItemID": "Zone_1", "ExpandLevel": 1, "BlockOneEntity": 3,
+                                          "BlockOneFeedData": {1}}}}},
+        "LockFogStates": {{"Fog_1": {{"ItemID": "Fog_1", "Unlock": true}}, "Fog_2": {{"ItemID": "Fog_2", "Unlock": true}}}},
+        "MainMissions": {{
+          "1": {{"MissionID": 1, "State": "Claimed"}}, "2": {{"MissionID": 2, "State": "Claimed"}},
+          "3": {{"MissionID": 3, "State": "Claimed"}}, "4": {{"MissionID": 4, "State": "Claimed"}},
+          "5": {{"MissionID": 5, "State": "Claimed"}}, "6": {{"MissionID": 6, "State": "{2}"}},
+          "7": {{"MissionID": 7, "State": "{3}"}}
+        }}
+      }},
+      "version": {{"saveVersion": "1.0.5"}}
+    }})",
+                  quit.remainReap, feed, quit.mission,
+                  std::string_view(quit.mission) == "Uncompleted" ? "Lock" : "Uncompleted");
+}
+
+class FeedingTutorial : public GameTest, public testing::WithParamInterface<LeftAt> {};
+
+constexpr std::string_view mash = "MS_XiangJiaoSiLiao_Rec";
+
+INSTANTIATE_TEST_SUITE_P(
+    Quits, FeedingTutorial,
+    testing::Values(
+        LeftAt{"BeforeTheHarvest", "Uncompleted", 4, 0, mash.data(), never, GuideStepType::FeedAnimal_AnimalFocus1},
+        LeftAt{"WithBananasToGather", "Uncompleted", 3, 0, mash.data(), never, GuideStepType::FeedAnimal_CollectAll},
+        LeftAt{"WithTheDishReady", "Uncompleted", 3, 2, mash.data(), longAgo, GuideStepType::FeedAnimal_Feed},
+        LeftAt{"BeforeTheThanksAreTaken", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::FeedAnimal_FeedDone},
+        LeftAt{"AfterTheThanksAreTaken", "Claimed", 3, -1, "", never, GuideStepType::None}),
+    [](const testing::TestParamInfo<LeftAt>& info) { return std::string(info.param.name); });
+
+TEST_P(FeedingTutorial, GoesOnAtTheNextLaunchFromWhereTheQuitLeftIt) {
+    const LeftAt& quit = GetParam();
+    ProvideNewPlayer(PlayerAfter(quit));
+    ASSERT_TRUE(LaunchGame());
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (quit.resumesAt == GuideStepType::None) {
+        EXPECT_TRUE(RunUntil([&] { return tutorial->CheckConditionStageStateComplete(feedAnimal); }, 5));
+        EXPECT_FALSE(tutorial->InTutorial());
+        return;
+    }
+    EXPECT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(quit.resumesAt); }, 5));
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(feedAnimal));
+}
+
+using FeedingSpeedUp = GameTest;
+
+// A dish that is ready before its free speed-up is tapped takes the speed-up button away: serving comes next.
+TEST_F(FeedingSpeedUp, IsPassedOverWhenTheDishIsReadyFirst) {
+    const int64_t soon = (clock.Now() + TimeSpan::FromSeconds(8)).Ticks();
+    ProvideNewPlayer(PlayerAfter({"Cooking", "Uncompleted", 3, 2, mash.data(), soon, GuideStepType::None}));
+    ASSERT_TRUE(LaunchGame());
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_OrderAccelerate); }, 5));
+    EXPECT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_Feed); }, 15));
+}
+
+using FeedingMasks = GameTest;
+
+// The kitchen's list makes an entry, with its masks, for every block, and drops those with nothing to show.
+TEST_F(FeedingMasks, ASpareThatGoesLeavesTheOneThatHoldsItsStep) {
+    ASSERT_TRUE(LaunchGame());
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const std::string_view mask = R"({"MaskTutorialItem": {"stepType": "FeedAnimal_MakeOrder1"}})";
+    const Weak<SceneObject> holder = Spawn(std::string(mask));
+    const Weak<SceneObject> spare = Spawn(std::string(mask));
+    spare->SetActive(false);
+    const Ref<ITutorialBinder> held = tutorial->TutorialContainer().Get(GuideStepType::FeedAnimal_MakeOrder1);
+    EXPECT_EQ(held.Get(), holder->Find<MaskTutorialItem>().Get());
+    holder->SetActive(false);
+    EXPECT_FALSE(tutorial->TutorialContainer().Get(GuideStepType::FeedAnimal_MakeOrder1));
+}
+
+} // namespace
+} // namespace ostrel
