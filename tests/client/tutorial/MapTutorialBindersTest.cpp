@@ -10,7 +10,7 @@
 #include "engine/core/reflection/Type.h"
 #include "engine/input/HitTester.h"
 #include "engine/input/PointerDispatcher.h"
-#include "support/GameTest.h"
+#include "support/TutorialTest.h"
 
 namespace ostrel {
 namespace {
@@ -25,23 +25,12 @@ constexpr std::string_view tutoredPlayer = R"({
 
 constexpr uint64_t testStage = uint64_t{1} << 23;
 
-class MapTutorialBinders : public GameTest {
+class MapTutorialBinders : public TutorialTest {
 protected:
     /// A second engine, which the binders spawned afterwards find, with one table of one step.
     Ref<TutorialManager> Launch(GuideStepType step, std::string_view inventory = "") {
-        ProvideNewPlayer(ReplaceAll(std::string(tutoredPlayer), "INVENTORY", std::string(inventory)));
-        EXPECT_TRUE(LaunchGame());
-        Resources::Instance().Provide(
-            "TutorialTests/Stage",
-            Format(
-                R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [{{"stepType": "{1}", "checkPoint": true}}]}}}})",
-                testStage, step));
-        const Weak<SceneObject> layer = Spawn(
-            R"({"extends": "Game/Tutorial", "TutorialManager": {"tutorialConfigTables": ["TutorialTests/Stage"]}})");
-        const Ref<TutorialManager> tutorial = layer->Find<TutorialManager>();
-        tutorial->Init();
-        RunFrames(2);
-        return tutorial;
+        return LaunchWithTables(ReplaceAll(std::string(tutoredPlayer), "INVENTORY", std::string(inventory)),
+                                {{"Stage", OneStepTable(testStage, step)}});
     }
 
     /// A binder with a collider over the whole map, like those of the scene.
