@@ -55,7 +55,7 @@ OSTREL_REFLECT(FindTilemapItemTutorialBinder) {
     OSTREL_FIELDS(tilemapItemID);
 }
 OSTREL_REFLECT(IndicatorTutorialBinder) {
-    OSTREL_FIELDS(indicatorPosInt, offest, duration);
+    OSTREL_FIELDS(indicatorPosInt, offest, duration, toastHint);
 }
 OSTREL_REFLECT(SceneClickHandlerTutorial) {
     type.Field("stepType", &Self::step);
@@ -388,6 +388,9 @@ Routine IndicatorTutorialBinder::Focus() {
             copy->SetActive(true);
             indicatorCache.Add(copy);
         }
+    }
+    if (!toastHint.empty()) {
+        SetMergeHint(Localized(toastHint));
     }
     _duration = duration;
     while (_duration > 0) {

@@ -105,6 +105,8 @@ public:
     List<Vec2PosInt> indicatorPosInt;
     Vector3 offest;
     float duration = 3;
+    /// Localisation key of the hint shown while the marks stand; empty means none.
+    std::string toastHint;
 
 private:
     Routine Focus();
