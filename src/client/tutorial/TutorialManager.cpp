@@ -139,8 +139,8 @@ void TutorialManager::Init() {
 }
 
 bool TutorialManager::CheckConditionStageStateComplete(uint64_t stage) const {
-    // TODO(step L): a stage without a table counts as complete, until the binders and controllers of the stages
-    // after the first merges are built and their tables are listed.
+    // TODO(step L): a stage without a table counts as complete, until the feeding, the handbook, the animals to
+    // show, the second chest and the two heart shops have their binders, controllers and tables.
     const uint64_t notPlayed = stage & ~tabledStages;
     return disableTutorial || (conditionTutorialFlag & stage) != 0 || notPlayed != 0;
 }
