@@ -1,4 +1,7 @@
+#include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/playables/AnimationPlayables.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/MapTutorialBinders.h"
 #include "client/tutorial/KeeperWorkTutorialBinders.h"
 #include "client/tutorial/MapTutorialBinder.h"
 #include "client/tutorial/TutorialManager.h"
@@ -162,6 +165,35 @@ TEST_F(MapTutorialBinders, ARepairEndedByTheBubblesOwnButtonEndsTheStepToo) {
     zone->EndFixCommand();
     RunFor(1);
     EXPECT_EQ(zone->CurDisplayZoneState(), ZoneState::Normal);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(MenuTakesInput());
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(testStage));
+}
+
+TEST_F(MapTutorialBinders, MarksStandUntilATapWithTheirHintAndThenGoWithIt) {
+    const Ref<TutorialManager> tutorial = Launch(GuideStepType::RawIndicatorHint);
+    Spawn(Format(R"({{"IndicatorTutorialBinder": {{"step": "RawIndicatorHint", "stage": {0}, "indicator": "Arrow",
+        "duration": 30, "toastHint": "Hint_Clicktogetraws", "indicatorPosInt": [{{"x": 24, "y": -4}}, {{"x": 26, "y": -4}}],
+        "inputCollider": "Input"}},
+        "children": [{{"name": "Input", "position": [0, 0, -25], "BoxCollider": {{"size": [200, 120]}}}},
+                     {{"name": "Arrow", "extends": "Game/TutorialArrow"}}]}})",
+                 testStage));
+    // The arrows that are shown move up and down.
+    const auto marks = [] { return Scene::Instance().FindAll<LightWeightAnimationPlayer>().Count(); };
+    const int before = marks();
+    tutorial->TryNotifyTutorial(GuideStepType::RawIndicatorHint, true, true, false);
+    RunFor(2);
+    EXPECT_EQ(marks(), before + 2);
+    EXPECT_TRUE(ToastController::Instance()->EnableMergeHint());
+    EXPECT_FALSE(MenuTakesInput());
+    EXPECT_TRUE(tutorial->InTutorial());
+
+    // Any tap ends the wait long before its time: the copies go, and the menu, the map and the hint are handed back.
+    TapCell({30, 3});
+    RunFor(0.5);
+    EXPECT_EQ(marks(), before);
+    EXPECT_FALSE(ToastController::Instance()->EnableMergeHint());
     EXPECT_FALSE(tutorial->InTutorial());
     EXPECT_TRUE(MenuTakesInput());
     EXPECT_TRUE(MapTakesInput());
