@@ -1,7 +1,7 @@
+#include "client/tutorial/MapTutorialBinders.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/playables/AnimationPlayables.h"
 #include "client/tilemap/TileMapGridRoot.h"
-#include "client/tutorial/MapTutorialBinders.h"
 #include "client/tutorial/KeeperWorkTutorialBinders.h"
 #include "client/tutorial/MapTutorialBinder.h"
 #include "client/tutorial/TutorialManager.h"
