@@ -27,6 +27,20 @@ Ref<HitTester> MainMenuInput() {
     return menu ? menu->FindInChildren<HitTester>() : nullptr;
 }
 
+void SetMapInput(bool enabled) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    grid->disableInput = !enabled;
+    if (grid->inputGraphics) {
+        grid->inputGraphics->SetEnabled(enabled);
+    }
+    // The balloons over the enclosures have a tester of their own.
+    if (const Ref<SceneObject> zones = grid->displayZoneRoot) {
+        if (const Ref<HitTester> balloons = zones->Find<HitTester>()) {
+            balloons->SetEnabled(enabled);
+        }
+    }
+}
+
 Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback) {
     const Ref<SceneObject> found = target;
     return found ? found->Position() : fallback.Position();
@@ -70,20 +84,12 @@ void MapTutorialBinder::GiveBackMenuInput() {
 }
 
 void MapTutorialBinder::TakeMapInput() {
-    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    grid->disableInput = true;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(false);
-    }
+    SetMapInput(false);
 }
 
 void MapTutorialBinder::GiveBackMapInput() {
-    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    grid->lockFocus = false;
-    grid->disableInput = false;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(true);
-    }
+    TileMapGridRoot::Instance()->lockFocus = false;
+    SetMapInput(true);
 }
 
 Routine MapTutorialBinder::QuietWait() {

@@ -206,10 +206,7 @@ void FocusTutorialBinder::OnTriggerTutorial(Action completed) {
 
 Routine FocusTutorialBinder::Focus() {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    grid->disableInput = true;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(false);
-    }
+    SetMapInput(false);
     float quiet = 0;
     while (quiet < quietTime) {
         co_await NextFrame();
@@ -225,10 +222,7 @@ Routine FocusTutorialBinder::Focus() {
     if (const Ref<ToastController> toasts = ToastController::Instance()) {
         toasts->SetEnableMergeHint(false);
     }
-    grid->disableInput = false;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(true);
-    }
+    SetMapInput(true);
     if (menuInput) {
         menuInput->SetEnabled(true);
     }

@@ -51,8 +51,15 @@ protected:
         return menu && menu->Enabled();
     }
 
+    /// The balloons over the enclosures are pressed through a tester of their own.
+    static bool BalloonsTakeTaps() {
+        return TileMapGridRoot::Instance()->displayZoneRoot->Find<HitTester>()->Enabled();
+    }
+
+    /// The map's own input, its bubbles and its balloons.
     static bool MapTakesInput() {
-        return !TileMapGridRoot::Instance()->disableInput && !TileMapGridRoot::Instance()->lockFocus;
+        const TileMapGridRoot& map = *TileMapGridRoot::Instance();
+        return !map.disableInput && !map.lockFocus && map.inputGraphics->Enabled() && BalloonsTakeTaps();
     }
 
     void TapCell(Vec2PosInt cell) {
@@ -187,6 +194,7 @@ TEST_F(MapTutorialBinders, MarksStandUntilATapWithTheirHintAndThenGoWithIt) {
     EXPECT_EQ(marks(), before + 2);
     EXPECT_TRUE(ToastController::Instance()->EnableMergeHint());
     EXPECT_FALSE(MenuTakesInput());
+    EXPECT_FALSE(BalloonsTakeTaps()); // Else a tap on an order's balloon would open its box under the step.
     EXPECT_TRUE(tutorial->InTutorial());
 
     // Any tap ends the wait long before its time: the copies go, and the menu, the map and the hint are handed back.
