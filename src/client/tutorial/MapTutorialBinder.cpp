@@ -1,5 +1,6 @@
 #include "client/tutorial/MapTutorialBinder.h"
 
+#include "client/panels/missions/DialogueViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/input/Collider.h"
 #include "engine/input/HitTester.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/render/Camera.h"
 
 namespace ostrel {
 
@@ -24,38 +27,38 @@ Ref<HitTester> MainMenuInput() {
     return menu ? menu->FindInChildren<HitTester>() : nullptr;
 }
 
+void SetMapInput(bool enabled) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    grid->disableInput = !enabled;
+    if (grid->inputGraphics) {
+        grid->inputGraphics->SetEnabled(enabled);
+    }
+    // The balloons over the enclosures have a tester of their own.
+    if (const Ref<SceneObject> zones = grid->displayZoneRoot) {
+        if (const Ref<HitTester> balloons = zones->Find<HitTester>()) {
+            balloons->SetEnabled(enabled);
+        }
+    }
+}
+
 Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback) {
     const Ref<SceneObject> found = target;
     return found ? found->Position() : fallback.Position();
 }
 
 OSTREL_REFLECT(MapTutorialBinder) {
-    OSTREL_FIELDS(step, stage, cameraSize, focusDuration, indicator, offset, inputCollider);
+    OSTREL_FIELDS(cameraSize, focusDuration, indicator, offset, inputCollider);
 }
 
 void MapTutorialBinder::OnCreate() {
     if (inputCollider) {
         inputCollider->SetEnabled(false);
     }
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (!tutorial || tutorial->CheckConditionStageStateComplete(stage)) {
+    if (!StageAhead()) {
         return;
     }
     Prepare();
-    registerTutorial = true;
-    tutorial->RegisterTutorialItem(*this);
-}
-
-void MapTutorialBinder::OnDestroy() {
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && registerTutorial) {
-        tutorial->UnregisterTutorialItem(*this);
-    }
-}
-
-void MapTutorialBinder::OverrideShowContent(Action complete) {
-    if (complete) {
-        complete();
-    }
+    Register();
 }
 
 void MapTutorialBinder::TakeMenuInput() {
@@ -81,20 +84,12 @@ void MapTutorialBinder::GiveBackMenuInput() {
 }
 
 void MapTutorialBinder::TakeMapInput() {
-    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    grid->disableInput = true;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(false);
-    }
+    SetMapInput(false);
 }
 
 void MapTutorialBinder::GiveBackMapInput() {
-    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    grid->lockFocus = false;
-    grid->disableInput = false;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(true);
-    }
+    TileMapGridRoot::Instance()->lockFocus = false;
+    SetMapInput(true);
 }
 
 Routine MapTutorialBinder::QuietWait() {
@@ -106,12 +101,12 @@ Routine MapTutorialBinder::QuietWait() {
     }
 }
 
-Routine MapTutorialBinder::FocusCamera(Vector3 point) {
+Routine MapTutorialBinder::FocusCamera(Vector3 point, double settle) {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
     grid->lockFocus = true;
     grid->CameraMoveTo(point, cameraMoveTime);
     grid->CameraSizeTo(cameraSize);
-    co_await Seconds(focusDuration + 0.1);
+    co_await Seconds(focusDuration + settle);
 }
 
 void MapTutorialBinder::ShowIndicator(Vector3 position) const {
@@ -140,18 +135,46 @@ void MapTutorialBinder::HideMergeHint() {
     }
 }
 
-void MapTutorialBinder::Complete() {
-    if (const Action completed = std::exchange(OnCompleted, nullptr)) {
-        completed();
-    }
+void MapTutorialBinder::HandBack() {
+    HideMergeHint();
+    GiveBackMapInput();
+    GiveBackMenuInput();
+    Complete();
 }
 
 void MapTutorialBinder::SkipStage(std::string_view missing) {
     Log::Warning("The tutorial step {0} is skipped: {1}", step, missing);
+    if (inputCollider) {
+        inputCollider->SetEnabled(false);
+    }
     OnCompleted = nullptr;
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
         tutorial->SkipStage(stage);
     }
+}
+
+void MapTutorialBinder::OpenDialogue(const std::string& dialogueID, Action then) {
+    const Ref<DialogueViewModel> dialogues = DialogueViewModel::Instance();
+    if (dialogueID.empty() || !dialogues) {
+        return then();
+    }
+    afterDialogue = std::move(then);
+    if (!dialogues->OpenDialogueMsg(dialogueID, {this, &Self::OnDialogueEnd})) {
+        Log::Warning("{0} cannot show the dialogue {1}", GetType().Name(), dialogueID);
+        OnDialogueEnd({});
+    }
+}
+
+void MapTutorialBinder::OnDialogueEnd(MessageBoxResult) {
+    if (const Action then = std::exchange(afterDialogue, nullptr)) {
+        then();
+    }
+}
+
+Vector3 MapTutorialBinder::WorldPoint(const PointerEvent& event, Camera* camera, float depth) {
+    Camera* through = camera ? camera : TileMapGridRoot::Instance()->mapCamera.Get();
+    const Vector3 world = through->ScreenToWorld(event.position);
+    return {world.x, world.y, depth};
 }
 
 } // namespace ostrel

@@ -1,30 +1,30 @@
 #pragma once
 
-#include "client/tutorial/TutorialStageTable.h"
-#include "engine/scene/Component.h"
+#include "client/tutorial/TutorialStepBinder.h"
+#include "engine/scene/Routine.h"
 
 namespace ostrel {
 
+class Camera;
 class Collider;
 class HitTester;
+struct PointerEvent;
+enum class MessageBoxResult : int32_t;
 
 /// The menu's own hit tester, or null when the menu is not there.
 Ref<HitTester> MainMenuInput();
+/// Whether the map takes the player's input: its own taps and drags, its interface's bubbles and the enclosures'
+/// balloons. A step that holds it off takes the taps itself.
+void SetMapInput(bool enabled);
 /// Where `target` is, or else `fallback`.
 Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback);
 
-/// A binder of the map that plays one step on an enclosure, an animal or an item. It registers when it is made unless
-/// its stage is complete; the engine or a controller starts it. While it runs, the menu and the map take no input but
-/// through its own collider, and the camera shows what the step is about.
-class MapTutorialBinder : public Component, public ITutorialBinder {
-    OSTREL_OBJECT(MapTutorialBinder, Component)
+/// A binder of the map that plays one step on a place, an enclosure, an animal or an item. It registers when it is made
+/// unless its stage is complete; the engine or a controller starts it. While it runs, the menu and the map take no
+/// input but through its own collider, and the camera shows what the step is about.
+class MapTutorialBinder : public TutorialStepBinder {
+    OSTREL_OBJECT(MapTutorialBinder, TutorialStepBinder)
 public:
-    GuideStepType Step() const override { return step; }
-    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
-    void OverrideShowContent(Action complete) override;
-
-    GuideStepType step = GuideStepType::None;
-    uint64_t stage = 0;
     float cameraSize = 3;
     float focusDuration = 1;
     /// The arrow shown while the binder waits for the player.
@@ -36,7 +36,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     /// Looks up what the step is about, once the stage is known to be still ahead.
     virtual void Prepare() {}
 
@@ -47,22 +46,30 @@ protected:
     static void GiveBackMapInput();
     /// Waits until no box is open and nothing holds the camera for a moment.
     static Routine QuietWait();
-    /// Holds the camera on `point` for the focus duration; the hold stays until the binder lets it go.
-    Routine FocusCamera(Vector3 point);
+    /// Holds the camera on `point` for the focus duration and `settle`; the hold stays until the binder lets it go.
+    Routine FocusCamera(Vector3 point, double settle = 0.1);
     void ShowIndicator(Vector3 position) const;
     void HideIndicator() const;
     static void SetMergeHint(std::string text);
     static void HideMergeHint();
-    /// The engine's completion, called once.
-    void Complete();
-    /// What the step is about is gone: the stage is saved as played, and no step is left current.
+    /// Gives back the menu, the map, the camera and the merge hint, and ends the step.
+    void HandBack();
+    /// What the step is about is gone: the stage is saved as played, no step is left current, and the binder's
+    /// collider takes no more taps.
     void SkipStage(std::string_view missing);
+    /// `then` runs when the dialogue ends, or at once when there is none or it cannot be shown.
+    void OpenDialogue(const std::string& dialogueID, Action then);
+    /// Where a pointer is on the map, at `depth`; through the map's camera when `camera` is none.
+    static Vector3 WorldPoint(const PointerEvent& event, Camera* camera, float depth);
 
-    Action OnCompleted;
     Weak<HitTester> menuInput;
     /// The wanted state has been reached.
     bool validInput = true;
-    bool registerTutorial = false;
+
+private:
+    void OnDialogueEnd(MessageBoxResult result);
+
+    Action afterDialogue;
 };
 
 } // namespace ostrel

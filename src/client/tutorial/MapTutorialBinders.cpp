@@ -30,11 +30,9 @@ namespace ostrel {
 namespace {
 
 constexpr float quietTime = 0.2f;
-constexpr float cameraMoveTime = 0.3f;
 constexpr double searchInterval = 0.1;
 constexpr double searchTime = 2;
 constexpr double tileSettleTime = 0.3;
-constexpr double settleTime = 0.1;
 constexpr float maskGrowth = 1.25f;
 constexpr std::string_view clickGuideStep = "139";
 constexpr std::string_view boxGuideStep = "144";
@@ -45,138 +43,24 @@ bool InsideAtDepth(const Collider& collider, Vector3 point) {
 
 } // namespace
 
-OSTREL_REFLECT(MapFocusTutorialBinder) {
-    OSTREL_FIELDS(step, stage, cameraSize, focusDuration, inputCollider);
-}
 OSTREL_REFLECT(TileFocusTutorialBinder) {
-    OSTREL_FIELDS(mainCamera, focusTarget, focusOffset, indicator, offset, targetItemID, guidance, tutorialDesc,
-                  toastHint, preStage, dialogueID, checkPoint, validateInput);
+    OSTREL_FIELDS(mainCamera, focusTarget, focusOffset, targetItemID, guidance, tutorialDesc, toastHint, preStage,
+                  dialogueID, checkPoint, validateInput);
     OSTREL_COMMANDS(SelfTest);
 }
 OSTREL_REFLECT(FogFocusTutorialBinder) {
-    OSTREL_FIELDS(mainCamera, focusTarget, indicator, offset, lockFog, lightAnim, validArea, dialogueID, autoCheckPoint,
-                  fogItemID);
+    OSTREL_FIELDS(mainCamera, focusTarget, lockFog, lightAnim, validArea, dialogueID, autoCheckPoint, fogItemID);
 }
 OSTREL_REFLECT(FindTilemapItemTutorialBinder) {
     OSTREL_FIELDS(tilemapItemID);
 }
 OSTREL_REFLECT(IndicatorTutorialBinder) {
-    OSTREL_FIELDS(indicator, indicatorPosInt, offest, duration);
+    OSTREL_FIELDS(indicatorPosInt, offest, duration, toastHint);
 }
 OSTREL_REFLECT(SceneClickHandlerTutorial) {
-    OSTREL_FIELDS(stepType, clickHandler, focusPoint, clickArea, rectRadius, curve, maskFadeDuration, zPlaneDistance,
-                  focus, endTarget);
-}
-
-// What the focus binders share
-
-void MapFocusTutorialBinder::OnCreate() {
-    if (inputCollider) {
-        inputCollider->SetEnabled(false);
-    }
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (!tutorial || tutorial->CheckConditionStageStateComplete(stage)) {
-        return;
-    }
-    registerTutorial = true;
-    tutorial->RegisterTutorialItem(*this);
-}
-
-void MapFocusTutorialBinder::OnDestroy() {
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && registerTutorial) {
-        tutorial->UnregisterTutorialItem(*this);
-    }
-}
-
-void MapFocusTutorialBinder::TakeMenuInput() {
-    const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
-    if (const Ref<SceneObject> menu = screens ? screens->GetPanel("MainMenu") : nullptr) {
-        if (const Ref<HitTester> found = menu->FindInChildren<HitTester>()) {
-            menuInput = found;
-        }
-    }
-    if (menuInput) {
-        menuInput->SetEnabled(false);
-    }
-}
-
-void MapFocusTutorialBinder::SetMapInput(bool enabled) {
-    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    grid->disableInput = !enabled;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(enabled);
-    }
-}
-
-Routine MapFocusTutorialBinder::QuietWait() {
-    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    float quiet = 0;
-    while (quiet < quietTime) {
-        co_await NextFrame();
-        quiet = MessageBoxManager::IsAnyOpen() || grid->lockFocus ? 0 : quiet + App().Time().Delta();
-    }
-}
-
-Routine MapFocusTutorialBinder::MoveCamera(Vector3 point, double settle) {
-    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    grid->lockFocus = true;
-    grid->CameraMoveTo(point, cameraMoveTime);
-    grid->CameraSizeTo(cameraSize);
-    co_await Seconds(focusDuration + settle);
-}
-
-void MapFocusTutorialBinder::HandBack() {
-    TileMapGridRoot::Instance()->lockFocus = false;
-    if (const Ref<ToastController> toasts = ToastController::Instance()) {
-        toasts->SetEnableMergeHint(false);
-    }
-    SetMapInput(true);
-    if (menuInput) {
-        menuInput->SetEnabled(true);
-    }
-    if (inputCollider) {
-        inputCollider->SetEnabled(false);
-    }
-    Complete();
-}
-
-void MapFocusTutorialBinder::Complete() {
-    if (const Action completed = std::exchange(OnCompleted, nullptr)) {
-        completed();
-    }
-}
-
-void MapFocusTutorialBinder::PassOver(std::string_view why) {
-    Log::Warning("{0} on {1} passes its stage over: {2}", StaticType().Name(), Node().Name(), why);
-    if (inputCollider) {
-        inputCollider->SetEnabled(false);
-    }
-    OnCompleted = nullptr;
-    TutorialManager::Instance()->SkipStage(stage);
-}
-
-void MapFocusTutorialBinder::OpenDialogue(const std::string& dialogueID, Action then) {
-    const Ref<DialogueViewModel> dialogues = DialogueViewModel::Instance();
-    if (dialogueID.empty() || !dialogues) {
-        return then();
-    }
-    afterDialogue = std::move(then);
-    if (!dialogues->OpenDialogueMsg(dialogueID, {this, &Self::OnDialogueEnd})) {
-        Log::Warning("{0} cannot show the dialogue {1}", StaticType().Name(), dialogueID);
-        OnDialogueEnd({});
-    }
-}
-
-void MapFocusTutorialBinder::OnDialogueEnd(MessageBoxResult) {
-    if (const Action then = std::exchange(afterDialogue, nullptr)) {
-        then();
-    }
-}
-
-Vector3 MapFocusTutorialBinder::WorldPoint(const PointerEvent& event, Camera* camera, float depth) const {
-    Camera* through = camera ? camera : TileMapGridRoot::Instance()->mapCamera.Get();
-    const Vector3 world = through->ScreenToWorld(event.position);
-    return {world.x, world.y, depth};
+    type.Field("stepType", &Self::step);
+    OSTREL_FIELDS(clickHandler, focusPoint, clickArea, rectRadius, curve, maskFadeDuration, zPlaneDistance, focus,
+                  endTarget);
 }
 
 // An item
@@ -185,7 +69,7 @@ void TileFocusTutorialBinder::OnCreate() {
     if (!mainCamera) {
         mainCamera = TileMapGridRoot::Instance()->mapCamera;
     }
-    MapFocusTutorialBinder::OnCreate();
+    MapTutorialBinder::OnCreate();
     if (registerTutorial && preStage != 0 && TutorialManager::Instance()->CheckConditionStageStateComplete(preStage)) {
         TutorialManager::Instance()->TryNotifyTutorial(step, true, true, false);
     }
@@ -230,7 +114,7 @@ Routine TileFocusTutorialBinder::Search() {
         }
     }
     // Nothing to point at: the stage is not taught, and the map's taps are the player's again.
-    PassOver(Format("no {0} is on the open map", targetItemID));
+    SkipStage(Format("no {0} is on the open map", targetItemID));
 }
 
 void TileFocusTutorialBinder::Begin() {
@@ -245,7 +129,7 @@ void TileFocusTutorialBinder::Begin() {
 }
 
 Routine TileFocusTutorialBinder::Focus() {
-    SetMapInput(false);
+    TakeMapInput();
     co_await QuietWait();
     const Ref<TileMapItemModel> item = tile;
     if (!item || !item->OstrelTileMapEntity()) {
@@ -254,12 +138,9 @@ Routine TileFocusTutorialBinder::Focus() {
     }
     const Vector3 point =
         focusTarget ? focusTarget->Position() : item->OstrelTileMapEntity()->Node().Position() + focusOffset;
-    co_await MoveCamera(point, tileSettleTime);
+    co_await FocusCamera(point, tileSettleTime);
     if (!toastHint.empty()) {
-        if (const Ref<ToastController> toasts = ToastController::Instance()) {
-            toasts->SetMergeHintText(Localized(toastHint));
-            toasts->SetEnableMergeHint(true);
-        }
+        SetMergeHint(Localized(toastHint));
     }
     OpenDialogue(dialogueID, [this] { Guide(); });
 }
@@ -279,9 +160,8 @@ void TileFocusTutorialBinder::OnHintClosed(MessageBoxResult) {
 }
 
 Routine TileFocusTutorialBinder::AcceptInput() {
-    if (indicator && tile && tile->OstrelTileMapEntity()) {
-        indicator->SetPosition(tile->OstrelTileMapEntity()->Node().Position() + offset);
-        indicator->SetActive(true);
+    if (tile && tile->OstrelTileMapEntity()) {
+        ShowIndicator(tile->OstrelTileMapEntity()->Node().Position() + offset);
     }
     validInput = false;
     if (inputCollider) {
@@ -331,9 +211,7 @@ void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
 
 void TileFocusTutorialBinder::Finish() {
     waitingInput = false;
-    if (indicator) {
-        indicator->SetActive(false);
-    }
+    HideIndicator();
     if (checkPoint) {
         TutorialManager::Instance()->SaveConditonTutorialState(stage);
     }
@@ -350,7 +228,7 @@ void FogFocusTutorialBinder::OnCreate() {
     if (!mainCamera) {
         mainCamera = TileMapGridRoot::Instance()->mapCamera;
     }
-    MapFocusTutorialBinder::OnCreate();
+    MapTutorialBinder::OnCreate();
 }
 
 bool FogFocusTutorialBinder::FindFog() {
@@ -391,19 +269,16 @@ void FogFocusTutorialBinder::OnTriggerTutorial(Action completed) {
     OnCompleted = std::move(completed);
     if (!FindFog()) {
         // The area is open already: there is nothing to point at.
-        return PassOver("its fog area is lifted already");
+        return SkipStage("its fog area is lifted already");
     }
     TakeMenuInput();
-    if (inputCollider) {
-        inputCollider->SetEnabled(true);
-    }
     lockFog->lockInput = true;
     OpenDialogue(dialogueID, [this] { StartRoutine(Focus()); });
 }
 
 Routine FogFocusTutorialBinder::Focus() {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    SetMapInput(false);
+    TakeMapInput();
     if (MessageBoxManager::IsAnyOpen()) {
         float quiet = 0;
         while (quiet < quietTime) {
@@ -414,36 +289,26 @@ Routine FogFocusTutorialBinder::Focus() {
     while (grid->lockFocus) {
         co_await NextFrame();
     }
-    co_await MoveCamera(FocusPoint(), settleTime);
+    co_await FocusCamera(FocusPoint());
     if (autoCheckPoint) {
         TutorialManager::Instance()->SaveConditonTutorialState(stage);
     }
-    if (indicator) {
-        indicator->SetPosition(FocusPoint() + offset);
-        indicator->SetActive(true);
-    }
+    ShowIndicator(FocusPoint() + offset);
     if (lightAnim) {
         lightAnim->Play();
     }
     validInput = false;
-    if (const Ref<ToastController> toasts = ToastController::Instance()) {
-        toasts->SetMergeHintText(Localized(TranslationID::Tutorial_UnlockFog));
-        toasts->SetEnableMergeHint(true);
-    }
+    SetMergeHint(Localized(TranslationID::Tutorial_UnlockFog));
     while (!validInput) {
         co_await NextFrame();
     }
-    grid->lockFocus = false;
-    if (const Ref<ToastController> toasts = ToastController::Instance()) {
-        toasts->SetEnableMergeHint(false);
-    }
+    HideMergeHint();
     if (lightAnim) {
         lightAnim->Stop();
     }
-    if (indicator) {
-        indicator->SetActive(false);
-    }
-    SetMapInput(true);
+    HideIndicator();
+    // The click gave the menu back already.
+    GiveBackMapInput();
     Complete();
 }
 
@@ -476,14 +341,11 @@ void FogFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
 void FindTilemapItemTutorialBinder::OnTriggerTutorial(Action completed) {
     OnCompleted = std::move(completed);
     TakeMenuInput();
-    if (inputCollider) {
-        inputCollider->SetEnabled(true);
-    }
     StartRoutine(Focus());
 }
 
 Routine FindTilemapItemTutorialBinder::Focus() {
-    SetMapInput(false);
+    TakeMapInput();
     co_await QuietWait();
     for (const auto& [id, item] : *BagManager::Instance().TileMapItemModels()) {
         if (item->ItemID() == tilemapItemID && !item->BeFog() && item->OstrelTileMapEntity()) {
@@ -492,7 +354,7 @@ Routine FindTilemapItemTutorialBinder::Focus() {
         }
     }
     if (const Ref<TileMapItemModel> item = tileMapItemModel) {
-        co_await MoveCamera(item->OstrelTileMapEntity()->Node().Position(), settleTime);
+        co_await FocusCamera(item->OstrelTileMapEntity()->Node().Position());
     }
     validInput = true;
     HandBack();
@@ -503,10 +365,7 @@ Routine FindTilemapItemTutorialBinder::Focus() {
 void IndicatorTutorialBinder::OnTriggerTutorial(Action completed) {
     OnCompleted = std::move(completed);
     TakeMenuInput();
-    if (inputCollider) {
-        inputCollider->SetEnabled(true);
-    }
-    SetMapInput(false);
+    TakeMapInput();
     StartRoutine(Focus());
 }
 
@@ -519,7 +378,7 @@ Routine IndicatorTutorialBinder::Focus() {
             middle = middle + grid->EntityCellCenter(cell);
         }
         middle = middle * (1.0f / static_cast<float>(indicatorPosInt.Count()));
-        co_await MoveCamera({middle.x, middle.y, 0}, settleTime);
+        co_await FocusCamera({middle.x, middle.y, 0});
     } else {
         Log::Warning("{0} on {1} has no cells to mark", StaticType().Name(), Node().Name());
     }
@@ -529,6 +388,9 @@ Routine IndicatorTutorialBinder::Focus() {
             copy->SetActive(true);
             indicatorCache.Add(copy);
         }
+    }
+    if (!toastHint.empty()) {
+        SetMergeHint(Localized(toastHint));
     }
     _duration = duration;
     while (_duration > 0) {
@@ -552,18 +414,10 @@ void IndicatorTutorialBinder::OnPointerClick(PointerEvent&) {
 // A tap on the map through the mask
 
 void SceneClickHandlerTutorial::OnCreate() {
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
-        tutorial->RegisterTutorialItem(*this, stepType);
-    }
+    Register();
     sceneCamera = TileMapGridRoot::Instance()->mapCamera;
     if (focusPoint) {
         focus.targetPosition = focusPoint->Position();
-    }
-}
-
-void SceneClickHandlerTutorial::OnDestroy() {
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
-        tutorial->UnregisterTutorialItem(*this, stepType);
     }
 }
 
@@ -578,7 +432,7 @@ Vector3 SceneClickHandlerTutorial::ToInterface(Vector3 mapPoint) const {
 }
 
 void SceneClickHandlerTutorial::OnTriggerTutorial(Action completed) {
-    OnStepOver = std::move(completed);
+    OnCompleted = std::move(completed);
     StartRoutine(DoTansformFocusTask());
 }
 
@@ -592,9 +446,7 @@ void SceneClickHandlerTutorial::SetHandPosition(SceneObject& hand) {
 Routine SceneClickHandlerTutorial::DoTansformFocusTask() {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->circleMask || !focusPoint || !clickArea) {
-        if (const Action over = std::exchange(OnStepOver, nullptr)) {
-            over();
-        }
+        Complete();
         co_return;
     }
     const Weak<SceneObject> overlay = tutorial->circleMask;
@@ -642,9 +494,7 @@ Routine SceneClickHandlerTutorial::DoTansformFocusTask() {
                                            {centre.x, centre.y, std::abs(size.x) * scale, std::abs(size.y) * scale});
         co_await NextFrame();
     }
-    if (const Action over = std::exchange(OnStepOver, nullptr)) {
-        over();
-    }
+    Complete();
 }
 
 void SceneClickHandlerTutorial::OnClick() {

@@ -1,72 +1,22 @@
 #pragma once
 
 #include "client/presentation/camera/SceneCameraController.h"
-#include "client/tutorial/TutorialStageTable.h"
+#include "client/tutorial/MapTutorialBinder.h"
 #include "engine/animation/Curve.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 #include "gamedata/Coordinates.h"
 
 namespace ostrel {
 
 class BoxCollider;
-class Camera;
-class Collider;
-class HitTester;
 class IOstrelPlayable;
 class LockFogItemModel;
 class OstrelLockFog;
 class TileMapItemModel;
-enum class MessageBoxResult : int32_t;
-
-/// A step on the map: the camera goes to a place, with the menu's and the map's own input off meanwhile. It
-/// registers when it is made, unless its stage is complete, and its collider takes the map's taps during the step.
-class MapFocusTutorialBinder : public Component, public ITutorialBinder {
-    OSTREL_OBJECT(MapFocusTutorialBinder, Component)
-public:
-    GuideStepType Step() const override { return step; }
-    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
-
-    GuideStepType step = GuideStepType::None;
-    uint64_t stage = 0;
-    float cameraSize = 3;
-    float focusDuration = 1;
-    Weak<Collider> inputCollider;
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-    /// Until nothing has been open and the focus lock has been free for a moment.
-    static Routine QuietWait();
-    /// Takes the focus lock and moves there, then waits for `focusDuration` and `settle`.
-    Routine MoveCamera(Vector3 point, double settle);
-    void TakeMenuInput();
-    static void SetMapInput(bool enabled);
-    /// Gives back all it took, and ends the step.
-    void HandBack();
-    /// The engine's completion, called once.
-    void Complete();
-    /// No step is played: the stage is saved and nothing is left current.
-    void PassOver(std::string_view why);
-    /// `then` runs when the dialogue ends, or at once when there is none or it cannot be shown.
-    void OpenDialogue(const std::string& dialogueID, Action then);
-    Vector3 WorldPoint(const PointerEvent& event, Camera* camera, float depth) const;
-
-    Weak<HitTester> menuInput;
-    bool validInput = true;
-    Action OnCompleted;
-    bool registerTutorial = false;
-
-private:
-    Action afterDialogue;
-    void OnDialogueEnd(MessageBoxResult result);
-};
 
 /// Points at an item of the map and waits for the player to tap it; the tap goes on to the item.
-class TileFocusTutorialBinder final : public MapFocusTutorialBinder, public IClickHandler {
-    OSTREL_OBJECT(TileFocusTutorialBinder, MapFocusTutorialBinder)
+class TileFocusTutorialBinder final : public MapTutorialBinder, public IClickHandler {
+    OSTREL_OBJECT(TileFocusTutorialBinder, MapTutorialBinder)
 public:
     TileFocusTutorialBinder() { validInput = false; }
     void OnTriggerTutorial(Action completed) override;
@@ -78,8 +28,6 @@ public:
     Weak<Camera> mainCamera;
     Weak<SceneObject> focusTarget;
     Vector3 focusOffset;
-    Weak<SceneObject> indicator;
-    Vector3 offset;
     std::string targetItemID = "JKS_HaiTan";
     std::string guidance;
     std::string tutorialDesc;
@@ -106,16 +54,14 @@ private:
 };
 
 /// Points at a locked fog area and waits for a tap inside it, which asks to lift the fog.
-class FogFocusTutorialBinder final : public MapFocusTutorialBinder, public IClickHandler {
-    OSTREL_OBJECT(FogFocusTutorialBinder, MapFocusTutorialBinder)
+class FogFocusTutorialBinder final : public MapTutorialBinder, public IClickHandler {
+    OSTREL_OBJECT(FogFocusTutorialBinder, MapTutorialBinder)
 public:
     void OnTriggerTutorial(Action completed) override;
     void OnPointerClick(PointerEvent& event) override;
 
     Weak<Camera> mainCamera;
     Weak<SceneObject> focusTarget;
-    Weak<SceneObject> indicator;
-    Vector3 offset;
     Weak<OstrelLockFog> lockFog;
     Weak<IOstrelPlayable> lightAnim;
     Weak<Collider> validArea;
@@ -136,8 +82,8 @@ private:
 };
 
 /// Shows the player where an item is, and goes on.
-class FindTilemapItemTutorialBinder final : public MapFocusTutorialBinder {
-    OSTREL_OBJECT(FindTilemapItemTutorialBinder, MapFocusTutorialBinder)
+class FindTilemapItemTutorialBinder final : public MapTutorialBinder {
+    OSTREL_OBJECT(FindTilemapItemTutorialBinder, MapTutorialBinder)
 public:
     void OnTriggerTutorial(Action completed) override;
 
@@ -149,17 +95,18 @@ private:
     Weak<TileMapItemModel> tileMapItemModel;
 };
 
-/// Marks some cells for a while; a tap ends the wait early.
-class IndicatorTutorialBinder final : public MapFocusTutorialBinder, public IClickHandler {
-    OSTREL_OBJECT(IndicatorTutorialBinder, MapFocusTutorialBinder)
+/// Marks some cells for a while, with a copy of `indicator` on each; a tap ends the wait early.
+class IndicatorTutorialBinder final : public MapTutorialBinder, public IClickHandler {
+    OSTREL_OBJECT(IndicatorTutorialBinder, MapTutorialBinder)
 public:
     void OnTriggerTutorial(Action completed) override;
     void OnPointerClick(PointerEvent& event) override;
 
-    Ref<SceneObject> indicator;
     List<Vec2PosInt> indicatorPosInt;
     Vector3 offest;
     float duration = 3;
+    /// Localisation key of the hint shown while the marks stand; empty means none.
+    std::string toastHint;
 
 private:
     Routine Focus();
@@ -169,16 +116,14 @@ private:
 };
 
 /// Opens the tutorial's mask onto a place of the map, and passes the player's tap on to a scene object there.
-class SceneClickHandlerTutorial final : public Component, public ITutorialBinder {
-    OSTREL_OBJECT(SceneClickHandlerTutorial, Component)
+/// Its scene data names the step `stepType`; it registers whatever the stage.
+class SceneClickHandlerTutorial final : public TutorialStepBinder {
+    OSTREL_OBJECT(SceneClickHandlerTutorial, TutorialStepBinder)
 public:
     void OnTriggerTutorial(Action completed) override;
     void OnClick() override;
     void SetHandPosition(SceneObject& hand) override;
-    GuideStepType Step() const override { return stepType; }
-    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
 
-    GuideStepType stepType = GuideStepType::None;
     Weak<SceneObject> clickHandler;
     Weak<SceneObject> focusPoint;
     Weak<BoxCollider> clickArea;
@@ -191,14 +136,12 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     Routine DoTansformFocusTask();
     Routine FocusEnd();
     /// Where the interface sees a point of the map.
     Vector3 ToInterface(Vector3 mapPoint) const;
 
     Weak<Camera> sceneCamera;
-    Action OnStepOver;
     Weak<SceneObject> cacheHand;
 };
 

@@ -24,16 +24,14 @@ constexpr float cameraMoveTime = 0.3f;
 
 } // namespace
 
-OSTREL_REFLECT(StartRegisteredBinder) {
-    OSTREL_FIELDS(step, stage);
-}
+OSTREL_REFLECT(StartRegisteredBinder) {}
 
 OSTREL_REFLECT(SystemUnlockTutorialBinder) {
     OSTREL_FIELDS(unlockTarget, animationRoot, unlockDuration, stage, anchorPos, posCurve);
 }
 
 OSTREL_REFLECT(MainMissionLockPendingTutorialBinder) {
-    OSTREL_FIELDS(step, stage, mainMissionID, preMainMissionID);
+    OSTREL_FIELDS(mainMissionID, preMainMissionID);
 }
 
 OSTREL_REFLECT(FocusTutorialBinder) {
@@ -51,24 +49,7 @@ OSTREL_REFLECT(FeedAccelerateTutorialBinder) {
 // Registered at start
 
 void StartRegisteredBinder::OnStart() {
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (!tutorial || tutorial->CheckConditionStageStateComplete(stage)) {
-        return;
-    }
-    registerTutorial = true;
-    tutorial->RegisterTutorialItem(*this);
-}
-
-void StartRegisteredBinder::OnDestroy() {
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && registerTutorial) {
-        tutorial->UnregisterTutorialItem(*this);
-    }
-}
-
-void StartRegisteredBinder::Complete() {
-    if (const Action completed = std::exchange(OnCompleted, nullptr)) {
-        completed();
-    }
+    RegisterWhileAhead();
 }
 
 // The new button
@@ -144,7 +125,7 @@ void MainMissionLockPendingTutorialBinder::OnStart() {
     if (!tutorial || tutorial->CheckConditionStageStateComplete(ConditionTutorialStage::FixDisplayZone)) {
         return;
     }
-    tutorial->RegisterTutorialItem(*this);
+    Register();
     const Ref<MainMissionItemModel> held = mainMission;
     const Ref<MainMissionItemModel> previous = preMainMission;
     // Held back with nothing to wait for, the mission would stay locked for good.
@@ -164,9 +145,7 @@ void MainMissionLockPendingTutorialBinder::OnStart() {
 }
 
 void MainMissionLockPendingTutorialBinder::OnDestroy() {
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
-        tutorial->UnregisterTutorialItem(*this);
-    }
+    TutorialStepBinder::OnDestroy();
     if (const Ref<MainMissionItemModel> previous = preMainMission) {
         previous->OnMissionStateChanged.Remove(this, &Self::OnPreviousMissionChanged);
     }
@@ -187,7 +166,7 @@ void MainMissionLockPendingTutorialBinder::OnTriggerTutorial(Action completed) {
     OnCompleted = std::move(completed);
     const Ref<MainMissionItemModel> held = mainMission;
     if (!held || held->State() != MissionState::Lock) {
-        return OnCompleted();
+        return Complete();
     }
     held->LockPending = false;
     held->OnMissionStateChange();
@@ -199,7 +178,7 @@ Routine MainMissionLockPendingTutorialBinder::WaitForUnlock() {
         co_await NextFrame();
     }
     co_await NextFrame();
-    OnCompleted();
+    Complete();
 }
 
 // The camera's focus
@@ -227,10 +206,7 @@ void FocusTutorialBinder::OnTriggerTutorial(Action completed) {
 
 Routine FocusTutorialBinder::Focus() {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    grid->disableInput = true;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(false);
-    }
+    SetMapInput(false);
     float quiet = 0;
     while (quiet < quietTime) {
         co_await NextFrame();
@@ -246,10 +222,7 @@ Routine FocusTutorialBinder::Focus() {
     if (const Ref<ToastController> toasts = ToastController::Instance()) {
         toasts->SetEnableMergeHint(false);
     }
-    grid->disableInput = false;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(true);
-    }
+    SetMapInput(true);
     if (menuInput) {
         menuInput->SetEnabled(true);
     }

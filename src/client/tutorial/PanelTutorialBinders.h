@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/tutorial/MaskTutorialItem.h"
+#include "client/tutorial/TutorialStepBinder.h"
 
 namespace ostrel {
 
@@ -10,24 +11,10 @@ class HitTester;
 class MainMissionItemModel;
 
 /// A binder that registers when the scene starts unless its stage is complete, and goes when it is destroyed.
-class StartRegisteredBinder : public Component, public ITutorialBinder {
-    OSTREL_OBJECT(StartRegisteredBinder, Component)
-public:
-    GuideStepType Step() const override { return step; }
-    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
-
-    GuideStepType step = GuideStepType::None;
-    uint64_t stage = 0;
-
+class StartRegisteredBinder : public TutorialStepBinder {
+    OSTREL_OBJECT(StartRegisteredBinder, TutorialStepBinder)
 protected:
     void OnStart() override;
-    void OnDestroy() override;
-
-    /// The engine's completion, called once.
-    void Complete();
-
-    Action OnCompleted;
-    bool registerTutorial = false;
 };
 
 /// Reveals a new button of the menu with a move, then points at it.
@@ -54,15 +41,11 @@ private:
 };
 
 /// Holds the first main mission locked until the enclosure's step lets it go.
-class MainMissionLockPendingTutorialBinder final : public Component, public ITutorialBinder {
-    OSTREL_OBJECT(MainMissionLockPendingTutorialBinder, Component)
+class MainMissionLockPendingTutorialBinder final : public TutorialStepBinder {
+    OSTREL_OBJECT(MainMissionLockPendingTutorialBinder, TutorialStepBinder)
 public:
     void OnTriggerTutorial(Action completed) override;
-    GuideStepType Step() const override { return step; }
-    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
 
-    GuideStepType step = GuideStepType::None;
-    uint64_t stage = 0;
     int mainMissionID = 0;
     int preMainMissionID = 0;
 
@@ -72,7 +55,6 @@ private:
     void OnPreviousMissionChanged();
     Routine WaitForUnlock();
 
-    Action OnCompleted;
     Weak<MainMissionItemModel> mainMission;
     Weak<MainMissionItemModel> preMainMission;
 };

@@ -9,7 +9,7 @@
 namespace ostrel {
 
 OSTREL_REFLECT(TutorialAnimationIntroBinder) {
-    OSTREL_FIELDS(step, stage, duration, cameraAnimator, animName);
+    OSTREL_FIELDS(duration, cameraAnimator, animName);
 }
 
 OSTREL_REFLECT(IntroTutorialRegister) {
@@ -20,18 +20,7 @@ void TutorialAnimationIntroBinder::OnStart() {
     if (cameraAnimator) {
         cameraAnimator->SetEnabled(false);
     }
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (!tutorial || tutorial->CheckConditionStageStateComplete(stage)) {
-        return;
-    }
-    registerTutorial = true;
-    tutorial->RegisterTutorialItem(*this);
-}
-
-void TutorialAnimationIntroBinder::OnDestroy() {
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && registerTutorial) {
-        tutorial->UnregisterTutorialItem(*this);
-    }
+    RegisterWhileAhead();
 }
 
 void TutorialAnimationIntroBinder::OnTriggerTutorial(Action completed) {
@@ -56,9 +45,7 @@ Routine TutorialAnimationIntroBinder::Play() {
     if (const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance()) {
         screens->SetInputState(StaticType().Name(), true);
     }
-    if (const Action completed = OnCompleted) {
-        completed();
-    }
+    Complete();
 }
 
 void IntroTutorialRegister::OnCreate() {

@@ -88,7 +88,6 @@ void TutorialManager::BuildRegistries() {
                 Log::Warning("The tutorial table {0} has a stage but no steps; it is left out", table->Name());
             } else {
                 tutorialConfigs.Add(condition);
-                tabledStages |= condition->stage;
             }
         }
         if (table->systemUnlockConfig.stage != 0) {
@@ -139,10 +138,7 @@ void TutorialManager::Init() {
 }
 
 bool TutorialManager::CheckConditionStageStateComplete(uint64_t stage) const {
-    // TODO(step L): a stage without a table counts as complete, until the binders and controllers of the stages
-    // after the first merges are built and their tables are listed.
-    const uint64_t notPlayed = stage & ~tabledStages;
-    return disableTutorial || (conditionTutorialFlag & stage) != 0 || notPlayed != 0;
+    return disableTutorial || (conditionTutorialFlag & stage) != 0;
 }
 
 void TutorialManager::SaveConditonTutorialState(uint64_t stage) {

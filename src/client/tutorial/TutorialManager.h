@@ -162,8 +162,6 @@ private:
     List<Ref<TutorialStepConfig>> queuedSteps;
 
     uint64_t conditionTutorialFlag = 0;
-    /// The stages that a table describes.
-    uint64_t tabledStages = 0;
     bool flagKnown = false;
     /// Every bit saved in this run, so that a second save before the first reply keeps the first bit.
     uint64_t savedStages = 0;

@@ -1,3 +1,6 @@
+#include "client/tutorial/MapTutorialBinders.h"
+#include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/playables/AnimationPlayables.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/KeeperWorkTutorialBinders.h"
 #include "client/tutorial/MapTutorialBinder.h"
@@ -10,7 +13,7 @@
 #include "engine/core/reflection/Type.h"
 #include "engine/input/HitTester.h"
 #include "engine/input/PointerDispatcher.h"
-#include "support/GameTest.h"
+#include "support/TutorialTest.h"
 
 namespace ostrel {
 namespace {
@@ -25,23 +28,12 @@ constexpr std::string_view tutoredPlayer = R"({
 
 constexpr uint64_t testStage = uint64_t{1} << 23;
 
-class MapTutorialBinders : public GameTest {
+class MapTutorialBinders : public TutorialTest {
 protected:
     /// A second engine, which the binders spawned afterwards find, with one table of one step.
     Ref<TutorialManager> Launch(GuideStepType step, std::string_view inventory = "") {
-        ProvideNewPlayer(ReplaceAll(std::string(tutoredPlayer), "INVENTORY", std::string(inventory)));
-        EXPECT_TRUE(LaunchGame());
-        Resources::Instance().Provide(
-            "TutorialTests/Stage",
-            Format(
-                R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [{{"stepType": "{1}", "checkPoint": true}}]}}}})",
-                testStage, step));
-        const Weak<SceneObject> layer = Spawn(
-            R"({"extends": "Game/Tutorial", "TutorialManager": {"tutorialConfigTables": ["TutorialTests/Stage"]}})");
-        const Ref<TutorialManager> tutorial = layer->Find<TutorialManager>();
-        tutorial->Init();
-        RunFrames(2);
-        return tutorial;
+        return LaunchWithTables(ReplaceAll(std::string(tutoredPlayer), "INVENTORY", std::string(inventory)),
+                                {{"Stage", OneStepTable(testStage, step)}});
     }
 
     /// A binder with a collider over the whole map, like those of the scene.
@@ -59,8 +51,15 @@ protected:
         return menu && menu->Enabled();
     }
 
+    /// The balloons over the enclosures are pressed through a tester of their own.
+    static bool BalloonsTakeTaps() {
+        return TileMapGridRoot::Instance()->displayZoneRoot->Find<HitTester>()->Enabled();
+    }
+
+    /// The map's own input, its bubbles and its balloons.
     static bool MapTakesInput() {
-        return !TileMapGridRoot::Instance()->disableInput && !TileMapGridRoot::Instance()->lockFocus;
+        const TileMapGridRoot& map = *TileMapGridRoot::Instance();
+        return !map.disableInput && !map.lockFocus && map.inputGraphics->Enabled() && BalloonsTakeTaps();
     }
 
     void TapCell(Vec2PosInt cell) {
@@ -173,6 +172,36 @@ TEST_F(MapTutorialBinders, ARepairEndedByTheBubblesOwnButtonEndsTheStepToo) {
     zone->EndFixCommand();
     RunFor(1);
     EXPECT_EQ(zone->CurDisplayZoneState(), ZoneState::Normal);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(MenuTakesInput());
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(testStage));
+}
+
+TEST_F(MapTutorialBinders, MarksStandUntilATapWithTheirHintAndThenGoWithIt) {
+    const Ref<TutorialManager> tutorial = Launch(GuideStepType::RawIndicatorHint);
+    Spawn(Format(R"({{"IndicatorTutorialBinder": {{"step": "RawIndicatorHint", "stage": {0}, "indicator": "Arrow",
+        "duration": 30, "toastHint": "Hint_Clicktogetraws", "indicatorPosInt": [{{"x": 24, "y": -4}}, {{"x": 26, "y": -4}}],
+        "inputCollider": "Input"}},
+        "children": [{{"name": "Input", "position": [0, 0, -25], "BoxCollider": {{"size": [200, 120]}}}},
+                     {{"name": "Arrow", "extends": "Game/TutorialArrow"}}]}})",
+                 testStage));
+    // The arrows that are shown move up and down.
+    const auto marks = [] { return Scene::Instance().FindAll<LightWeightAnimationPlayer>().Count(); };
+    const int before = marks();
+    tutorial->TryNotifyTutorial(GuideStepType::RawIndicatorHint, true, true, false);
+    RunFor(2);
+    EXPECT_EQ(marks(), before + 2);
+    EXPECT_TRUE(ToastController::Instance()->EnableMergeHint());
+    EXPECT_FALSE(MenuTakesInput());
+    EXPECT_FALSE(BalloonsTakeTaps()); // Else a tap on an order's balloon would open its box under the step.
+    EXPECT_TRUE(tutorial->InTutorial());
+
+    // Any tap ends the wait long before its time: the copies go, and the menu, the map and the hint are handed back.
+    TapCell({30, 3});
+    RunFor(0.5);
+    EXPECT_EQ(marks(), before);
+    EXPECT_FALSE(ToastController::Instance()->EnableMergeHint());
     EXPECT_FALSE(tutorial->InTutorial());
     EXPECT_TRUE(MenuTakesInput());
     EXPECT_TRUE(MapTakesInput());

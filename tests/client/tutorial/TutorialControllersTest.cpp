@@ -6,33 +6,15 @@
 #include "client/world/GameStateManager.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
-#include "engine/core/Reflect.h"
 #include "engine/input/Collider.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "server/state/records/PlayerMessage.h"
-#include "support/GameTest.h"
+#include "support/TutorialTest.h"
 
 namespace ostrel {
 namespace {
-
-/// Counts how often its step is played, and ends it at once.
-class AskedProbe final : public Component, public ITutorialBinder {
-    OSTREL_OBJECT(AskedProbe, Component)
-public:
-    void OnTriggerTutorial(Action completed) override {
-        ++triggered;
-        completed();
-    }
-    GuideStepType Step() const override { return step; }
-    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
-
-    GuideStepType step = GuideStepType::None;
-    int triggered = 0;
-};
-
-OSTREL_REFLECT(AskedProbe) {}
 
 // Only the opening, the first merges and the aviary are done, so that the scene's own steps keep still; the tables of
 // the test stand for the rest.
@@ -42,40 +24,19 @@ constexpr std::string_view newishPlayer = R"({
   "version": {"saveVersion": "1.0.5"}
 })";
 
-class TutorialControllers : public GameTest {
+class TutorialControllers : public TutorialTest {
 protected:
     /// The game, with an engine whose only tables are one stage for each of `steps`.
     Ref<TutorialManager> Launch(const List<std::pair<uint64_t, GuideStepType>>& steps) {
-        ProvideNewPlayer(std::string(newishPlayer));
-        EXPECT_TRUE(LaunchGame());
-        List<std::string> names;
+        List<std::pair<std::string, std::string>> tables;
         for (const auto& [stage, step] : steps) {
-            const std::string name = Format("ControllerTests/{0}", stage);
-            Resources::Instance().Provide(name, Format(R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [
-                {{"stepType": "{1}", "checkPoint": true}}]}}}})",
-                                                       stage, step));
-            names.Add(Format("\"{0}\"", name));
+            tables.Add({Format("{0}", stage), OneStepTable(stage, step)});
         }
-        const Weak<SceneObject> layer =
-            Spawn(Format(R"({{"extends": "Game/Tutorial", "TutorialManager": {{"tutorialConfigTables": [{0}]}}}})",
-                         Join(names, ", ")));
-        const Ref<TutorialManager> tutorial = layer->Find<TutorialManager>();
-        tutorial->Init();
-        RunFrames(2);
-        return tutorial;
+        return LaunchWithTables(newishPlayer, tables);
     }
 
-    /// Takes the place of the scene's own binder of `step`, if there is one.
-    Ref<AskedProbe> Probe(GuideStepType step) {
-        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-        if (const Ref<ITutorialBinder> own = tutorial->TutorialContainer().Get(step)) {
-            tutorial->UnregisterTutorialItem(*own);
-        }
-        const Ref<AskedProbe> probe = Spawn("{}")->Add<AskedProbe>();
-        probe->step = step;
-        TutorialManager::Instance()->RegisterTutorialItem(*probe);
-        return probe;
-    }
+    /// A probe that ends its step at once.
+    Ref<TutorialProbe> Probe(GuideStepType step) { return TutorialTest::Probe(step, true); }
 
     static PlayerHeartMessage& Hearts() { return *PlayerCharacter::Instance().PlayerMsg()->HeartState(); }
 };
@@ -101,7 +62,7 @@ TEST_F(TutorialControllers, AnIdThatNamesNothingLeavesItsControllerInertAndTakes
         R"("TouristVisitTutorialController": {"displayZoneItemID": "Zone_9"})",
         R"("FeedAnimalTutorialController": {"preMainMissionID": 1, "displayZoneItemID": "Zone_9"})",
     };
-    const Ref<AskedProbe> probe = Probe(GuideStepType::FogFocus1);
+    const Ref<TutorialProbe> probe = Probe(GuideStepType::FogFocus1);
     for (const std::string_view controller : controllers) {
         SCOPED_TRACE(controller);
         Spawn(Format("{{{0}}}", controller));
@@ -120,9 +81,9 @@ TEST_F(TutorialControllers, AConditionThatHoldsAtStartAsksAtOnceAndOneThatDoesNo
     const Ref<TutorialManager> tutorial = Launch({{65536, GuideStepType::RawIndicatorHint},
                                                   {131072, GuideStepType::SuperMerge},
                                                   {262144, GuideStepType::DailyMission}});
-    const Ref<AskedProbe> now = Probe(GuideStepType::RawIndicatorHint);
-    const Ref<AskedProbe> later = Probe(GuideStepType::SuperMerge);
-    const Ref<AskedProbe> afterSaved = Probe(GuideStepType::DailyMission);
+    const Ref<TutorialProbe> now = Probe(GuideStepType::RawIndicatorHint);
+    const Ref<TutorialProbe> later = Probe(GuideStepType::SuperMerge);
+    const Ref<TutorialProbe> afterSaved = Probe(GuideStepType::DailyMission);
     const int level = PlayerCharacter::Instance().EcologyLevel();
     Spawn(Format(R"({{"LevelTutorialController": {{"step": "RawIndicatorHint", "stage": 65536, "level": {0}}}}})",
                  level));
@@ -146,7 +107,7 @@ TEST_F(TutorialControllers, TheEnclosuresExpansionIsHeldUntilItsStageStarts) {
     Launch({{8192, GuideStepType::BoxFocus2}});
     const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
     ASSERT_TRUE(zone);
-    const Ref<AskedProbe> probe = Probe(GuideStepType::BoxFocus2);
+    const Ref<TutorialProbe> probe = Probe(GuideStepType::BoxFocus2);
     const int level = PlayerCharacter::Instance().EcologyLevel();
     Spawn(Format(R"({{"ExpandDisplayZoneTutorialController": {{"step": "BoxFocus2", "stage": 8192,
                      "level": {0}, "displayZoneItemID": "Zone_1", "targetLevel": {1}}}}})",
@@ -168,7 +129,7 @@ TEST_F(TutorialControllers, TheSecondHeartShopWaitsForTheFirstEvenWhenItHasBegun
     const Ref<TutorialManager> tutorial =
         Launch({{524288, GuideStepType::EnterAddHeart1}, {2097152, GuideStepType::EnterAddHeart2}});
     Preferences::Instance().SetString("SecondHeartShopTutorialController", "StartTutorial");
-    const Ref<AskedProbe> second = Probe(GuideStepType::EnterAddHeart2);
+    const Ref<TutorialProbe> second = Probe(GuideStepType::EnterAddHeart2);
     Spawn(R"({"SecondHeartShopTutorialController": {"step": "EnterAddHeart2", "stage": 2097152}})");
     RunFor(1);
     EXPECT_EQ(second->triggered, 0);
@@ -176,7 +137,7 @@ TEST_F(TutorialControllers, TheSecondHeartShopWaitsForTheFirstEvenWhenItHasBegun
 
     // The first, begun at an earlier launch, goes on at once and opens the heart shop's button.
     Preferences::Instance().SetString("FirstHeartShopTutorialController", "StartTutorial");
-    const Ref<AskedProbe> first = Probe(GuideStepType::EnterAddHeart1);
+    const Ref<TutorialProbe> first = Probe(GuideStepType::EnterAddHeart1);
     Spawn(R"({"FirstHeartShopTutorialController": {"step": "EnterAddHeart1", "stage": 524288}})");
     RunFor(1);
     EXPECT_EQ(first->triggered, 1);
@@ -214,7 +175,7 @@ TEST_F(TutorialControllers, TheSimpleHandShowsAtFourteenHeartsAndOnlyThenItsClic
 
 TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedAndOpensThePanel) {
     const Ref<TutorialManager> tutorial = Launch({{1024, GuideStepType::FeedAnimal_AnimalFocus1}});
-    const Ref<AskedProbe> focus = Probe(GuideStepType::FeedAnimal_AnimalFocus1);
+    const Ref<TutorialProbe> focus = Probe(GuideStepType::FeedAnimal_AnimalFocus1);
     const Ref<MainMissionItemModel> first = GameStateManager::Instance().TryGetMainMissionModel(1);
     ASSERT_EQ(first->State(), MissionState::Uncompleted);
     const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");

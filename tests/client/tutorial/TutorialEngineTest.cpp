@@ -5,36 +5,13 @@
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
 #include "client/world/items/TileMapItemModel.h"
-#include "engine/core/Reflect.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
-#include "support/GameTest.h"
+#include "support/TutorialTest.h"
 
 namespace ostrel {
 namespace {
-
-/// Plays a step when the test says so: it keeps the engine's completion and counts what it is asked.
-class StepProbe final : public Component, public ITutorialBinder {
-    OSTREL_OBJECT(StepProbe, Component)
-public:
-    void OnTriggerTutorial(Action completed) override {
-        ++triggered;
-        completion = std::move(completed);
-    }
-    void OnClick() override { ++clicks; }
-    GuideStepType Step() const override { return step; }
-    bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
-
-    void Complete() { std::exchange(completion, nullptr)(); }
-
-    GuideStepType step = GuideStepType::None;
-    int triggered = 0;
-    int clicks = 0;
-    Action completion;
-};
-
-OSTREL_REFLECT(StepProbe) {}
 
 // The stages of the real tables are complete for this player, so only the test's own engine plays.
 constexpr std::string_view tutoredPlayer = R"({
@@ -47,39 +24,11 @@ constexpr uint64_t fog = 16;
 constexpr uint64_t collect = 32;
 constexpr uint64_t box = 64;
 
-class Tutorial : public GameTest {
+class Tutorial : public TutorialTest {
 protected:
-    /// A second engine, which replaces the scene's as the one that binders find, with these tables.
     Ref<TutorialManager> LaunchWithTables(const List<std::pair<std::string, std::string>>& tables) {
-        ProvideNewPlayer(std::string(tutoredPlayer));
-        EXPECT_TRUE(LaunchGame());
-        List<std::string> names;
-        for (const auto& [name, json] : tables) {
-            Resources::Instance().Provide("TutorialTests/" + name, json);
-            names.Add(Format("\"TutorialTests/{0}\"", name));
-        }
-        const Weak<SceneObject> layer =
-            Spawn(Format(R"({{"extends": "Game/Tutorial", "TutorialManager": {{"tutorialConfigTables": [{0}]}}}})",
-                         Join(names, ", ")));
-        const Ref<TutorialManager> tutorial = layer->Find<TutorialManager>();
-        tutorial->Init();
-        RunFrames(2);
-        return tutorial;
+        return TutorialTest::LaunchWithTables(tutoredPlayer, tables);
     }
-
-    Ref<StepProbe> Probe(GuideStepType step) {
-        const Ref<StepProbe> probe = Spawn("{}")->Add<StepProbe>();
-        probe->step = step;
-        TutorialManager::Instance()->RegisterTutorialItem(*probe);
-        return probe;
-    }
-
-    static std::string Table(uint64_t stage, std::string steps) {
-        return Format(R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [{1}]}}}})", stage, steps);
-    }
-
-    /// A tap on the middle of the tutorial's layer.
-    void TapLayer(const TutorialManager& tutorial) { Tap(ScreenPointOf(tutorial.circleMask)); }
 };
 
 TEST_F(Tutorial, TwoSavesBeforeTheFirstReplyKeepBothStages) {
@@ -102,7 +51,7 @@ TEST_F(Tutorial, AMissingDialogueEndsItsPhaseAndTheChainGoesOn) {
     const Ref<TutorialManager> tutorial = LaunchWithTables({{"Talk", Table(fog, R"(
         {"stepType": "Dialogue_1", "introStep": 16, "dialogueID": "NoSuchDialogue"},
         {"stepType": "FogFocus1", "checkPoint": true})")}});
-    const Ref<StepProbe> focus = Probe(GuideStepType::FogFocus1);
+    const Ref<TutorialProbe> focus = Probe(GuideStepType::FogFocus1);
     EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::Dialogue_1, true, true, false));
     RunFor(0.7);
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("NoSuchDialogue")));
@@ -122,7 +71,7 @@ TEST_F(Tutorial, AMissingDialogueEndsItsPhaseAndTheChainGoesOn) {
 TEST_F(Tutorial, OnlyTheInteractionTakesATapAndABinderThatGoesGivesTheInputBack) {
     const Ref<TutorialManager> tutorial =
         LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "UnlockFog1", "introStep": 9, "checkPoint": true})")}});
-    Ref<StepProbe> button = Probe(GuideStepType::UnlockFog1);
+    Ref<TutorialProbe> button = Probe(GuideStepType::UnlockFog1);
     tutorial->TryNotifyTutorial(GuideStepType::UnlockFog1, true, true, false);
     RunFor(0.7);
     ASSERT_TRUE(tutorial->contentPanel->Active());
@@ -166,10 +115,10 @@ TEST_F(Tutorial, TheQueueRefusesRepeatsPutsImportantStepsFirstAndChainsAcrossTab
         {"Box", Table(256, R"({"stepType": "BoxFocus1", "important": true})")},
     });
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("TutorialTests/Empty")));
-    const Ref<StepProbe> fogFocus = Probe(GuideStepType::FogFocus1);
-    const Ref<StepProbe> collectTile = Probe(GuideStepType::CollectTile);
-    const Ref<StepProbe> boxFocus = Probe(GuideStepType::BoxFocus1);
-    const Ref<StepProbe> boxOpen = Probe(GuideStepType::BoxOpen1);
+    const Ref<TutorialProbe> fogFocus = Probe(GuideStepType::FogFocus1);
+    const Ref<TutorialProbe> collectTile = Probe(GuideStepType::CollectTile);
+    const Ref<TutorialProbe> boxFocus = Probe(GuideStepType::BoxFocus1);
+    const Ref<TutorialProbe> boxOpen = Probe(GuideStepType::BoxOpen1);
 
     EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
     EXPECT_FALSE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));

@@ -1,0 +1,9 @@
+#include "support/TutorialTest.h"
+
+#include "engine/core/Reflect.h"
+
+namespace ostrel {
+
+OSTREL_REFLECT(TutorialProbe) {}
+
+} // namespace ostrel
