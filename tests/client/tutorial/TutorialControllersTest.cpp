@@ -27,12 +27,13 @@ constexpr std::string_view newishPlayer = R"({
 class TutorialControllers : public TutorialTest {
 protected:
     /// The game, with an engine whose only tables are one stage for each of `steps`.
-    Ref<TutorialManager> Launch(const List<std::pair<uint64_t, GuideStepType>>& steps) {
+    Ref<TutorialManager> Launch(const List<std::pair<uint64_t, GuideStepType>>& steps,
+                                std::string_view player = newishPlayer) {
         List<std::pair<std::string, std::string>> tables;
         for (const auto& [stage, step] : steps) {
             tables.Add({Format("{0}", stage), OneStepTable(stage, step)});
         }
-        return LaunchWithTables(newishPlayer, tables);
+        return LaunchWithTables(player, tables);
     }
 
     /// A probe that ends its step at once.
@@ -42,13 +43,23 @@ protected:
 };
 
 TEST_F(TutorialControllers, AnIdThatNamesNothingLeavesItsControllerInertAndTakesNoLock) {
+    // Every other stage is done, so that no controller of the scene holds a mission or a zone.
+    constexpr std::string_view player = R"({
+      "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+      "state": {"TutorialFlag": 8385519},
+      "version": {"saveVersion": "1.0.5"}
+    })";
     Launch({{16, GuideStepType::FogFocus1},
             {1024, GuideStepType::FeedAnimal_AnimalFocus1},
-            {2048, GuideStepType::TouristVisit_HintBubble}});
+            {2048, GuideStepType::TouristVisit_HintBubble}},
+           player);
     const Ref<MainMissionItemModel> held = GameStateManager::Instance().TryGetMainMissionModel(2);
     ASSERT_TRUE(held);
     const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
     ASSERT_TRUE(zone);
+    // The scene's own controllers are not under test: what they hold is let go.
+    held->LockPending = false;
+    zone->lock1To2Fix = false;
     const std::string_view controllers[] = {
         R"("MissionStateTutorialController": {"step": "FogFocus1", "stage": 16, "mainMissionID": 999})",
         R"("OpenBox2TutorialController": {"step": "FogFocus1", "stage": 16, "mainMissionID": 999,

@@ -41,9 +41,9 @@ TEST_F(Tutorial, TwoSavesBeforeTheFirstReplyKeepBothStages) {
     RunFrames(2);
     EXPECT_EQ(tutorial->ConditionTutorialFlag(), 3 | fog | collect);
 
-    // A stage that is known to be complete is not sent again, and one without a table counts as complete.
+    // A stage that is known to be complete is not sent again, and one not yet saved is not complete.
     tutorial->SaveConditonTutorialState(fog);
-    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(box));
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(box));
     EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(ConditionTutorialStage::None));
 }
 
