@@ -171,5 +171,39 @@ TEST_F(MapItemsTest, LiftedFogSparesOtherAreasAndObstaclesHoldTheGroundBehindThe
     ExpectSettled();
 }
 
+TEST_F(MapItemsTest, GroundUnderACloudWaitsForThatCloudWhateverLiftsBeside) {
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const auto fogOf = [](Vec2PosInt cell) {
+        const auto mark = Layers().GetPositionProperty(cell, InformationType::FogPutNotOverrite);
+        return mark ? mark->itemID : std::string();
+    };
+    // Walled-in ground at the edge of one cloud, touching the next one.
+    const List<Vec2PosInt> walledIn = Layers().GetAllBlockedPutNotOverrite();
+    Vec2PosInt edge;
+    std::string neighbour;
+    for (const Vec2PosInt cell : walledIn) {
+        for (const Vec2PosInt side : Vec2PosIntEx::Around4PosInt(cell)) {
+            if (!fogOf(side).empty() && fogOf(side) != fogOf(cell)) {
+                edge = cell;
+                neighbour = fogOf(side);
+            }
+        }
+    }
+    ASSERT_FALSE(neighbour.empty());
+    const std::string own = fogOf(edge);
+    const List<Vec2PosInt> behindEdge = walledIn.Where([&](Vec2PosInt cell) { return fogOf(cell) == own; });
+
+    Server().UnlockTileMap(neighbour);
+    RunFor(1);
+    EXPECT_TRUE(behindEdge.All([](Vec2PosInt cell) { return Map().GetBlocked(cell); }));
+
+    // Now the open meadow beside it is all that walled it in on that side.
+    Server().UnlockTileMap(own);
+    RunFor(1);
+    EXPECT_TRUE(behindEdge.All([](Vec2PosInt cell) { return !Map().GetBlocked(cell); }));
+    ExpectSettled();
+}
+
 } // namespace
 } // namespace ostrel
