@@ -23,7 +23,7 @@ namespace {
 
 /// Clouds that can be lifted are lit warm by the sun. They stay opaque and keep their size: their puffs overlap, so a
 /// thinner cloud shows a lattice, and a smaller one lets what stands under its edge show.
-constexpr Color unlockableColor{1, 0.98f, 0.9f, 1};
+constexpr Color unlockableColor{1, 0.985f, 0.94f, 1};
 constexpr float cloudScale = 0.5f;
 
 bool IsOpen(const Ref<MissionItemModel>& mission) {
