@@ -102,14 +102,14 @@ CLOUD_HEIGHT = 0.1
 CLOUD_DEPTH = 1
 
 # A puff as Sprites/Island.json draws it, in its pixels with y up from its pivot: two ellipses, (x, y, rx, ry). A cell
-# is a diamond 104 of them wide and 52 high, and a puff is box 150 by 110 with its pivot at (0.5, 0.52).
+# is a diamond 104 of them wide and 52 high, and a puff's box is 150 by 110 with its pivot at (0.5, 0.52).
 PUFF = ((0, -7.2, 53, 33), (0, 4.8, 55, 35))
 PUFF_BOX = (150, 110)
 PUFF_PIVOT = (0.5, 0.52)
 HALF_CELL = (52, 26)
 # The middle of the box, about which a puff is scaled, from the pivot.
 PUFF_MIDDLE = (0, (0.5 - PUFF_PIVOT[1]) * PUFF_BOX[1])
-# Each side of a cell as its neighbour, the outward normal of that edge of the diamond, and its distance.
+# Each side neighbour of a cell, and the outward normal of the edge of the diamond that it shares.
 SIDE_EDGES = {(1, 0): (1, 2), (0, 1): (-1, 2), (-1, 0): (-1, -2), (0, -1): (1, -2)}
 # Each corner neighbour, as the direction of the shared vertex and its distance.
 CORNER_VERTICES = {(1, 1): ((0, 1), HALF_CELL[1]), (1, -1): ((1, 0), HALF_CELL[0]),
