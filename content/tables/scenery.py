@@ -181,17 +181,22 @@ def edge_puff(base, open_sides):
     return name
 
 
-def cloud_tiles(cloud, other_clouds):
-    """A patch for each cell: inside, one of the plain puffs; on the edge, one pulled in off the open ground."""
+def cloud_tiles(cloud, other_clouds, ground):
+    """A patch for each cell: inside, one of the plain puffs; beside the ground where items stand, one pulled in off
+    it. Over paths and lawn a cloud may spill, and so it hides the fences of an enclosure under it."""
     patches = {}
     for x, y in sorted(cloud):
-        open_sides = tuple((side, INTO_NEXT_CLOUD if (x + side[0], y + side[1]) in other_clouds else 0)
-                           for side in NEIGHBOURS if (x + side[0], y + side[1]) not in cloud)
+        beside = [(side, (x + side[0], y + side[1])) for side in NEIGHBOURS]
+        open_sides = tuple((side, INTO_NEXT_CLOUD if place in other_clouds else 0)
+                           for side, place in beside if place not in cloud and place in ground)
         front = (x - 1, y) not in cloud or (x, y - 1) not in cloud
-        if not open_sides:
-            sprites = ("Cloud",) * 5 + ("Cloud_Billow",)
+        base = "Cloud_Edge" if front else "Cloud"
+        if open_sides:
+            sprites = (edge_puff(base, open_sides),)
+        elif front:
+            sprites = (base,)
         else:
-            sprites = (edge_puff("Cloud_Edge" if front else "Cloud", open_sides),)
+            sprites = ("Cloud",) * 5 + ("Cloud_Billow",)
         patches.setdefault(sprites, set()).add((x, y))
     return [(places, *sprites) for sprites, places in patches.items()]
 
@@ -202,6 +207,7 @@ for number, (places, _, _) in enumerate(FOGS, 1):
     middle_x, middle_y = (left + right + 1) // 2, (bottom + top + 1) // 2
     cloud = {(x - middle_x, y - middle_y) for x, y in places}
     other_clouds = {(x - middle_x, y - middle_y) for other, _, _ in FOGS if other is not places for x, y in other}
+    ground = {(x - middle_x, y - middle_y) for x, y in meadow}
     outline = [position(x - middle_x - 0.5, y - middle_y - 0.5)[:2]
                for x, y in ((left, bottom), (right + 1, bottom), (right + 1, top + 1), (left, top + 1))]
     outline[2][1] += CLOUD_HEIGHT
@@ -209,4 +215,4 @@ for number, (places, _, _) in enumerate(FOGS, 1):
         "extends": "Entity/Ostrel/Entity_Fog", "position": [*position(middle_x - 0.5, middle_y - 0.5)[:2], CLOUD_DEPTH],
         "PolygonCollider": {"points": outline},
         "children": [{"name": "Clouds", "Grid": {"cellSize": [2, 1]},
-                      "TileMap": tile_map(*cloud_tiles(cloud, other_clouds))}]}
+                      "TileMap": tile_map(*cloud_tiles(cloud, other_clouds, ground))}]}
