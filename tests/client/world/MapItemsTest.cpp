@@ -149,10 +149,24 @@ TEST_F(MapItemsTest, LiftedFogSparesOtherAreasAndObstaclesHoldTheGroundBehindThe
             return Layers().Has(Map().EntityPosIntToPathPosInt(cell), InformationType::FogPathNotOverrite);
         });
     };
+    const auto shownUnder = [](const LockFogItemModel& area) {
+        List<bool> shown;
+        for (const Vec2PosInt cell : area.Blocks()) {
+            if (const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell)) {
+                shown.Add(item->OstrelTileMapEntity()->Node().Scale() != Vector2(0, 0));
+            }
+        }
+        return shown;
+    };
+    ASSERT_FALSE(shownUnder(*areas[0]).IsEmpty());
+    EXPECT_THAT(shownUnder(*areas[0]), testing::Each(false)) << "nothing shows through a cloud";
+
     Server().UnlockTileMap(areas[0]->ItemID());
     RunFor(1);
     EXPECT_FALSE(walkersAreKeptOut(*areas[0]));
     EXPECT_TRUE(walkersAreKeptOut(*areas[1]));
+    EXPECT_THAT(shownUnder(*areas[0]), testing::Each(true));
+    EXPECT_THAT(shownUnder(*areas[1]), testing::Each(false));
 
     const Vec2PosInt walledIn = Layers().GetAllBlockedPutNotOverrite().First();
     Server().UnlockTileMap(Layers().GetPositionProperty(walledIn, InformationType::FogPutNotOverrite)->itemID);
