@@ -7,7 +7,9 @@ sprites = documents["Sprites/Cast"] = {}
 
 # How large a level stands on the map; it matches the frames of the item pictures.
 SCALE_BY_LEVEL = {4: 0.74, 5: 0.81, 6: 0.87, 7: 0.94, 8: 1.0, 9: 1.07}
-ENCLOSURE_ZOOM = 1.45
+# In an enclosure every animal has a block of its own, which the higher levels would outgrow at their size on the map
+# (a crowned macaw's crown rose over the back fence): from level 5 they grow only a little.
+ENCLOSURE_SCALE_BY_LEVEL = {4: 1.07, 5: 1.1, 6: 1.12, 7: 1.13, 8: 1.14, 9: 1.16}
 
 
 def species(ids, stem, top, parts, **joints):
@@ -17,7 +19,8 @@ def species(ids, stem, top, parts, **joints):
         pip = {"sprite": f"Pip{level}", "position": [33, 6], "scale": 0.81 / scale}
         rig = {"extends": "Skeleton/Animal"}
         documents[f"Skeleton/Animals/{ids[level]}"] = {**rig, "scale": scale, "bones": {**bones, "pip": pip}}
-        documents[f"Skeleton/Animals/{ids[level]}_Shown"] = {**rig, "scale": scale * ENCLOSURE_ZOOM, "bones": bones}
+        documents[f"Skeleton/Animals/{ids[level]}_Shown"] = {**rig, "scale": ENCLOSURE_SCALE_BY_LEVEL[level],
+                                                             "bones": bones}
 
 
 species(PARROT, "Parrot", 8, ("Tail", "Body", "Wing", "Head"))

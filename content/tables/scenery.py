@@ -101,12 +101,113 @@ CLOUD_HEIGHT = 0.1
 # Behind the items on open ground, and in front of those that it hides.
 CLOUD_DEPTH = 1
 
+# A puff as Sprites/Island.json draws it, in its pixels with y up from its pivot: two ellipses, (x, y, rx, ry). A cell
+# is a diamond 104 of them wide and 52 high, and a puff's box is 150 by 110 with its pivot at (0.5, 0.52).
+PUFF = ((0, -7.2, 53, 33), (0, 4.8, 55, 35))
+PUFF_BOX = (150, 110)
+PUFF_PIVOT = (0.5, 0.52)
+HALF_CELL = (52, 26)
+# The middle of the box, about which a puff is scaled, from the pivot.
+PUFF_MIDDLE = (0, (0.5 - PUFF_PIVOT[1]) * PUFF_BOX[1])
+# Each side neighbour of a cell, and the outward normal of the edge of the diamond that it shares.
+SIDE_EDGES = {(1, 0): (1, 2), (0, 1): (-1, 2), (-1, 0): (-1, -2), (0, -1): (1, -2)}
+# Each corner neighbour, as the direction of the shared vertex and its distance.
+CORNER_VERTICES = {(1, 1): ((0, 1), HALF_CELL[1]), (1, -1): ((1, 0), HALF_CELL[0]),
+                   (-1, -1): ((0, -1), HALF_CELL[1]), (-1, 1): ((-1, 0), HALF_CELL[0])}
+# A puff that would have to move further than this to stay on its cell is made smaller instead.
+LONGEST_PULL = 24
+# How far a puff may reach over the edge into the next cloud's ground, so that the two meet. Once that cloud has
+# lifted, this much of a cloud lies on open ground, where it is less than the dents between the puffs.
+INTO_NEXT_CLOUD = 14
+
+
+def unit(x, y):
+    length = (x * x + y * y) ** 0.5
+    return x / length, y / length
+
+
+def edge_limits(open_sides):
+    """The half planes, as (normal, distance), that a puff on a cell with these neighbours must keep within. A
+    neighbour is (side, slack), the slack being how far the puff may reach over the edge."""
+    limits = []
+    for side, slack in open_sides:
+        if side in SIDE_EDGES:
+            normal = unit(*SIDE_EDGES[side])
+            limits.append((normal, abs(normal[1]) * HALF_CELL[1] + slack))
+        else:
+            direction, distance = CORNER_VERTICES[side]
+            limits.append((direction, distance + slack))
+    return limits
+
+
+def reach(normal, scale, shift):
+    """How far the puff reaches along the normal."""
+    nx, ny = normal
+    furthest = -1e9
+    for x, y, rx, ry in PUFF:
+        cx = PUFF_MIDDLE[0] + (x - PUFF_MIDDLE[0]) * scale + shift[0]
+        cy = PUFF_MIDDLE[1] + (y - PUFF_MIDDLE[1]) * scale + shift[1]
+        furthest = max(furthest, nx * cx + ny * cy + scale * ((rx * nx) ** 2 + (ry * ny) ** 2) ** 0.5)
+    return furthest
+
+
+def pulled_in(open_sides):
+    """The scale and the shift that keep a puff off the open cells around it."""
+    limits = edge_limits(open_sides)
+    for scale in (1.0, 0.9, 0.8, 0.7):
+        shift = [0.0, 0.0]
+        for _ in range(60):
+            for normal, distance in limits:
+                over = reach(normal, scale, shift) - distance
+                if over > 0:
+                    shift[0] -= normal[0] * over
+                    shift[1] -= normal[1] * over
+        if (shift[0] ** 2 + shift[1] ** 2) ** 0.5 <= LONGEST_PULL:
+            break
+    return scale, (round(shift[0], 1), round(shift[1], 1))
+
+
+cloud_sprites = documents["Sprites/Clouds"] = {}
+NEIGHBOURS = (*SIDE_EDGES, *CORNER_VERTICES)
+
+
+def edge_puff(base, open_sides):
+    """A puff of the kind `base` that stays on its own cell, named after its neighbours of other ground."""
+    name = base + "_In" + "".join(str(NEIGHBOURS.index(side)) + ("c" if slack else "") for side, slack in open_sides)
+    if name not in cloud_sprites:
+        scale, (dx, dy) = pulled_in(open_sides)
+        pivot = [round(PUFF_PIVOT[0] - dx / PUFF_BOX[0], 4), round(PUFF_PIVOT[1] - dy / PUFF_BOX[1], 4)]
+        cloud_sprites[name] = {"extends": base, "pivot": pivot, **({"scale": scale} if scale < 1 else {})}
+    return name
+
+
+def cloud_tiles(cloud, other_clouds, ground):
+    """A patch for each cell: inside, one of the plain puffs; beside the ground where items stand, one pulled in off
+    it. Over paths and lawn a cloud may spill, and so it hides the fences of an enclosure under it."""
+    patches = {}
+    for x, y in sorted(cloud):
+        beside = [(side, (x + side[0], y + side[1])) for side in NEIGHBOURS]
+        open_sides = tuple((side, INTO_NEXT_CLOUD if place in other_clouds else 0)
+                           for side, place in beside if place not in cloud and place in ground)
+        front = (x - 1, y) not in cloud or (x, y - 1) not in cloud
+        base = "Cloud_Edge" if front else "Cloud"
+        if open_sides:
+            sprites = (edge_puff(base, open_sides),)
+        elif front:
+            sprites = (base,)
+        else:
+            sprites = ("Cloud",) * 5 + ("Cloud_Billow",)
+        patches.setdefault(sprites, set()).add((x, y))
+    return [(places, *sprites) for sprites, places in patches.items()]
+
+
 for number, (places, _, _) in enumerate(FOGS, 1):
     left, bottom = corner(places)
     right, top = max(x for x, _ in places), max(y for _, y in places)
     middle_x, middle_y = (left + right + 1) // 2, (bottom + top + 1) // 2
     cloud = {(x - middle_x, y - middle_y) for x, y in places}
-    front = {(x, y) for x, y in cloud if not {(x - 1, y), (x, y - 1)} <= cloud}
+    other_clouds = {(x - middle_x, y - middle_y) for other, _, _ in FOGS if other is not places for x, y in other}
+    ground = {(x - middle_x, y - middle_y) for x, y in meadow}
     outline = [position(x - middle_x - 0.5, y - middle_y - 0.5)[:2]
                for x, y in ((left, bottom), (right + 1, bottom), (right + 1, top + 1), (left, top + 1))]
     outline[2][1] += CLOUD_HEIGHT
@@ -114,4 +215,4 @@ for number, (places, _, _) in enumerate(FOGS, 1):
         "extends": "Entity/Ostrel/Entity_Fog", "position": [*position(middle_x - 0.5, middle_y - 0.5)[:2], CLOUD_DEPTH],
         "PolygonCollider": {"points": outline},
         "children": [{"name": "Clouds", "Grid": {"cellSize": [2, 1]},
-                      "TileMap": tile_map((cloud, *["Cloud"] * 5, "Cloud_Billow"), (front, "Cloud_Edge"))}]}
+                      "TileMap": tile_map(*cloud_tiles(cloud, other_clouds, ground))}]}

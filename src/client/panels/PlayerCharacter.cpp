@@ -90,12 +90,16 @@ void PlayerCharacter::OnHeartChanged(Object&, PropertyName name) {
 }
 
 void PlayerCharacter::OnHealthyTreeChanged(Object&, PropertyName name) {
-    if (name == "HealthyValue") {
+    if (name == "HealthyValue" && !lockPlayerData) {
         NotifyPropertyChanged(name);
     }
 }
 
 void PlayerCharacter::OnEcologyTreeChanged(Object&, PropertyName name) {
+    // Like the other counters, the level bar waits for the reward that flies to it.
+    if (lockPlayerData) {
+        return;
+    }
     if (name == "EcologyLevel") {
         NotifyPropertyChanged(name);
     }

@@ -1,4 +1,6 @@
 #include "client/tilemap/TileMapGridRoot.h"
+
+#include "client/tilemap/GridInformationSimplify.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "server/state/TimeService.h"
 
@@ -90,12 +92,18 @@ std::optional<Vec2PosInt> TileMapGridRoot::NearestCanSampLinkPathableTile(std::s
         mask |= Surface().AreaMask(gateAreaName);
     }
 
+    const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
     std::optional<Vec2PosInt> nearest;
     float leastDistance = std::numeric_limits<float>::infinity();
     for (const Vec2PosInt tile : links[link].LinkTiles) {
         const Vector3 center = PathCellCenter(tile);
         const float distance = Distance(center, pos);
-        if (distance < leastDistance && GetPathble(tile) && NavMesh().Nearest(center, samplePositionMaxDis, mask)) {
+        // A crossing under a cloud, or walled in, cannot be reached over the cells, and a keeper who aimed at it would
+        // stand still for ever.
+        const bool isClosed = layers->Has(tile, InformationType::FogPathNotOverrite) ||
+                              layers->Has(tile, InformationType::BlockedPathNotOverrite);
+        if (distance < leastDistance && GetPathble(tile) && !isClosed &&
+            NavMesh().Nearest(center, samplePositionMaxDis, mask)) {
             nearest = tile;
             leastDistance = distance;
         }

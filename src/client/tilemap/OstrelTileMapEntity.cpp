@@ -125,6 +125,8 @@ void OstrelTileMapEntity::RefreshEffectList() {
     for (const Weak<SceneObject>& effect : effectList) {
         effect->SetActive(!data->BeFog() && !data->Blocked());
     }
+    // What the clouds cover is not shown at all, not even a tall top above their edge.
+    Node().SetLocalScale(data->BeFog() ? Vector2(0, 0) : Vector2(1, 1));
 }
 
 void OstrelTileMapEntity::SetShadow(bool shown) {

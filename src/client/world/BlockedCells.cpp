@@ -55,12 +55,14 @@ List<Vec2PosInt> CellsBordering(const List<Vec2PosInt>& area) {
     return border;
 }
 
-/// Floods outward over the blocked cells, as far as an obstacle or the fog.
+/// Floods outward over the blocked cells, as far as an obstacle or the fog. A seed under a cloud that is still there
+/// waits for it: every run seeds it again, and the run that its own cloud's lifting starts opens it.
 void ReleaseBlockeds(List<Vec2PosInt> waiting) {
     const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
     while (!waiting.IsEmpty()) {
         const Vec2PosInt cell = waiting.TakeLast();
-        if (!layers->ErasePositionProperty(cell, InformationType::BlockedPutNotOverrite)) {
+        if (layers->Has(cell, InformationType::FogPutNotOverrite) ||
+            !layers->ErasePositionProperty(cell, InformationType::BlockedPutNotOverrite)) {
             continue;
         }
         const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell);

@@ -149,10 +149,24 @@ TEST_F(MapItemsTest, LiftedFogSparesOtherAreasAndObstaclesHoldTheGroundBehindThe
             return Layers().Has(Map().EntityPosIntToPathPosInt(cell), InformationType::FogPathNotOverrite);
         });
     };
+    const auto shownUnder = [](const LockFogItemModel& area) {
+        List<bool> shown;
+        for (const Vec2PosInt cell : area.Blocks()) {
+            if (const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell)) {
+                shown.Add(item->OstrelTileMapEntity()->Node().Scale() != Vector2(0, 0));
+            }
+        }
+        return shown;
+    };
+    ASSERT_FALSE(shownUnder(*areas[0]).IsEmpty());
+    EXPECT_THAT(shownUnder(*areas[0]), testing::Each(false)) << "nothing shows through a cloud";
+
     Server().UnlockTileMap(areas[0]->ItemID());
     RunFor(1);
     EXPECT_FALSE(walkersAreKeptOut(*areas[0]));
     EXPECT_TRUE(walkersAreKeptOut(*areas[1]));
+    EXPECT_THAT(shownUnder(*areas[0]), testing::Each(true));
+    EXPECT_THAT(shownUnder(*areas[1]), testing::Each(false));
 
     const Vec2PosInt walledIn = Layers().GetAllBlockedPutNotOverrite().First();
     Server().UnlockTileMap(Layers().GetPositionProperty(walledIn, InformationType::FogPutNotOverrite)->itemID);
@@ -168,6 +182,40 @@ TEST_F(MapItemsTest, LiftedFogSparesOtherAreasAndObstaclesHoldTheGroundBehindThe
     EXPECT_FALSE(Map().GetBlocked(walledIn));
     EXPECT_FALSE(Layers().Has(Map().EntityPosIntToPathPosInt(walledIn), InformationType::BlockedPathNotOverrite));
     EXPECT_FALSE(Layers().GetAllBlockedPutNotOverrite().IsEmpty()) << "other ground is still walled in";
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, GroundUnderACloudWaitsForThatCloudWhateverLiftsBeside) {
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const auto fogOf = [](Vec2PosInt cell) {
+        const auto mark = Layers().GetPositionProperty(cell, InformationType::FogPutNotOverrite);
+        return mark ? mark->itemID : std::string();
+    };
+    // Walled-in ground at the edge of one cloud, touching the next one.
+    const List<Vec2PosInt> walledIn = Layers().GetAllBlockedPutNotOverrite();
+    Vec2PosInt edge;
+    std::string neighbour;
+    for (const Vec2PosInt cell : walledIn) {
+        for (const Vec2PosInt side : Vec2PosIntEx::Around4PosInt(cell)) {
+            if (!fogOf(side).empty() && fogOf(side) != fogOf(cell)) {
+                edge = cell;
+                neighbour = fogOf(side);
+            }
+        }
+    }
+    ASSERT_FALSE(neighbour.empty());
+    const std::string own = fogOf(edge);
+    const List<Vec2PosInt> behindEdge = walledIn.Where([&](Vec2PosInt cell) { return fogOf(cell) == own; });
+
+    Server().UnlockTileMap(neighbour);
+    RunFor(1);
+    EXPECT_TRUE(behindEdge.All([](Vec2PosInt cell) { return Map().GetBlocked(cell); }));
+
+    // Now the open meadow beside it is all that walled it in on that side.
+    Server().UnlockTileMap(own);
+    RunFor(1);
+    EXPECT_TRUE(behindEdge.All([](Vec2PosInt cell) { return !Map().GetBlocked(cell); }));
     ExpectSettled();
 }
 

@@ -54,6 +54,15 @@ TEST_F(KeeperWalkTest, AKeeperLeavesTheCellForThePathsAndTakesAnotherOnReturning
     ExpectSettled();
 }
 
+TEST_F(KeeperWalkTest, AKeeperBesideACloudLeavesByTheNearestCrossingThatItCanReach) {
+    // Of the crossings to the paths, the nearest lies deep under the clouds above.
+    Play({"", "", "", "", "", "", "K"});
+    ASSERT_TRUE(Map().GetBeFog(At(6, 10)));
+    WalkTo(Center(8, 3));
+    EXPECT_TRUE(Keeper()->LocalOnPath());
+    ExpectSettled();
+}
+
 TEST_F(KeeperWalkTest, AnIdleKeeperStrollsAboutAndStaysOnWalkableGround) {
     keepersWander = true;
     Play({"Kp.p.p", ".p.p.p"});
