@@ -21,10 +21,10 @@ namespace ostrel {
 
 namespace {
 
-/// Clouds that can be lifted are lit warm by the sun. They stay opaque and keep their size: their puffs overlap, so a
-/// thinner cloud shows a lattice, and a smaller one lets what stands under its edge show.
-constexpr Color unlockableColor{1, 0.985f, 0.94f, 1};
-constexpr float cloudScale = 0.5f;
+/// Clouds that can be lifted are thinner and smaller.
+constexpr float unlockableAlpha = 0.65f;
+constexpr float unlockableScale = 0.44f;
+constexpr float lockedScale = 0.5f;
 
 bool IsOpen(const Ref<MissionItemModel>& mission) {
     return mission && mission->IsOpen();
@@ -209,11 +209,12 @@ void LockFogItemModel::SetShowInfo(bool value) {
 }
 
 Color LockFogItemModel::FogColor() const {
-    return CanUnlock() ? unlockableColor : Color::White();
+    return {1, 1, 1, CanUnlock() ? unlockableAlpha : 1};
 }
 
 Vector3 LockFogItemModel::FogScale() const {
-    return {cloudScale, cloudScale, 1};
+    const float scale = CanUnlock() ? unlockableScale : lockedScale;
+    return {scale, scale, 1};
 }
 
 LockFogItemModel::LockReason LockFogItemModel::GetLockReason(Ref<MissionItemModel>& mission) const {
