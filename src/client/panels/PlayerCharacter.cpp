@@ -90,16 +90,12 @@ void PlayerCharacter::OnHeartChanged(Object&, PropertyName name) {
 }
 
 void PlayerCharacter::OnHealthyTreeChanged(Object&, PropertyName name) {
-    if (name == "HealthyValue" && !lockPlayerData) {
+    if (name == "HealthyValue") {
         NotifyPropertyChanged(name);
     }
 }
 
 void PlayerCharacter::OnEcologyTreeChanged(Object&, PropertyName name) {
-    // Like the other counters, the level bar waits for the reward that flies to it.
-    if (lockPlayerData) {
-        return;
-    }
     if (name == "EcologyLevel") {
         NotifyPropertyChanged(name);
     }

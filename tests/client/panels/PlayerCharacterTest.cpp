@@ -40,16 +40,15 @@ TEST_F(PlayerModel, TheLockHoldsTheCountersStillUntilItIsLifted) {
     EXPECT_THAT(Push([](Player& player) { player.SetGold(9); }), ElementsAre());
     EXPECT_THAT(Push([](Player& player) { player.HeartState()->SetAmount(3); }), ElementsAre());
     EXPECT_THAT(Push([](Player& player) { player.HeartState()->SetCapacity(80); }), ElementsAre("ViewHeart"));
-    EXPECT_THAT(Push([](Player& player) { player.EcologyTreeState()->SetEcologyValue(12); }), ElementsAre());
-    EXPECT_THAT(Push([](Player& player) { player.HealthyTreeState()->SetHealthyValue(4); }), ElementsAre());
+    // The trees' counters are not held.
+    EXPECT_THAT(Push([](Player& player) { player.HealthyTreeState()->SetHealthyValue(4); }),
+                ElementsAre("HealthyValue"));
 
     Model().LockPlayerMessage(false);
     Model().LockPlayerMessage(false);
     EXPECT_THAT(notices, ElementsAre("everything"));
     EXPECT_EQ(Model().Gold(), 9);
     EXPECT_EQ(Model().ViewHeart(), "3/80");
-    EXPECT_EQ(Model().EcologyValue(), 12);
-    EXPECT_EQ(Model().HealthyValue(), 4);
 }
 
 TEST_F(PlayerModel, LargeAmountsGetUnits) {
