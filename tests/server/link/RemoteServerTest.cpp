@@ -259,6 +259,11 @@ TEST_F(Remote, ALoginNeedsAConnectionAndAnAnswerInTime) {
     RunFor(11);
     EXPECT_EQ(Session().CurrentState(), SessionState::Login);
     EXPECT_EQ(Session().LoginToken(), "token");
+
+    peer.Send(ClientNetworkServiceMsgType::ReplyLogin, LoginResult::Success, Ref<LoginReplyMessage>());
+    ServeUntil([&] { return std::ranges::count(events, std::string("LoggedIn")) == 2; });
+    EXPECT_EQ(Session().CurrentState(), SessionState::Login);
+    EXPECT_EQ(Session().LoginToken(), "token");
 }
 
 TEST_F(Remote, AnIpv6AddressIsReachedToo) {

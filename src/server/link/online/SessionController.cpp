@@ -117,7 +117,8 @@ void SessionController::DoReconnect() {
 
 void SessionController::OnLogin(LoginResult result, Ref<LoginReplyMessage> reply) {
     logger.Info("OnLogin: {0}", result);
-    if (result == LoginResult::Success) {
+    // A server may leave the record out; the token of the last login is kept then.
+    if (result == LoginResult::Success && reply) {
         loginToken = reply->loginToken;
     }
     FinishLogin(result);
