@@ -36,7 +36,7 @@ class FriendMailItem final : public TrackedRecord {
     OSTREL_RECORD(FriendMailItem,
         (int, ItemID),
         (DateTime, SendTime), // It cannot be answered before.
-        (int, Option),        // The answer that the player chose; 0 until then.
+        (int, Option),        // The answer that the player chose; -1 until then.
         (bool, NewFlag, true))
 };
 
