@@ -695,6 +695,11 @@ void TutorialManager::FollowUp(const std::string& nextMessageBox, const std::str
 void TutorialManager::ShowTutorialContent() {
     DialogueCallback = nullptr;
     ShowPanel(currentConfig ? GetTutorialContent(currentConfig->stepType) : "");
+    // While the text names a control to press next, a tap beside it must not close the bubble or box that holds
+    // that control: the pane under the text takes such taps as taps on the layer.
+    if (inputMask && currentConfig && currentConfig->Has(StepAction::Interaction)) {
+        inputMask->SetActive(true);
+    }
 }
 
 void TutorialManager::ShowTutorialDialogue(Action callback, std::string text) {
@@ -745,6 +750,9 @@ Routine TutorialManager::CloseContentLater() {
     co_await Seconds(disableContentTime);
     if (contentPanel) {
         contentPanel->SetActive(false);
+    }
+    if (inputMask) {
+        inputMask->SetActive(false);
     }
     contentOpen = false;
     canClick = true;
