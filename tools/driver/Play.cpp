@@ -34,18 +34,19 @@ enum class Proof { Plain, Restarts, Strays };
 
 /// What the play is for.
 struct Goal {
-    enum class Kind { Tutorial, Mission, QuietTutorial };
+    /// The whole tutorial, a main mission claimed, or the lessons that are due now.
+    enum class Kind { Tutorial, Mission, Lesson };
     Kind kind = Kind::Tutorial;
     int missionID = 0;
 
-    /// Seconds for which nothing has been shown or done.
+    /// `idle` is how many seconds have passed since the tutorial last showed something or the play last moved on.
     bool IsReached(double idle) const {
         switch (kind) {
         case Kind::Tutorial:
             return AllStagesDone();
         case Kind::Mission:
             return IsClaimed(missionID);
-        case Kind::QuietTutorial:
+        case Kind::Lesson:
             return idle >= quietTime && !TutorialManager::Instance()->InTutorial();
         }
         return false;
@@ -57,7 +58,7 @@ struct Goal {
             return "the tutorial's end";
         case Kind::Mission:
             return Format("mission {0}", missionID);
-        case Kind::QuietTutorial:
+        case Kind::Lesson:
             return "the tutorial's next pause";
         }
         return "";
@@ -268,7 +269,7 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
 void Play(Game& game, Words& words) {
     Goal goal;
     if (words.TakeIf("lesson")) {
-        goal.kind = Goal::Kind::QuietTutorial;
+        goal.kind = Goal::Kind::Lesson;
     } else if (!words.TakeIf("tutorial")) {
         goal = {Goal::Kind::Mission, words.TakeInt()};
     }
