@@ -156,11 +156,39 @@ bool LeavePanel(Game& game) {
     return true;
 }
 
+bool IsInBubble(const SceneObject& object) {
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (above->Name().ends_with("Info")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// An item's bubble that offers to finish its work for free, or to take what the work brought, is answered yes.
+bool TakeWhatIsOffered(Game& game) {
+    for (const std::string_view name : {"Done", "Free"}) {
+        std::optional<Vector2> point;
+        Scene::Instance().Root().Walk(Inactive::Skip, [&](const SceneObject& object) {
+            if (!point && object.Name() == name && IsInBubble(object)) {
+                point = ReachOf(object);
+            }
+        });
+        if (point) {
+            Tap(game, *point);
+            game.RunFor(0.5);
+            return true;
+        }
+    }
+    return false;
+}
+
 /// One gesture of the game itself, between the tutorial's steps.
 bool TakeATurn(Game& game) {
-    // TODO(step N): the keepers, clouds, enclosures, visitors, feeding, boxes, hearts and merges, with the decisions
+    // TODO(step N): the keepers, clouds, enclosures, visitors, feeding, boxes, hearts and merges, and waiting for
+    // what takes time, with the decisions
     // of the story's sensible player moved where both it and this driver can use them.
-    return AnswerBox(game) || LeavePanel(game) || OpenMission(game);
+    return AnswerBox(game) || LeavePanel(game) || OpenMission(game) || TakeWhatIsOffered(game);
 }
 
 void DoStrays(Game& game, const Tutor& tutor) {
