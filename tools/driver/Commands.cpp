@@ -3,6 +3,7 @@
 #include "Hand.h"
 #include "MapChecks.h"
 #include "MapSight.h"
+#include "Play.h"
 #include "Query.h"
 #include "Sight.h"
 #include "engine/input/PointerDispatcher.h"
@@ -118,11 +119,6 @@ void Restart(Game& game, Words&) {
     game.Launch();
 }
 
-void Play(Game&, Words&) {
-    // TODO(step N): play by pointer until the main mission of this number is claimed.
-    throw Failure("there are no missions to play yet");
-}
-
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -156,7 +152,7 @@ constexpr Command commands[] = {
     {"shot", "FILE.png", Shot},
     {"restart", "", Restart},
     {"monkey", "N", [](Game& game, Words& words) { Monkey(game, words.TakeInt()); }},
-    {"play", "N", Play},
+    {"play", "tutorial|N [with restarts|strays]", Play},
 };
 
 } // namespace

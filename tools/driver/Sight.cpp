@@ -22,11 +22,6 @@ bool IsOnScreen(Vector2 point) {
     return Rect{{}, Screen::Instance().Size()}.Contains(point);
 }
 
-Vector2 ToScreen(const SceneObject& object, Vector3 world) {
-    const Ref<Camera> camera = Camera::ForLayer(object.Layer());
-    return camera ? camera->WorldToScreen(world) : world.XY();
-}
-
 /// Never empty.
 List<Vector2> PointsOf(const SceneObject& object) {
     List<Vector2> points;
@@ -129,6 +124,11 @@ List<Ref<SceneObject>> FindByPath(const SceneObject& top, std::string_view path,
 }
 
 } // namespace
+
+Vector2 ToScreen(const SceneObject& object, Vector3 world) {
+    const Ref<Camera> camera = Camera::ForLayer(object.Layer());
+    return camera ? camera->WorldToScreen(world) : world.XY();
+}
 
 List<VisibleText> VisibleTexts() {
     List<VisibleText> found;

@@ -12,6 +12,9 @@ struct VisibleText {
     std::string text;
 };
 
+/// Where a point of the object's world is on the screen, as its layer's camera sees it.
+Vector2 ToScreen(const SceneObject& object, Vector3 world);
+
 /// Those that are on the screen, unclipped and not faded out. What is drawn over them is not considered.
 List<VisibleText> VisibleTexts();
 

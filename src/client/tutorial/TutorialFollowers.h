@@ -15,6 +15,9 @@ public:
     /// `model`, when given, lends the ghost its picture.
     void SetEnable(bool flag, Weak<SceneObject> startPosition, Weak<SceneObject> endPosition, const SceneObject* model);
     bool IsEnabled() const { return enable; }
+    /// Where the ghost sets out from, and where it goes.
+    const Weak<SceneObject>& From() const { return startPosition; }
+    const Weak<SceneObject>& To() const { return targetPosition; }
 
     Weak<SceneObject> refStart;
     Weak<SceneObject> refEnd;

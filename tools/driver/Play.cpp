@@ -1,0 +1,307 @@
+#include "Play.h"
+
+#include "Hand.h"
+#include "Sight.h"
+#include "Tutor.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/screens/ScreenManagerEx.h"
+#include "client/tutorial/TutorialManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "gamedata/GameDataSet.h"
+#include "server/state/save/DatabaseService.h"
+
+#include <iostream>
+
+namespace ostrel::driver {
+
+namespace {
+
+constexpr int stageCount = 23;
+constexpr std::string_view mainMenu = "MainMenu";
+/// Seconds that a tutorial may take to show its next cue before the game is played meanwhile.
+constexpr double watchingTime = 5;
+/// Seconds that a person waits after doing what the tutorial showed, before playing on.
+constexpr double settlingTime = 2;
+/// Game seconds with nothing to do, after which the player gives up.
+constexpr double patience = 120;
+/// Game seconds without a step, after which the tutorial is taken to have paused.
+constexpr double quietTime = 10;
+
+enum class Proof { Plain, Restarts, Strays };
+
+/// What the play is for.
+struct Goal {
+    /// The whole tutorial, a main mission claimed, or the lessons that are due now.
+    enum class Kind { Tutorial, Mission, Lesson };
+    Kind kind = Kind::Tutorial;
+    int missionID = 0;
+
+    /// `idle` is how many seconds have passed since the tutorial last showed something or the play last moved on.
+    bool IsReached(double idle) const {
+        switch (kind) {
+        case Kind::Tutorial:
+            return AllStagesDone();
+        case Kind::Mission:
+            return IsClaimed(missionID);
+        case Kind::Lesson:
+            return idle >= quietTime && !TutorialManager::Instance()->InTutorial();
+        }
+        return false;
+    }
+
+    std::string Describe() const {
+        switch (kind) {
+        case Kind::Tutorial:
+            return "the tutorial's end";
+        case Kind::Mission:
+            return Format("mission {0}", missionID);
+        case Kind::Lesson:
+            return "the tutorial's next pause";
+        }
+        return "";
+    }
+
+    static bool AllStagesDone() {
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        for (int stage = 0; stage < stageCount; ++stage) {
+            if (!tutorial || !tutorial->CheckConditionStageStateComplete(uint64_t{1} << stage)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool IsClaimed(int missionID) {
+        const Ref<MissionMessage> mission = DatabaseService::Instance().FindState()->MainMissions().Get(missionID);
+        return mission && mission->State() == MissionState::Claimed;
+    }
+};
+
+/// The step on the screen now, so that the moment between two is known.
+struct StepMark {
+    GuideStepType step = GuideStepType::None;
+    uint64_t flag = 0;
+
+    static StepMark Now() {
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        const Ref<TutorialStepConfig> current = tutorial ? tutorial->GetCurrentTutorial() : nullptr;
+        return {current ? current->stepType : GuideStepType::None, tutorial ? tutorial->ConditionTutorialFlag() : 0};
+    }
+    bool operator==(const StepMark&) const = default;
+};
+
+/// The boxes of the story: claim what is offered, take the next mission; any other box is closed.
+bool AnswerBox(Game& game) {
+    const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+    if (!boxes || boxes->CurrentOpenMSG().empty()) {
+        return false;
+    }
+    const Ref<MessageBoxItem> item = boxes->GetMessageBoxItem(boxes->CurrentOpenMSG());
+    if (const Ref<SceneObject> panel = item ? item->panel : nullptr) {
+        for (const std::string_view name : {"Claim", "Unlock"}) {
+            std::optional<Vector2> point;
+            panel->Walk(Inactive::Skip, [&](const SceneObject& object) {
+                if (!point && object.Name() == name) {
+                    point = ReachOf(object);
+                }
+            });
+            if (point) {
+                Tap(game, *point);
+                return true;
+            }
+        }
+    }
+    PressKey(game, Key::Escape);
+    return true;
+}
+
+/// The first main mission of the story that has not been claimed; zero at its end.
+int CurrentMission() {
+    const State& state = *DatabaseService::Instance().FindState();
+    for (const Row<MainMissionItemData>& row : GameDataSet::Instance().mainMissionDictionary.Values()) {
+        const Ref<MissionMessage> mission = state.MainMissions().Get(row->MissionID);
+        if (mission && mission->State() != MissionState::Claimed) {
+            return row->MissionID;
+        }
+    }
+    return 0;
+}
+
+/// The mission of the story that is done, or new, is opened from its row in the menu.
+bool OpenMission(Game& game) {
+    const Ref<MissionMessage> mission = DatabaseService::Instance().FindState()->MainMissions().Get(CurrentMission());
+    if (!mission || mission->State() == MissionState::Uncompleted) {
+        return false;
+    }
+    for (const Ref<SceneObject>& row : FindObjects("Missions/Mission")) {
+        if (const std::optional<Vector2> point = ReachOf(*row)) {
+            Tap(game, *point);
+            game.RunFor(0.5);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A panel over the main menu is closed the way a player leaves it.
+bool LeavePanel(Game& game) {
+    const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
+    if (!screens || screens->GetPeekStateName() == mainMenu) {
+        return false;
+    }
+    PressKey(game, Key::Escape);
+    return true;
+}
+
+bool IsInBubble(const SceneObject& object) {
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (above->Name().ends_with("Info")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// An item's bubble that offers to finish its work for free, or to take what the work brought, is answered yes.
+bool TakeWhatIsOffered(Game& game) {
+    for (const std::string_view name : {"Done", "Free"}) {
+        std::optional<Vector2> point;
+        Scene::Instance().Root().Walk(Inactive::Skip, [&](const SceneObject& object) {
+            if (!point && object.Name() == name && IsInBubble(object)) {
+                point = ReachOf(object);
+            }
+        });
+        if (point) {
+            Tap(game, *point);
+            game.RunFor(0.5);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// One gesture of the game itself, between the tutorial's steps.
+bool TakeATurn(Game& game) {
+    // TODO(step N): the keepers, clouds, enclosures, visitors, feeding, boxes, hearts and merges, and waiting for
+    // what takes time, with the decisions
+    // of the story's sensible player moved where both it and this driver can use them.
+    return AnswerBox(game) || LeavePanel(game) || OpenMission(game) || TakeWhatIsOffered(game);
+}
+
+void DoStrays(Game& game, const Tutor& tutor) {
+    if (const std::optional<Vector2> point = tutor.StrayPoint(game)) {
+        Tap(game, *point);
+    }
+    PressKey(game, Key::Escape);
+    const std::optional<Vector2> from = tutor.StrayPoint(game);
+    const std::optional<Vector2> to = tutor.StrayPoint(game);
+    if (from && to) {
+        Drag(game, *from, *to);
+    }
+    game.RunFor(0.5);
+}
+
+void Relaunch(Game& game) {
+    game.Quit();
+    game.Launch();
+    if (!game.RunUntil([] { return Scene::Instance().Name() == "Game"; }, 30)) {
+        throw Failure("the game did not come up again after a restart");
+    }
+    game.RunFrames(2);
+}
+
+std::string DescribeStall(const Goal& goal) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const Ref<TutorialStepConfig> step = tutorial ? tutorial->GetCurrentTutorial() : nullptr;
+    const int mission = CurrentMission();
+    return Format("nothing more to do towards {0}: mission {1} is open, the tutorial's word is {2}, its step is {3}",
+                  goal.Describe(), mission, tutorial ? tutorial->ConditionTutorialFlag() : 0,
+                  step ? EnumName(step->stepType) : std::string("none"));
+}
+
+Proof TakeProof(Words& words) {
+    if (!words.TakeIf("with")) {
+        return Proof::Plain;
+    }
+    const std::string kind = words.Take();
+    if (kind != "restarts" && kind != "strays") {
+        throw Failure(Format("there is no play with {0}", kind));
+    }
+    return kind == "restarts" ? Proof::Restarts : Proof::Strays;
+}
+
+void Stall(const Goal& goal) {
+    Graphics::Instance().Screenshot().SavePng(std::filesystem::absolute("play-stalled.png"));
+    throw Failure(DescribeStall(goal));
+}
+
+void PlayTowards(Game& game, const Goal& goal, Proof proof) {
+    Tutor tutor;
+    StepMark last = StepMark::Now();
+    List<GuideStepType> restartedAfter;
+    bool strayDue = false;
+    double watched = 0;
+    double idle = 0;
+    while (!goal.IsReached(idle)) {
+        const Cue cue = tutor.Follow(game);
+        const StepMark now = StepMark::Now();
+        if (cue == Cue::Followed || now != last) {
+            watched = 0;
+            idle = 0;
+            const bool isBetweenSteps = now != last && last.step != GuideStepType::None;
+            if (now.flag != last.flag) {
+                std::cout << Format("{0} the tutorial's word is {1}\n", App().Now().ToString("dd HH:mm:ss"), now.flag)
+                          << std::flush;
+            }
+            const StepMark before = std::exchange(last, now);
+            // Each step once: a stage that resumes from its start would otherwise never end.
+            if (isBetweenSteps && proof == Proof::Restarts && !restartedAfter.Contains(before.step)) {
+                restartedAfter.Add(before.step);
+                Relaunch(game);
+                last = StepMark::Now();
+            } else if (isBetweenSteps && proof == Proof::Strays) {
+                strayDue = true;
+            }
+            continue;
+        }
+        // Stray input comes once the next step shows, or once the tutorial has nothing more to show.
+        if (strayDue && (cue == Cue::Coming || watched >= settlingTime)) {
+            strayDue = false;
+            DoStrays(game, tutor);
+            continue;
+        }
+        // After a step, the next one may take a moment to show.
+        const bool isSettling = cue == Cue::None && watched < settlingTime;
+        if ((cue == Cue::Coming || isSettling) && watched < watchingTime) {
+            game.RunFor(0.25);
+            watched += 0.25;
+            continue;
+        }
+        // A turn of the game counts as a little waiting, so that a player who only goes round in circles gives up.
+        const bool acted = TakeATurn(game);
+        if (!acted) {
+            game.RunFor(1);
+        }
+        idle += acted ? 0.25 : 1;
+        if (idle > patience) {
+            Stall(goal);
+        }
+    }
+}
+
+} // namespace
+
+void Play(Game& game, Words& words) {
+    Goal goal;
+    if (words.TakeIf("lesson")) {
+        goal.kind = Goal::Kind::Lesson;
+    } else if (!words.TakeIf("tutorial")) {
+        goal = {Goal::Kind::Mission, words.TakeInt()};
+    }
+    PlayTowards(game, goal, TakeProof(words));
+}
+
+} // namespace ostrel::driver

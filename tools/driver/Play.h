@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Script.h"
+
+namespace ostrel::driver {
+
+class Game;
+
+/// "tutorial" or a main mission's number, then perhaps "with restarts" or "with strays".
+void Play(Game& game, Words& words);
+
+} // namespace ostrel::driver
