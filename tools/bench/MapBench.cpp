@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 namespace ostrel {
 namespace {
@@ -23,6 +25,19 @@ constexpr Vec2PosInt corner{-10, -20};
 /// Each of the rows from here up begins with three like items, clear of the clouds.
 constexpr Vec2PosInt firstMerge{23, -4};
 constexpr int mergeCount = 7;
+
+/// What this process holds in memory now, in megabytes.
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
 
 /// Processor time, which a busy machine disturbs less than it does the clock.
 double ThreadSeconds() {
@@ -241,6 +256,30 @@ void MergeOnACrowdedMap(benchmark::State& state) {
     NoteFigure("first_merge_frame_ms", 1000 * merges.front(), "ms");
     NoteFrames("merge", std::move(merges));
 }
+/// The most that a crowded zoo holds while an item is dragged about on it and let go, over what an empty window holds.
+void MemoryOfACrowdedMap(benchmark::State& state) {
+    double empty = 0;
+    double most = 0;
+    for (auto _ : state) {
+        {
+            Application app({.assetFolders = FindAssetFolders()});
+            Graphics::Instance().Screenshot();
+            empty = ResidentMegabytes();
+        }
+        CrowdedGame game(9);
+        const auto note = [&] { most = std::max(most, ResidentMegabytes()); };
+        note();
+        Drag(game, 300);
+        note();
+        Input::Instance().FeedMouseButton(false);
+        game.Rest(120);
+        note();
+    }
+    state.counters["MB"] = most - empty;
+    NoteFigure("peak_rss_mb", most - empty, "MB");
+}
+BENCHMARK(MemoryOfACrowdedMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(MergeOnACrowdedMap)->Iterations(mergeCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
