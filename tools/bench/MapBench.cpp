@@ -92,10 +92,12 @@ public:
                .logSink = &ShowErrors}) {
         ProvideMap([&](ZooMapItemData& map) { Crowd(map, itemCount); });
         ProvidePlayerPastTutorial();
+        const double launch = ThreadSeconds();
         Scene::Instance().LoadNow("Boot");
         while (Scene::Instance().Name() != "Game") {
             Frame();
         }
+        startSeconds = ThreadSeconds() - launch;
         Rest(120);
         TileMapGridRoot::Instance()->mapCamera->SetSize(cameraSize);
         Graphics::Instance().Screenshot();
@@ -104,6 +106,9 @@ public:
 
     /// In the first frame drawn, of the map with the main menu over it.
     int DrawCalls() const { return drawCalls; }
+    /// Our own processor time from the start scene to the game's, whose first frame takes input. The clock that
+    /// the frames move on skips the waits of the loading screen.
+    double StartSeconds() const { return startSeconds; }
 
     /// Our own share of a frame, in seconds: all but the calls into the graphics driver.
     double Frame() {
@@ -150,6 +155,7 @@ private:
     Application app;
     DrawList list;
     int drawCalls = 0;
+    double startSeconds = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -199,6 +205,7 @@ std::vector<double>& AllDragFrames() {
 void DragOverACrowdedMap(benchmark::State& state) {
     CrowdedGame game(state.range(0));
     NoteFigure("draw_calls", game.DrawCalls(), "calls");
+    NoteFigure("start_ms", 1000 * game.StartSeconds(), "ms");
     game.PickUp(firstMerge + Vec2PosInt(4, 3));
     if (!TileMapGridRoot::Instance()->DragEntity()) {
         return state.SkipWithError("nothing was picked up");
