@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <unistd.h>
 
 namespace ostrel {
@@ -195,9 +196,9 @@ void NoteFrames(const std::string& name, std::vector<double> seconds) {
     NoteFigure(name + "_frame_max_ms", 1000 * seconds.back(), "ms");
 }
 
-/// Every drag frame, of every view, for the percentile over them all.
-std::vector<double>& AllDragFrames() {
-    static std::vector<double> frames;
+/// The drag frames of the last run in each view, by the camera's size, for the percentile over them all.
+std::map<int64_t, std::vector<double>>& DragFramesByView() {
+    static std::map<int64_t, std::vector<double>> frames;
     return frames;
 }
 
@@ -218,8 +219,11 @@ void DragOverACrowdedMap(benchmark::State& state) {
         frames.push_back(game.Frame());
         state.SetIterationTime(frames.back());
     }
-    std::vector<double>& all = AllDragFrames();
-    all.insert(all.end(), frames.begin(), frames.end());
+    DragFramesByView()[state.range(0)] = frames;
+    std::vector<double> all;
+    for (const auto& [view, viewFrames] : DragFramesByView()) {
+        all.insert(all.end(), viewFrames.begin(), viewFrames.end());
+    }
     std::sort(all.begin(), all.end());
     NoteFigure("frame_p99_ms", 1000 * all[static_cast<size_t>(0.99 * static_cast<double>(all.size() - 1))], "ms");
     NoteFrames(state.range(0) > 4 ? "drag_wide" : "drag", std::move(frames));
