@@ -27,28 +27,19 @@
 
 namespace ostrel {
 
-namespace {
+namespace {} // namespace
 
 template <class Model, class Listed>
-Ref<TileMapItemModel> MakeInto(ObservableList<Ref<Listed>>& list, int64_t instanceID) {
+Ref<TileMapItemModel> BagManager::MakeInto(ObservableList<Ref<Listed>>& list, int64_t instanceID) {
     const Ref<Model> model = New<Model>(instanceID);
     list.Add(model);
+    kindListRemovals.Set(instanceID, [&list, listed = Weak<Listed>(model)] {
+        if (const int index = list.Items().IndexOf(listed.Get()); index >= 0) {
+            list.RemoveAt(index);
+        }
+    });
     return model;
 }
-
-template <class Model>
-Ref<TileMapItemModel> Make(const Ref<ObservableList<Ref<Model>>>& list, int64_t instanceID) {
-    return MakeInto<Model>(*list, instanceID);
-}
-
-template <class Model>
-void RemoveFrom(ObservableList<Ref<Model>>& list, const Ref<TileMapItemModel>& model) {
-    if (const int index = list.Items().IndexOf(model); index >= 0) {
-        list.RemoveAt(index);
-    }
-}
-
-} // namespace
 
 BagManager::BagManager()
     : rawMaterials(New<Models<FragmentItemModel>>()), tileMapItemModels(New<ModelDictionary>()),
@@ -70,6 +61,7 @@ void BagManager::ClearInstance() {
     rawMaterials->Clear();
     tileMapItemModels->Clear();
     bubbleModels->Clear();
+    kindListRemovals.Clear();
 #define OSTREL_CLEAR_LIST(Model, Name) kinds.Name->Clear();
     OSTREL_MAP_ITEM_LISTS(OSTREL_CLEAR_LIST)
 
@@ -183,11 +175,13 @@ Ref<TileMapItemModel> BagManager::CreateBuildModel(const TileMapItem& record) {
 }
 
 void BagManager::DropModel(int64_t instanceID) {
-    if (const Ref<TileMapItemModel> model = GetTileMapItemModel(instanceID)) {
-#define OSTREL_REMOVE_FROM_LIST(Model, Name) RemoveFrom(*kinds.Name, model);
-        OSTREL_MAP_ITEM_LISTS(OSTREL_REMOVE_FROM_LIST)
-        tileMapItemModels->Remove(instanceID);
+    if (!GetTileMapItemModel(instanceID)) {
+        return;
     }
+    if (const std::function<void()> removal = kindListRemovals.Take(instanceID)) {
+        removal();
+    }
+    tileMapItemModels->Remove(instanceID);
 }
 
 bool BagManager::CanMerge(std::string_view oneItemID, std::string_view twoItemID) const {

@@ -104,6 +104,12 @@ private:
     /// These two make the model of the record's kind and put it on that kind's list. They throw on missing data.
     Ref<TileMapItemModel> CreateModel(const TileMapItem& record);
     Ref<TileMapItemModel> CreateBuildModel(const TileMapItem& record);
+    template <class Model, class Listed>
+    Ref<TileMapItemModel> MakeInto(ObservableList<Ref<Listed>>& list, int64_t instanceID);
+    template <class Model>
+    Ref<TileMapItemModel> Make(const Ref<ObservableList<Ref<Model>>>& list, int64_t instanceID) {
+        return MakeInto<Model>(*list, instanceID);
+    }
     void DropModel(int64_t instanceID);
     int WorldLineLevel(RewardLineType line) const;
 
@@ -112,6 +118,8 @@ private:
     Ref<Models<FragmentItemModel>> rawMaterials;
     Ref<ModelDictionary> tileMapItemModels;
     Ref<Models<TileMapBubbleItemModel>> bubbleModels;
+    /// For each map item, what takes its model off its kind's list.
+    Dictionary<int64_t, std::function<void()>> kindListRemovals;
     struct {
 #define OSTREL_LIST_MEMBER(Model, Name) Ref<Models<Model>> Name;
         OSTREL_MAP_ITEM_LISTS(OSTREL_LIST_MEMBER)

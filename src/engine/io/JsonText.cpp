@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 
 #include <charconv>
+#include <cstring>
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
@@ -68,7 +69,8 @@ private:
 template <class Writer>
 class TextWriter final : public DataWriter {
 public:
-    TextWriter(rapidjson::StringBuffer& buffer, WriteOptions options) : DataWriter(options), writer(buffer) {}
+    TextWriter(rapidjson::StringBuffer& buffer, WriteOptions options)
+        : DataWriter(options), buffer(buffer), writer(buffer) {}
 
     void Null() override { writer.Null(); }
     void Bool(bool value) override { writer.Bool(value); }
@@ -84,6 +86,19 @@ public:
     void Key(std::string_view name) override { Text(name); }
     void EndObject() override { writer.EndObject(); }
 
+    bool KeepsText() const override { return !options.indented; }
+    std::string Capture(const std::function<void(DataWriter&)>& write) const override {
+        rapidjson::StringBuffer part;
+        TextWriter other(part, options);
+        write(other);
+        return {part.GetString(), part.GetSize()};
+    }
+    void Copy(std::string_view text) override {
+        // The writer puts the separator, and would then check and copy the text a character at a time.
+        writer.RawValue("", 0, rapidjson::kObjectType);
+        std::memcpy(buffer.Push(text.size()), text.data(), text.size());
+    }
+
 private:
     /// The shortest digits that read back as the same number, and never those of an integer.
     template <class Number>
@@ -97,6 +112,7 @@ private:
     }
     void Raw(const std::string& text) { writer.RawValue(text.data(), text.size(), rapidjson::kNumberType); }
 
+    rapidjson::StringBuffer& buffer;
     Writer writer;
 };
 

@@ -75,7 +75,9 @@ void Component::NotifyDestroy() {
     if (std::exchange(dying, true)) {
         return;
     }
-    RoutineScheduler::NoteHostLoss();
+    if (hostsRoutines) {
+        RoutineScheduler::NoteHostLoss();
+    }
     CatchUp();
     if (created) {
         Call(&Component::OnDestroy);

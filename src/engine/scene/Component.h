@@ -70,6 +70,7 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    friend class RoutineScheduler;
 
     /// Where it stands with one of the two per-frame lists. `Leaving` is still listed, but no longer called.
     enum class Listing : uint8_t { Out, In, Leaving, Never };
@@ -92,6 +93,8 @@ private:
     bool running = false;
     bool started = false;
     bool dying = false;
+    /// A routine has been started on it, so that its loss must have the scheduler check its hosts.
+    bool hostsRoutines = false;
 };
 
 } // namespace ostrel

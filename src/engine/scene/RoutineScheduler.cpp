@@ -29,6 +29,9 @@ RoutineHandle RoutineScheduler::Start(Component* host, const Object* owner, Rout
         Log::WarningAt(host, "A routine cannot start on an inactive object");
         return nullptr;
     }
+    if (host) {
+        host->hostsRoutines = true;
+    }
     const auto run = New<RoutineRun>(host, owner, std::move(routine));
     runs.Add(run);
     run->Resume();

@@ -124,10 +124,11 @@ void SceneObject::UpdateActiveFlags(List<Ref<Component>>& affected) {
     }
     if (wanted) {
         ++activationCount;
-    } else {
-        RoutineScheduler::NoteHostLoss();
     }
     for (const Ref<Component>& component : components) {
+        if (!wanted && component->hostsRoutines) {
+            RoutineScheduler::NoteHostLoss();
+        }
         affected.Add(component);
     }
     for (const Ref<SceneObject>& child : children) {

@@ -3,6 +3,7 @@
 
 #include "engine/io/Crypto.h"
 #include "server/state/delta/CollectionDelta.h"
+#include "server/state/save/SaveHelper.h"
 
 namespace ostrel {
 namespace {
@@ -140,6 +141,34 @@ TEST_F(DeltaTest, RandomChangesLeaveTheMirrorsEqualToTheDocuments) {
     EXPECT_EQ(ToJson(JsonExtension::Clone(player)), ToJson(player));
     EXPECT_EQ(ToJson(JsonExtension::Clone(inventory)), ToJson(inventory));
     EXPECT_EQ(ToJson(JsonExtension::Clone(state)), ToJson(state));
+}
+
+TEST_F(DeltaTest, ASavedTextFollowsEveryChangeOfItsRecords) {
+    const auto player = New<Player>();
+    const auto inventory = New<Inventory>();
+    const auto state = New<State>();
+    const auto bubble = New<TileMapBubbleItem>();
+    inventory->TileMapBubbleItems().Add(100, bubble); // Out of reach of the random changes.
+    // An indented text is written field by field, whatever the records have kept.
+    const auto normalized = [](const std::string& json) { return ToJson(ParseJson(json)); };
+    const auto expectCurrent = [&](const Object& document) {
+        const std::string saved = ToJson(document, SaveHelper::SaveOptions);
+        WriteOptions fieldByField = SaveHelper::SaveOptions;
+        fieldByField.indented = true;
+        ASSERT_EQ(normalized(saved), normalized(ToJson(document, fieldByField)));
+    };
+
+    RandomChanges changes(2);
+    for (int round = 0; round < 100 && !HasFailure(); ++round) {
+        changes.Change(*player);
+        changes.Change(*inventory);
+        changes.Change(*state);
+        bubble->TileIDs().Add(Format("Egg{0}", round));
+        expectCurrent(*player);
+        expectCurrent(*inventory);
+        expectCurrent(*state);
+    }
+    EXPECT_THAT(ToJson(*inventory), HasSubstr("Egg99"));
 }
 
 TEST_F(DeltaTest, ABubbleIsPushedWhenOnlyItsContentsChange) {

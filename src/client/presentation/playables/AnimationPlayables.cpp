@@ -43,15 +43,24 @@ void AnimationPlayable::Play() {
     if (!Node().IsActiveInHierarchy()) {
         return;
     }
-    timer = random && !scaleTask ? App().Rng().Range(0.0f, clip->Length()) : 0;
-    if (!scaleTask.IsRunning()) {
-        scaleTask = StartRoutine(Run());
+    timer = random && !played ? App().Rng().Range(0.0f, clip->Length()) : 0;
+    played = true;
+    if (!playing) {
+        playing = true;
+        Advance();
     }
 }
 
-Routine AnimationPlayable::Run() {
-    while (paused || !Step() || clip->IsLooping()) {
-        co_await NextFrame();
+void AnimationPlayable::OnUpdate() {
+    if (playing && posedFrame != App().Time().FrameCount()) {
+        Advance();
+    }
+}
+
+void AnimationPlayable::Advance() {
+    posedFrame = App().Time().FrameCount();
+    if (!paused && Step() && !clip->IsLooping()) {
+        playing = false;
     }
 }
 

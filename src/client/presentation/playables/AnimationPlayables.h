@@ -33,7 +33,7 @@ class AnimationPlayable : public ClipSampler, public IOstrelPlayable, public ICl
 public:
     /// Starts over when it is running.
     void Play() override;
-    void Stop() override { std::exchange(scaleTask, nullptr).Stop(); }
+    void Stop() override { playing = played = false; }
     void Resume() override { paused = false; }
     void Pause() override { paused = true; }
     void OnPointerClick(PointerEvent&) override;
@@ -41,14 +41,20 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
-    Routine Run();
+    // Every frame rather than in a routine: a crowded map has hundreds of these going at once.
+    void OnUpdate() override;
+    /// Poses once a frame, and ends at the end of a clip that does not loop.
+    void Advance();
 
     bool playOnEnable = false;
     /// A first play starts anywhere in the clip, so that neighbours do not move in step.
     bool random = false;
     bool disableInput = false;
 
-    RoutineHandle scaleTask;
+    bool playing = false;
+    /// Since the last stop.
+    bool played = false;
+    int64_t posedFrame = -1;
     bool paused = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/world/IInfoContent.h"
+#include "engine/core/AwaitedReply.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Routine.h"
 #include "framework/binding/BindableObject.h"
@@ -246,7 +247,8 @@ protected:
     Ref<PoolRewards> poolRewardItemModels;
     bool showInfo = false;
     bool moveAnimLock = false;
-    bool trySetPosLock = false;
+    /// Waits while a move to another cell is asked for.
+    AwaitedReply<int64_t, Vec2PosInt, InventoryResult> setPosReply;
     bool inputLock = false;
     bool refreshTimeDown = false;
 
@@ -313,12 +315,19 @@ private:
     void PutInNutritionRoom(const Drop& drop);
     void FeedToLandscape(int64_t buildingID);
     void LetWander();
+    /// Whether a reply that names an item first is about this one.
+    auto IsAboutThis() const {
+        return [this](int64_t instanceID, const auto&...) { return instanceID == InstanceID(); };
+    }
     void Instance_ReplySetEntityPosEvent(int64_t instanceID, Vec2PosInt cell, InventoryResult result);
     void Instance_ReplyEntityToDisplayZoneEvent(int64_t instanceID, const std::string& zoneID, int block,
                                                 GameStateResult result);
     void Instance_ReplyLandscapeBuildEatEvent(int64_t buildingID, int64_t instanceID, InventoryResult result);
     void TouristAreaPut_OnRaiseReplySetHumanWanderStateEvent(int64_t instanceID, bool onPath, Vec3Pos position,
                                                              Vec2PosInt cell, InventoryResult result);
+    AwaitedReply<int64_t, const std::string&, int, GameStateResult> displayReply;
+    AwaitedReply<int64_t, int64_t, InventoryResult> eatReply;
+    AwaitedReply<int64_t, bool, Vec3Pos, Vec2PosInt, InventoryResult> wanderReply;
 
     // Merge
 

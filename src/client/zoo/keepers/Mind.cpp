@@ -28,7 +28,7 @@ bool HasTheGameBegun() {
 
 bool HumanTileMapItemModel::CanDecide() const {
     const bool isHeld = BeDrag() || BeFog() || Blocked() || IsStatic();
-    const bool isWaiting = moveAnimLock || trySetPosLock || tryHumanTaskLock || transmitRoutine.IsRunning();
+    const bool isWaiting = moveAnimLock || setPosReply.IsWaiting() || tryHumanTaskLock || transmitRoutine.IsRunning();
     return !isHeld && !isWaiting && TileMapItemViewModel::Instance() && HasTheGameBegun();
 }
 

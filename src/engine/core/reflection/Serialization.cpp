@@ -213,7 +213,21 @@ void WriteEnum(const EnumInfo& info, int64_t value, DataWriter& writer) {
     }
 }
 
-void WriteObject(const Object& object, const Type& declared, DataWriter& writer) {
+std::string DataWriter::Capture(const std::function<void(DataWriter&)>&) const {
+    throw InvalidOperationError("This writer keeps no text");
+}
+
+void DataWriter::Copy(std::string_view) {
+    throw InvalidOperationError("This writer keeps no text");
+}
+
+namespace {
+
+/// How many objects this thread has written, so that a kept text can tell whether it holds any.
+thread_local uint64_t objectsWritten = 0;
+
+void WriteFieldsOf(const Object& object, const Type& declared, DataWriter& writer) {
+    ++objectsWritten;
     const Type& type = object.GetType();
     writer.BeginObject();
     if (writer.options.typeNames && &type != &declared) {
@@ -222,6 +236,27 @@ void WriteObject(const Object& object, const Type& declared, DataWriter& writer)
     }
     type.WriteFields(&object, writer);
     writer.EndObject();
+}
+
+} // namespace
+
+void WriteObject(const Object& object, const Type& declared, DataWriter& writer) {
+    const auto* keeper = dynamic_cast<const KeepsWrittenText*>(&object);
+    if (!keeper || !keeper->MayKeepWrittenText() || !writer.KeepsText()) {
+        return WriteFieldsOf(object, declared, writer);
+    }
+    std::optional<KeepsWrittenText::Written>& written = keeper->written;
+    if (!written || written->options != writer.options || written->declared != &declared) {
+        const uint64_t before = objectsWritten;
+        std::string text = writer.Capture([&](DataWriter& part) { WriteFieldsOf(object, declared, part); });
+        const bool holdsOthers = objectsWritten > before + 1;
+        if (holdsOthers) {
+            written.reset();
+            return writer.Copy(text);
+        }
+        written = {std::move(text), writer.options, &declared};
+    }
+    writer.Copy(written->text);
 }
 
 } // namespace ostrel

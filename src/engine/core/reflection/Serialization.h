@@ -7,6 +7,7 @@
 #include "engine/core/reflection/DataWriter.h"
 #include "engine/core/reflection/ReadContext.h"
 #include "engine/core/reflection/Type.h"
+#include "engine/core/reflection/WrittenText.h"
 
 // Reads, writes and copies any value by its static type: scalars, enumerations, optionals, lists, sets, dictionaries,
 // structs with `OSTREL_STRUCT`, and objects with a table. A class with a form of its own gives the members

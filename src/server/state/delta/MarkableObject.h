@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/reflection/WrittenText.h"
 
 #include <type_traits>
 
@@ -16,7 +17,7 @@ public:
 };
 
 /// Base of the records and documents: one dirty bit a property, all of them set in a new object.
-class MarkableObject : public Object, public IMarkable {
+class MarkableObject : public Object, public IMarkable, public KeepsWrittenText {
 public:
     static constexpr int AllDirty = -1;
 
@@ -39,8 +40,12 @@ protected:
         }
         store(std::move(value));
         dirtyFlags |= 1 << fieldIndex;
+        ForgetWrittenText();
         return true;
     }
+
+    /// A document holds records, which keep their own texts.
+    bool MayKeepWrittenText() const override { return false; }
 
     int dirtyFlags = AllDirty;
 };

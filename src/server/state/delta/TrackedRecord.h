@@ -23,6 +23,9 @@ public:
     virtual void MarkUnsent() { dirtyFlags = AllDirty; }
 
 protected:
+    /// A record with parts keeps none, as they change without telling it.
+    bool MayKeepWrittenText() const override { return true; }
+
     // For the parts that own no dirty bit. They follow the fields in every delta and in files.
     virtual void SerializeParts(BitBuffer&) {}
     virtual void DeserializeParts(BitBuffer&) {}

@@ -176,6 +176,7 @@ public:
     void MarkUnsent() override;
 
 private:
+    bool MayKeepWrittenText() const override { return false; }
     void SerializeParts(BitBuffer& buffer) override;
     void DeserializeParts(BitBuffer& buffer) override;
     static void DescribeParts(TypeBuilder<Self>& type);

@@ -49,6 +49,7 @@ public:
     void SetHeartState(Ref<PlayerHeartMessage> value) { heartState = std::move(value); }
 
 private:
+    bool MayKeepWrittenText() const override { return false; }
     void SerializeParts(BitBuffer& buffer) override;
     void DeserializeParts(BitBuffer& buffer) override;
     static void DescribeParts(TypeBuilder<Self>& type);

@@ -212,20 +212,16 @@ void TileMapItemModel::DoAllotTask(const IEntityData& target, HumanTaskType task
 }
 
 void TileMapItemModel::ClientServiceSetEntityPos(Vec2PosInt cell) {
-    if (std::exchange(trySetPosLock, true)) {
+    if (setPosReply.IsWaiting()) {
         Log::Warning("Duplicate Call ClientServiceSetEntityPos");
         return;
     }
-    ClientService::Instance().ReplySetEntityPosEvent.Add(this, &Self::Instance_ReplySetEntityPosEvent);
+    setPosReply.Await(ClientService::Instance().ReplySetEntityPosEvent, this, IsAboutThis(),
+                      &Self::Instance_ReplySetEntityPosEvent);
     Server().SetEntityPos(InstanceID(), cell);
 }
 
-void TileMapItemModel::Instance_ReplySetEntityPosEvent(int64_t instanceID, Vec2PosInt, InventoryResult result) {
-    if (instanceID != InstanceID()) {
-        return;
-    }
-    ClientService::Instance().ReplySetEntityPosEvent.Remove(this, &Self::Instance_ReplySetEntityPosEvent);
-    trySetPosLock = false;
+void TileMapItemModel::Instance_ReplySetEntityPosEvent(int64_t, Vec2PosInt, InventoryResult result) {
     if (result != InventoryResult::Success) {
         RefreshPos();
     }
@@ -238,8 +234,8 @@ Result TileMapItemModel::PutOnDisplay(const Drop& drop) {
         PopZoneExperience(*GameStateManager::Instance().GetDisplayZoneItemModel(drop.displayZone));
         [[fallthrough]];
     case DisplayResult::Display:
-        ClientService::Instance().ReplyEntityToDisplayZoneEvent.Add(this,
-                                                                    &Self::Instance_ReplyEntityToDisplayZoneEvent);
+        displayReply.Await(ClientService::Instance().ReplyEntityToDisplayZoneEvent, this, IsAboutThis(),
+                           &Self::Instance_ReplyEntityToDisplayZoneEvent);
         Server().EntityToDisplayZone(InstanceID(), drop.displayZone, drop.block);
         return Result::Display;
     case DisplayResult::Close:
@@ -268,12 +264,8 @@ void TileMapItemModel::PopZoneExperience(const DisplayZoneItemModel& zone) const
     }
 }
 
-void TileMapItemModel::Instance_ReplyEntityToDisplayZoneEvent(int64_t instanceID, const std::string&, int,
+void TileMapItemModel::Instance_ReplyEntityToDisplayZoneEvent(int64_t, const std::string&, int,
                                                               GameStateResult result) {
-    if (instanceID != InstanceID()) {
-        return;
-    }
-    ClientService::Instance().ReplyEntityToDisplayZoneEvent.Remove(this, &Self::Instance_ReplyEntityToDisplayZoneEvent);
     if (result != GameStateResult::Success) {
         RefreshPos();
     }
@@ -296,16 +288,14 @@ void TileMapItemModel::PutInNutritionRoom(const Drop& drop) {
 
 void TileMapItemModel::FeedToLandscape(int64_t buildingID) {
     if (!released) {
-        ClientService::Instance().ReplyLandscapeBuildEatEvent.Add(this, &Self::Instance_ReplyLandscapeBuildEatEvent);
+        const auto eatsThis = [this](int64_t, int64_t eaten, InventoryResult) { return eaten == InstanceID(); };
+        eatReply.Await(ClientService::Instance().ReplyLandscapeBuildEatEvent, this, eatsThis,
+                       &Self::Instance_ReplyLandscapeBuildEatEvent);
         Server().LandscapeBuildEat(buildingID, InstanceID());
     }
 }
 
-void TileMapItemModel::Instance_ReplyLandscapeBuildEatEvent(int64_t, int64_t instanceID, InventoryResult result) {
-    if (instanceID != InstanceID()) {
-        return;
-    }
-    ClientService::Instance().ReplyLandscapeBuildEatEvent.Remove(this, &Self::Instance_ReplyLandscapeBuildEatEvent);
+void TileMapItemModel::Instance_ReplyLandscapeBuildEatEvent(int64_t, int64_t, InventoryResult result) {
     if (result != InventoryResult::Success) {
         move.overtaken = moveAnimLock; // A tapped piece may still be on its way there.
         MoveBack();
@@ -314,18 +304,13 @@ void TileMapItemModel::Instance_ReplyLandscapeBuildEatEvent(int64_t, int64_t ins
 
 void TileMapItemModel::LetWander() {
     Cast<HumanTileMapItemModel>(this)->SetLocalOnPath(true);
-    ClientService::Instance().ReplySetHumanWanderStateEvent.Add(
-        this, &Self::TouristAreaPut_OnRaiseReplySetHumanWanderStateEvent);
+    wanderReply.Await(ClientService::Instance().ReplySetHumanWanderStateEvent, this, IsAboutThis(),
+                      &Self::TouristAreaPut_OnRaiseReplySetHumanWanderStateEvent);
     Server().SetHumanWanderState(InstanceID(), true, entityData->WorldPos(), Vec2PosInt::Zero);
 }
 
-void TileMapItemModel::TouristAreaPut_OnRaiseReplySetHumanWanderStateEvent(int64_t instanceID, bool, Vec3Pos,
-                                                                           Vec2PosInt, InventoryResult) {
-    if (instanceID != InstanceID()) {
-        return;
-    }
-    ClientService::Instance().ReplySetHumanWanderStateEvent.Remove(
-        this, &Self::TouristAreaPut_OnRaiseReplySetHumanWanderStateEvent);
+void TileMapItemModel::TouristAreaPut_OnRaiseReplySetHumanWanderStateEvent(int64_t, bool, Vec3Pos, Vec2PosInt,
+                                                                           InventoryResult) {
     ReleasePutablePathableValues();
     AddPutablePathableValues();
 }

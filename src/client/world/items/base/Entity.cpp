@@ -91,11 +91,10 @@ void TileMapItemModel::Unsubscribe() {
     if (curDisplayZoneItemModel) {
         curDisplayZoneItemModel->PropertyChanged.Remove(this, &Self::CurDisplayZoneItemModel_PropertyChanged);
     }
-    ClientService& client = ClientService::Instance();
-    client.ReplySetEntityPosEvent.Remove(this, &Self::Instance_ReplySetEntityPosEvent);
-    client.ReplyEntityToDisplayZoneEvent.Remove(this, &Self::Instance_ReplyEntityToDisplayZoneEvent);
-    client.ReplyLandscapeBuildEatEvent.Remove(this, &Self::Instance_ReplyLandscapeBuildEatEvent);
-    client.ReplySetHumanWanderStateEvent.Remove(this, &Self::TouristAreaPut_OnRaiseReplySetHumanWanderStateEvent);
+    setPosReply.Cancel();
+    displayReply.Cancel();
+    eatReply.Cancel();
+    wanderReply.Cancel();
 }
 
 Routine TileMapItemModel::Spawn(TileCreateType createType, bool spawnEffect, bool checkHandBook) {
