@@ -23,7 +23,8 @@ public:
     virtual void MarkUnsent() { dirtyFlags = AllDirty; }
 
 protected:
-    /// A record with parts keeps none, as they change without telling it.
+    /// A record's fields change only through its setters, so it may keep its text; one with parts that change without
+    /// telling it (lists changed in place) keeps none.
     bool MayKeepWrittenText() const override { return true; }
 
     // For the parts that own no dirty bit. They follow the fields in every delta and in files.
