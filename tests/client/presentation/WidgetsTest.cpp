@@ -1,6 +1,7 @@
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/playables/AnimationPlayables.h"
 #include "client/presentation/playables/ItemScalePlayable.h"
+#include "client/presentation/playables/ParticleLifetimes.h"
 #include "client/presentation/playables/ParticlePlayable.h"
 #include "client/presentation/playables/PlayableTrigger.h"
 #include "client/presentation/widgets/CanvasPrinter.h"
@@ -84,6 +85,12 @@ TEST_F(WidgetsTest, ParticlesLastFromTheLastPlay) {
     }
     RunFor(0.3);
     EXPECT_FALSE(view->FindChild("Sparks")->Active());
+
+    // An effect that plays when its helper is switched on is shown even where it was hidden.
+    const auto helper = Spawn(R"({"active": false, "ParticleSystemPlayHelper": {"fx": "Rays"},
+        "children": [{"name": "Rays", "active": false, "ParticleRenderer": {}}]})");
+    helper->SetActive(true);
+    EXPECT_TRUE(helper->FindChild("Rays")->Active());
 }
 
 TEST_F(WidgetsTest, AWidgetWaitsForAnotherToFinishClosing) {
