@@ -31,15 +31,17 @@ private:
 class ImageBinder : public Binder {
     OSTREL_OBJECT(ImageBinder, Binder)
 public:
-    void SetSprite(const Ref<Sprite>& sprite);
+    virtual void SetSprite(const Ref<Sprite>& sprite);
 
-private:
+protected:
     void CreateBinding() override;
     void OnDestroy() override;
 
+    Weak<Image> target;
+
+private:
     std::string path;
     std::string converterName;
-    Weak<Image> target;
 };
 
 class ColorBinder : public Binder {

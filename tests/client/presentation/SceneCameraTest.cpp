@@ -1,4 +1,6 @@
 #include "client/presentation/camera/SceneCameraController.h"
+#include "client/presentation/camera/VisitCameraAnimController.h"
+#include "engine/animation/Animator.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Camera.h"
 #include "support/InterfaceTest.h"
@@ -70,6 +72,37 @@ TEST_F(SceneCameraTest, TheViewOutlastsARestartUnlessItsRecordIsDamaged) {
     SpawnRemembered();
     EXPECT_THAT(Place(), IsAbout(1, 1));
     EXPECT_EQ(camera->Size(), 3.6f);
+}
+
+TEST_F(SceneCameraTest, ATouchCutsTheVisitSweepShortButNotInItsFirstMoments) {
+    const Ref<Animator> animator =
+        Spawn(R"({"Animator": {"enabled": false, "graph": {"states": {"Still": {}, "Visit": {}}}},
+        "VisitCameraAnimController": {"animator": ".:Animator", "animName": "Visit", "length": 4}})")
+            ->Find<Animator>();
+    const Ref<VisitCameraAnimController> sweep = VisitCameraAnimController::Instance();
+    const auto touchAfter = [this](double seconds) {
+        RunFor(seconds);
+        Press({640, 360});
+        Release();
+    };
+
+    sweep->Play();
+    touchAfter(0.1);
+    EXPECT_TRUE(sweep->IsPlaying());
+    touchAfter(0.4);
+    EXPECT_FALSE(sweep->IsPlaying());
+    EXPECT_FALSE(animator->Enabled());
+
+    // Played again while it plays, it starts afresh, and the touch that the first play would have heeded is early.
+    sweep->Play();
+    RunFor(1);
+    sweep->Play();
+    touchAfter(0.1);
+    EXPECT_TRUE(sweep->IsPlaying());
+
+    RunFor(4);
+    EXPECT_FALSE(sweep->IsPlaying());
+    EXPECT_FALSE(animator->Enabled());
 }
 
 } // namespace

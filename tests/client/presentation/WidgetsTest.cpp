@@ -1,6 +1,7 @@
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/playables/AnimationPlayables.h"
 #include "client/presentation/playables/ItemScalePlayable.h"
+#include "client/presentation/playables/ParticleLifetimes.h"
 #include "client/presentation/playables/ParticlePlayable.h"
 #include "client/presentation/playables/PlayableTrigger.h"
 #include "client/presentation/widgets/CanvasPrinter.h"
@@ -24,11 +25,12 @@ public:
     void AddOneCommand() { ++Count; }
 
     int Count = 0;
+    std::string PictureName;
     Ref<PlayableTrigger> Pulse = New<PlayableTrigger>();
 };
 
 OSTREL_REFLECT(WidgetModel) {
-    OSTREL_READ_ONLY(Count, Pulse);
+    OSTREL_READ_ONLY(Count, PictureName, Pulse);
     OSTREL_COMMANDS(AddOneCommand);
 }
 
@@ -84,6 +86,12 @@ TEST_F(WidgetsTest, ParticlesLastFromTheLastPlay) {
     }
     RunFor(0.3);
     EXPECT_FALSE(view->FindChild("Sparks")->Active());
+
+    // An effect that plays when its helper is switched on is shown even where it was hidden.
+    const auto helper = Spawn(R"({"active": false, "ParticleSystemPlayHelper": {"fx": "Rays"},
+        "children": [{"name": "Rays", "active": false, "ParticleRenderer": {}}]})");
+    helper->SetActive(true);
+    EXPECT_TRUE(helper->FindChild("Rays")->Active());
 }
 
 TEST_F(WidgetsTest, AWidgetWaitsForAnotherToFinishClosing) {
@@ -175,6 +183,24 @@ TEST_F(WidgetsTest, APanelKeepsToTheSafeArea) {
     Screen::Instance().SetSize({1280, 720}, Rect{{64, 0}, {1280, 700}});
     RunFrames();
     EXPECT_THAT(ScreenPointOf(view, {0, 1}), IsAbout(64, 700));
+}
+
+TEST_F(WidgetsTest, ABoundPictureKeepsItsDesignedSizeUnlessItIsSmaller) {
+    Resources::Instance().Provide("Sprites/Fits", R"({"TestBig": {"size": 256, "emoji": "🍎"},
+        "TestTall": {"size": [64, 300], "emoji": "🍎"}})");
+    Spawn(R"({"SpriteNameConverter": {"converterName": "Fits"}})");
+    const auto view = Show(R"({"LayoutRect": {"size": 100}, "DataContext": {}, "Image": {},
+        "ContentFitImageBinder": {"path": "PictureName", "converterName": "Fits"}})");
+    const Ref<WidgetModel> model = BindModel(view);
+    const auto show = [&](const char* name) {
+        model->PictureName = name;
+        model->PublicNotifyPropertyChanged("PictureName");
+        RunFrames();
+        return view->Find<LayoutRect>()->Size();
+    };
+    EXPECT_THAT(show("TestBig"), IsAbout(100, 100));
+    EXPECT_THAT(show("TestTall"), IsAbout(64, 300));
+    EXPECT_EQ(view->Find<Image>()->Sprite()->Name(), "TestTall");
 }
 
 TEST_F(WidgetsTest, TextsAndPicturesComeFromTheLanguage) {

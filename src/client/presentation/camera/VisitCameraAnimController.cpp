@@ -17,7 +17,7 @@ void VisitCameraAnimController::Play() {
     Stop();
     animator->SetEnabled(true);
     playing = StartRoutine(PlayRoutine());
-    StartRoutine(WatchInput());
+    StartRoutine(WatchInput(++plays));
 }
 
 void VisitCameraAnimController::Stop() {
@@ -36,11 +36,12 @@ Routine VisitCameraAnimController::PlayRoutine() {
     Stop();
 }
 
-Routine VisitCameraAnimController::WatchInput() {
-    if (playing.IsRunning()) {
+Routine VisitCameraAnimController::WatchInput(int play) {
+    const auto isOwnPlayRunning = [this, play] { return play == plays && playing.IsRunning(); };
+    if (isOwnPlayRunning()) {
         co_await Seconds(UntouchableSeconds);
     }
-    while (playing.IsRunning()) {
+    while (isOwnPlayRunning()) {
         if (Input::Instance().TouchCount() > 0) {
             Stop();
             break;

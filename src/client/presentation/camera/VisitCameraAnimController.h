@@ -23,12 +23,14 @@ public:
 
 private:
     Routine PlayRoutine();
-    Routine WatchInput();
+    Routine WatchInput(int play);
 
     Weak<Animator> animator;
     std::string animName;
     float length = 0;
     RoutineHandle playing;
+    /// Counts the plays, so that the watch of one that was restarted leaves the new one alone.
+    int plays = 0;
 };
 
 /// Keeps an element of the interface over a thing on the map. The interface's canvas covers the screen, so the

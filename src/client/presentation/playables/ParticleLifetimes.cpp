@@ -104,8 +104,8 @@ void ParticleSystemPlayHelper::OnEnable() {
     if (!fx) {
         fx = Node().Find<ParticleEffect>();
     }
-    if (fx && playTrigger == PlayTrigger::Enable) {
-        fx->Play();
+    if (playTrigger == PlayTrigger::Enable) {
+        ParticleHelper::PlayFx(fx.Get());
     }
 }
 

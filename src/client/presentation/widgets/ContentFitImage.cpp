@@ -3,7 +3,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutRect.h"
-#include "framework/converters/ValueConverterProvider.h"
 
 namespace ostrel {
 
@@ -21,26 +20,20 @@ Rect ContentFitImage::DrawnBounds() {
     return Rect::FromSize(-size * Vector2(Sprite()->Pivot().x, 0.5f), size);
 }
 
-OSTREL_REFLECT(ContentFitImageBinder) {
-    OSTREL_FIELDS(path, converterName);
-    OSTREL_WRITE_ONLY(Sprite);
-}
+OSTREL_REFLECT(ContentFitImageBinder) {}
 
 void ContentFitImageBinder::CreateBinding() {
-    target = RequireControl<Image>();
-    if (target) {
-        sizeDelta = target->Rectangle().Size();
-        Bind(New<Binding>(path, this, "Sprite", ValueConverterProvider::Instance().GetValueConverter(converterName)));
+    // Before the binding, which may hand over a sprite at once.
+    if (const Ref<Image> image = Node().Find<Image>()) {
+        sizeDelta = image->Rectangle().Size();
     }
+    ImageBinder::CreateBinding();
 }
 
 void ContentFitImageBinder::SetSprite(const Ref<Sprite>& sprite) {
-    if (!target) {
-        return;
-    }
-    target->SetSprite(sprite);
+    ImageBinder::SetSprite(sprite);
     // Without a picture the image keeps its size.
-    if (!sprite) {
+    if (!target || !sprite) {
         return;
     }
     if (sprite->Size().x >= sizeDelta.x && sprite->Size().y >= sizeDelta.y) {
@@ -48,11 +41,6 @@ void ContentFitImageBinder::SetSprite(const Ref<Sprite>& sprite) {
     } else {
         target->SetNativeSize();
     }
-}
-
-void ContentFitImageBinder::OnDestroy() {
-    Binder::OnDestroy();
-    SetSprite(nullptr);
 }
 
 } // namespace ostrel

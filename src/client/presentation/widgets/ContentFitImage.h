@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "framework/binding/Binder.h"
+#include "framework/binders/DisplayBinders.h"
 
 namespace ostrel {
 
@@ -21,19 +21,15 @@ private:
 };
 
 /// Shows a bound sprite at the size that its rectangle was designed with, or at its own where that is smaller.
-class ContentFitImageBinder : public Binder {
-    OSTREL_OBJECT(ContentFitImageBinder, Binder)
+class ContentFitImageBinder : public ImageBinder {
+    OSTREL_OBJECT(ContentFitImageBinder, ImageBinder)
 public:
-    void SetSprite(const Ref<Sprite>& sprite);
+    void SetSprite(const Ref<Sprite>& sprite) override;
 
 private:
     void CreateBinding() override;
-    void OnDestroy() override;
 
-    std::string path;
-    std::string converterName;
     Vector2 sizeDelta;
-    Weak<Image> target;
 };
 
 } // namespace ostrel
