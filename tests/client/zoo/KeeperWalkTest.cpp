@@ -63,6 +63,17 @@ TEST_F(KeeperWalkTest, AKeeperBesideACloudLeavesByTheNearestCrossingThatItCanRea
     ExpectSettled();
 }
 
+TEST_F(KeeperWalkTest, APlaceThatNoCrossingLeadsToIsNoPlanAndTheOldPathStands) {
+    ProvideMap([](ZooMapItemData& map) { map.LinkPathables.Clear(); });
+    Play({"K"});
+    ASSERT_TRUE(Keeper()->GenerateNewPath(Center(3, 3), false));
+    const List<Vector3> before = Keeper()->PathNodes();
+    ASSERT_FALSE(before.IsEmpty());
+
+    EXPECT_FALSE(Keeper()->GenerateNewPath(Center(8, 3), false)) << "the meadow has no way onto the paths";
+    EXPECT_EQ(Keeper()->PathNodes(), before);
+}
+
 TEST_F(KeeperWalkTest, AnIdleKeeperStrollsAboutAndStaysOnWalkableGround) {
     keepersWander = true;
     Play({"Kp.p.p", ".p.p.p"});
