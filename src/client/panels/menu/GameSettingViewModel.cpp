@@ -46,14 +46,18 @@ void GameSettingViewModel::OnDestroy() {
 
 void GameSettingViewModel::SetSoundSwitch(bool value) {
     if (SetProperty(soundSwitch, value, "SoundSwitch")) {
-        GameAudioManager::Instance()->SetSoundSwitch(value);
+        if (const Ref<GameAudioManager> audio = GameAudioManager::Instance()) {
+            audio->SetSoundSwitch(value);
+        }
         Store(GameAudioManager::SoundSwitchKey, value);
     }
 }
 
 void GameSettingViewModel::SetEffectSwitch(bool value) {
     SetProperty(effectSwitch, value, "EffectSwitch");
-    GameAudioManager::Instance()->SetEffectSwitch(value);
+    if (const Ref<GameAudioManager> audio = GameAudioManager::Instance()) {
+        audio->SetEffectSwitch(value);
+    }
     Store(GameAudioManager::MusicSwitchKey, value);
 }
 
