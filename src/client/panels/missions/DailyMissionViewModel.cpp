@@ -66,6 +66,15 @@ void DailyMissionViewModel::Initialize() {
 }
 
 void DailyMissionViewModel::Release() {
+    if (const Ref<StateMessage>& state = GameStateManager::Instance().StateMsg()) {
+        state->DailyMissionRewards().CollectionChanged.Remove(this, &Self::OnPresentsChanged);
+        state->DailyMissions().CollectionChanged.Remove(this, &Self::OnMissionsChanged);
+    }
+    ClientService::Instance().ReplyClaimDailyMissionEvent.Remove(this, &Self::OnClaimReply);
+    ClientService::Instance().ReplyClaimTotalDailyMissionRewardEvent.Remove(this, &Self::OnPresentReply);
+    if (const auto clock = TimeService::Instance()) {
+        clock->OnSecondEvent.Remove(this, &Self::OnCountDownRefresh);
+    }
     for (const Mission& mission : *dailyMissionsItemList) {
         mission->Release();
     }
