@@ -101,6 +101,25 @@ TEST_F(MapItemsTest, ACropThatIsLetGoIsPutDownButAnswersNothing) {
     ExpectSettled();
 }
 
+TEST_F(MapItemsTest, ASaplingThatTheGroveNoLongerNeedsFliesHome) {
+    Play({"."});
+    Put("CJ_Grove", At(2, 2));
+    const int64_t grove = ItemAt(2, 2)->InstanceID();
+    const auto building = DatabaseService::Instance().FindInventory()->LandscapeBuildTileMapItems().At(grove);
+    building->SetCombineCount(3);
+    LocalServerService::Instance().SyncInventory();
+    Put("CJ_Sapling", At(5, 5));
+    Put("CJ_Sapling", At(6, 5));
+
+    // Both set off before either lands, and so before the grove is seen to be whole.
+    Tap(PointOf(5, 5));
+    Tap(PointOf(6, 5));
+    RunFor(2);
+    EXPECT_EQ(building->CombineCount(), 4);
+    EXPECT_EQ(BagManager::Instance().NormalTileMapItemModels()->Count(), 1) << "one sapling is left over";
+    ExpectSettled();
+}
+
 TEST_F(MapItemsTest, OnAFullMapABoxStaysShutAndABubbleKeepsTheRest) {
     Play({"..T"});
     Put("BX_Screen1_L1", At(0, 0));
