@@ -3,6 +3,7 @@
 #include "client/world/LockFogItemModel.h"
 #include "client/world/TileMapBubbleItemModel.h"
 #include "client/world/items/BoxTileMapItemModel.h"
+#include "client/world/items/CollectTileMapItemModel.h"
 #include "server/link/ClientService.h"
 #include "server/rules/LocalServerService.h"
 #include "support/BoardTest.h"
@@ -98,6 +99,64 @@ TEST_F(MapItemsTest, ACropThatIsLetGoIsPutDownButAnswersNothing) {
     EXPECT_EQ(ItemAt(2, 0)->OstrelTileMapEntity()->OnTutorialDrag(nullptr), Result::None);
     RunFor(1);
     EXPECT_EQ(ItemAt(2, 0)->ItemID(), "SC_XiangJiao_L4_A1");
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, ASaplingThatTheGroveNoLongerNeedsFliesHome) {
+    Play({"."});
+    Put("CJ_Grove", At(2, 2));
+    const int64_t grove = ItemAt(2, 2)->InstanceID();
+    const auto building = DatabaseService::Instance().FindInventory()->LandscapeBuildTileMapItems().At(grove);
+    building->SetCombineCount(3);
+    LocalServerService::Instance().SyncInventory();
+    Put("CJ_Sapling", At(5, 5));
+    Put("CJ_Sapling", At(6, 5));
+
+    // Both set off before either lands, and so before the grove is seen to be whole.
+    Tap(PointOf(5, 5));
+    Tap(PointOf(6, 5));
+    RunFor(2);
+    EXPECT_EQ(building->CombineCount(), 4);
+    EXPECT_EQ(BagManager::Instance().NormalTileMapItemModels()->Count(), 1) << "one sapling is left over";
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AClaimThatPaysNothingLeavesTheItemOpenToTheNext) {
+    Play({"B"});
+    const auto shrub = Cast<CollectTileMapItemModel>(ItemAt(0, 0));
+    ASSERT_TRUE(shrub);
+    const auto inventory = DatabaseService::Instance().FindInventory();
+    const auto reward = New<PoolReawrd>();
+    reward->SetInstanceID(77);
+    reward->SetRewardType(ItemType::TileMapItem);
+    reward->SetReawardID("ZX_YingWu_L1");
+    reward->SetAmount(2);
+    inventory->PoolReawrds().Add(77, reward);
+    const auto record = inventory->CollectTileMapItems().At(shrub->InstanceID());
+    record->SetNextCollectDone(TimeUtility::Now());
+    record->SetRewardsPool("77");
+    LocalServerService::Instance().SyncInventory();
+    for (const Vec2PosInt cell : List(TileMapItemViewModel::Instance()->OverritePutable())) {
+        if (cell != At(1, 0)) {
+            Put("ZX_YingWu_L8", cell);
+        }
+    }
+    ASSERT_EQ(TileMapItemViewModel::Instance()->OverritePutableSum(), 1);
+
+    // Two finds want two cells; with one free the server pays nothing, and no record changes.
+    const auto refusals = [] {
+        return ToastController::Instance()
+            ->ItemList()
+            ->Items()
+            .Where([](const auto& toast) { return Contains(toast->ItemText(), "no room"); })
+            .Count();
+    };
+    shrub->GetCollectDoneRewardsCommand();
+    RunFrames(10);
+    shrub->GetCollectDoneRewardsCommand();
+    EXPECT_EQ(refusals(), 2);
+    RunFor(2);
+    EXPECT_EQ(record->RewardsPool(), "77");
     ExpectSettled();
 }
 
