@@ -135,6 +135,13 @@ List<DisplayZone> Zones() {
     return zones;
 }
 
+/// The cells of an enclosure's block, counted from 0.
+const List<Vec2PosInt>& CellsOfBlock(const DisplayZone& zone, int index) {
+    const ZooMapDisplayZone& layout = *Tables().GetZooMapDisplayZone(zone.row->ItemID);
+    const std::array cells{&layout.BlockOne, &layout.BlockTwo, &layout.BlockThree, &layout.BlockFour};
+    return *cells[index];
+}
+
 /// A keeper's work on it is over, and waits for a tap.
 template <class Records>
 bool HasYield(const Records& records, int64_t id) {
@@ -238,7 +245,11 @@ bool SensiblePlay::WelcomeVisitors() {
 bool SensiblePlay::TendEnclosures() {
     return Zones().Any([&](const DisplayZone& zone) {
         if (IsDue(zone.record->NextFixDone())) {
-            return Do({.what = "EndFixedDisplayZone", .seconds = tap, .zoneID = zone.row->ItemID},
+            return Do({.kind = Deed::Kind::Tap,
+                       .what = "EndFixedDisplayZone",
+                       .seconds = tap,
+                       .cell = CellsOfBlock(zone, zone.record->ExpandLevel()).First(),
+                       .zoneID = zone.row->ItemID},
                       &Request::EndFixedDisplayZone, zone.row->ItemID);
         }
         const int64_t keeper = FreeKeeper(HumanCatgory::Administrator);
@@ -247,6 +258,7 @@ bool SensiblePlay::TendEnclosures() {
             return Do({.kind = Deed::Kind::Send,
                        .what = "StartHumanTask",
                        .seconds = sendKeeper,
+                       .cell = CellsOfBlock(zone, zone.record->ExpandLevel()).First(),
                        .keeper = keeper,
                        .job = Job::FixedDisplayZone,
                        .zoneID = zone.row->ItemID},
@@ -263,10 +275,8 @@ bool SensiblePlay::CanExpand(const DisplayZone& zone) const {
     if (level == DisplayZone::BlockCount || zone.record->NextFixDone() != NoTime) {
         return false;
     }
-    const ZooMapDisplayZone& layout = *Tables().GetZooMapDisplayZone(zone.row->ItemID);
-    const std::array cells{&layout.BlockOne, &layout.BlockTwo, &layout.BlockThree, &layout.BlockFour};
     return zone.Blocks().GetRange(0, level).All(&ZoneBlock::HasEntity) &&
-           !cells[level]->Any([&](Vec2PosInt cell) { return grounds->IsFogged(cell); });
+           !CellsOfBlock(zone, level).Any([&](Vec2PosInt cell) { return grounds->IsFogged(cell); });
 }
 
 /// Fills an empty block with the youngest animal that it takes, or swaps in the one that the mission wants there.
@@ -276,6 +286,7 @@ bool SensiblePlay::HouseAnimal(const DisplayZone& zone, const ZoneBlock& block) 
     if (resident && (!isAskedFor || resident->IsStatic() || resident->ItemID() == goal)) {
         return false;
     }
+    const Vec2PosInt into = CellsOfBlock(zone, static_cast<int>(block.Number()) - 1).First();
     return block.Animals().Any([&](const StringIntData& kind) {
         const List<MapEntity> animals = grounds->Loose(kind.S);
         return !animals.IsEmpty() && (!resident || kind.S == goal) &&
@@ -283,6 +294,7 @@ bool SensiblePlay::HouseAnimal(const DisplayZone& zone, const ZoneBlock& block) 
                    .what = "EntityToDisplayZone",
                    .seconds = drag,
                    .item = animals.First().InstanceID(),
+                   .cell = into,
                    .zoneID = zone.row->ItemID,
                    .block = static_cast<int>(block.Number())},
                   &Request::EntityToDisplayZone, animals.First().InstanceID(), zone.row->ItemID, block.Number());

@@ -14,11 +14,11 @@ struct Deed {
         Mission,
         /// Everything else that is done in panels and boxes rather than on the map.
         Menu,
-        /// A tap on `item`.
+        /// A tap on `item`, or on `cell` where it names no item.
         Tap,
         /// `item` is dragged to `cell`, onto whatever stands there.
         Drag,
-        /// A keeper is sent to work on `item`, or on the enclosure `zoneID`.
+        /// A keeper is sent to work on `item`, or on the enclosure `zoneID` at `cell`.
         Send,
     };
 
@@ -50,6 +50,8 @@ public:
 
     /// The longest time for which a keeper has been sent to work.
     double longestJob = 0;
+    /// Whether this player knows how to do such a deed; what it cannot do is passed over.
+    std::function<bool(const Deed&)> canDo = [](const Deed&) { return true; };
 
 private:
     struct Errand {
@@ -59,15 +61,16 @@ private:
         int rank;
     };
 
-    /// Chooses the deed; always true, so that the choices read as a chain.
+    /// Chooses the deed if this player can do it, so that the choices read as a chain.
     template <class... Parameters>
     bool Do(Deed deed, void (IServerService::*request)(Parameters...), std::type_identity_t<Parameters>... args) {
-        deed.send = [=](IServerService& server) { std::invoke(request, server, args...); };
-        chosen = std::move(deed);
-        return true;
+        return Do(std::move(deed), [=](IServerService& server) { std::invoke(request, server, args...); });
     }
     /// The same for a deed that comes to more than one request.
     bool Do(Deed deed, std::function<void(IServerService&)> send) {
+        if (!canDo(deed)) {
+            return false;
+        }
         deed.send = std::move(send);
         chosen = std::move(deed);
         return true;
