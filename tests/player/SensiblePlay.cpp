@@ -167,6 +167,19 @@ Row<MainMissionItemData> SensiblePlay::CurrentMission(StateMessage& state) {
         [&](const auto& row) { return state.MainMissions().At(row->MissionID)->State() != MissionState::Claimed; });
 }
 
+bool SensiblePlay::IsAnythingComing(const Documents& documents) {
+    seen = &documents;
+    const bool isComing =
+        Mine().HumanTileMapItems().Values().Any([](const auto& human) { return !IsIdle(*human); }) ||
+        Zones().Any([](const DisplayZone& zone) {
+            return zone.Blocks().GetRange(0, zone.record->ExpandLevel()).Any([](const ZoneBlock& block) {
+                return block.HasEntity() && IsUnderWay(block.NextOrderTime());
+            });
+        });
+    seen = nullptr;
+    return isComing;
+}
+
 std::optional<Deed> SensiblePlay::NextDeed(const Documents& documents) {
     seen = &documents;
     grounds.emplace(documents);
@@ -175,9 +188,10 @@ std::optional<Deed> SensiblePlay::NextDeed(const Documents& documents) {
     const int target = mission ? mission->TargetID : 0;
     goal = target != 0 ? Tables().GetTileMapItemData(target)->ItemID : "";
     const auto onAnyItem = [&](auto deed) { return grounds->Items().Any(std::bind_front(deed, this)); };
-    [[maybe_unused]] const bool acted = mission && (FollowMissions() || LiftFog() || GetHearts() || WelcomeVisitors() || TendEnclosures() ||
-                       SendKeeper() || Merge() || onAnyItem(&SensiblePlay::Use) ||
-                       onAnyItem(&SensiblePlay::Claim) || MakeRoom() || HurryForFree());
+    [[maybe_unused]] const bool acted =
+        mission &&
+        (FollowMissions() || LiftFog() || GetHearts() || WelcomeVisitors() || TendEnclosures() || SendKeeper() ||
+         Merge() || onAnyItem(&SensiblePlay::Use) || onAnyItem(&SensiblePlay::Claim) || MakeRoom() || HurryForFree());
     grounds.reset();
     seen = nullptr;
     return std::exchange(chosen, std::nullopt);
@@ -205,7 +219,8 @@ bool SensiblePlay::LiftFog() {
     const auto isMet = [](int id) { return MyState().UnlockMissions().At(id)->State() >= MissionState::Completed; };
     return Tables().mapFogItemDataDictionary.Values().Any([&](const Row<MapFogItemData>& fog) {
         return !MyState().LockFogStates().At(fog->ItemID)->Unlock() && fog->UnlockMissions.All(isMet) &&
-               Do({.what = "UnlockTileMap", .seconds = 4 * tap, .zoneID = fog->ItemID}, &Request::UnlockTileMap, fog->ItemID);
+               Do({.what = "UnlockTileMap", .seconds = 4 * tap, .zoneID = fog->ItemID}, &Request::UnlockTileMap,
+                  fog->ItemID);
     });
 }
 
@@ -231,8 +246,9 @@ bool SensiblePlay::GetHearts() {
 bool SensiblePlay::WelcomeVisitors() {
     const Ref<AnteroomTileMapItem> booth = Mine().AnteroomTileMapItems().Values().First();
     if (booth->NextVisit() == NoTime) {
-        return IsDue(visitorsLeave) && Do({.kind = Deed::Kind::Tap, .what = "AnteroomClose", .item = booth->InstanceID()},
-                                       &Request::AnteroomClose, booth->InstanceID());
+        return IsDue(visitorsLeave) &&
+               Do({.kind = Deed::Kind::Tap, .what = "AnteroomClose", .item = booth->InstanceID()},
+                  &Request::AnteroomClose, booth->InstanceID());
     }
     if (booth->RemainCount() == 0 || !IsDue(booth->NextVisit()) || !Zones().First().Block(1).HasEntity()) {
         return false;
@@ -528,11 +544,12 @@ bool SensiblePlay::MergeGroupOf(const std::string& itemID, int size) {
             const Vec2PosInt aside = grounds->FreeNear(cell, 1, {others.First().item->TilePos()})->First();
             const int64_t dropped = others.First().InstanceID();
             const int64_t shoved = inTheWay->InstanceID();
-            return Do({.kind = Deed::Kind::Drag, .what = "SetEntityPos", .seconds = drag, .item = dropped, .cell = cell},
-                      [=](IServerService& server) {
-                          server.SetEntityPos(dropped, cell);
-                          server.SetEntityPos(shoved, aside);
-                      });
+            return Do(
+                {.kind = Deed::Kind::Drag, .what = "SetEntityPos", .seconds = drag, .item = dropped, .cell = cell},
+                [=](IServerService& server) {
+                    server.SetEntityPos(dropped, cell);
+                    server.SetEntityPos(shoved, aside);
+                });
         });
     }
 
@@ -602,7 +619,8 @@ bool SensiblePlay::Cook(const MapEntity& stove) {
         return IsDue(grove->CombineDoneTime()) && grove->Exp() < row->LevelMaxExp.Last();
     });
     return isOfUse && pan->NextDoneTime() == NoTime && !pan->RecipeID().empty() &&
-           HasIngredients(*FoodOf(pan->RecipeID()), 2) && Do({.kind = Deed::Kind::Tap, .what = "StartPanOrder", .seconds = 3 * tap, .item = pan->InstanceID()},
+           HasIngredients(*FoodOf(pan->RecipeID()), 2) &&
+           Do({.kind = Deed::Kind::Tap, .what = "StartPanOrder", .seconds = 3 * tap, .item = pan->InstanceID()},
               &Request::StartPanOrder, pan->InstanceID());
 }
 
@@ -646,7 +664,7 @@ bool SensiblePlay::MakeRoom() {
     });
     spare.SortBy([](const MapEntity& entity) { return entity.row->MergeMissionLeadValue; });
     return !spare.IsEmpty() && Do({.what = "RemoveEntity", .seconds = 3 * tap, .item = spare.First().InstanceID()},
-                                   &Request::RemoveEntity, spare.First().InstanceID());
+                                  &Request::RemoveEntity, spare.First().InstanceID());
 }
 
 } // namespace ostrel

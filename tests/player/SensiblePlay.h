@@ -47,6 +47,8 @@ public:
     std::optional<Deed> NextDeed(const Documents& documents);
     /// The first that has not been claimed; null at the end of the story.
     static Row<MainMissionItemData> CurrentMission(StateMessage& state);
+    /// Something that a person would wait for is on its way: a keeper at work, or an animal's next order.
+    static bool IsAnythingComing(const Documents& documents);
 
     /// The longest time for which a keeper has been sent to work.
     double longestJob = 0;

@@ -9,9 +9,9 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/tutorial/TutorialManager.h"
-#include "client/zoo/DisplayZoneItemModel.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -36,7 +36,7 @@ constexpr double settlingTime = 2;
 constexpr double patience = 120;
 /// Game seconds without a step, after which the tutorial is taken to have paused.
 constexpr double quietTime = 10;
-/// Game seconds that a person lets pass at once while a keeper works, and how many in all before giving up.
+/// Game seconds that a person lets pass at once while something is on its way, and how many in all before giving up.
 constexpr double waitingStep = 15;
 constexpr double longestWait = 3600;
 
@@ -225,8 +225,13 @@ bool IsWithinReach(const Deed& deed) {
     switch (deed.kind) {
     case Deed::Kind::Tap:
     case Deed::Kind::Drag:
-        // The booth shows nothing to a tap until its first visit has been shown.
-        return CellOf(deed).has_value() && (deed.what != "AnteroomOpen" || TouristViewModel::Instance()->SystemUnlock());
+        // The booth shows nothing to a tap until its first visit has been shown, and closes by itself once the
+        // visitors have gone.
+        if (deed.what == "AnteroomClose" ||
+            (deed.what == "AnteroomOpen" && !TouristViewModel::Instance()->SystemUnlock())) {
+            return false;
+        }
+        return CellOf(deed).has_value();
     case Deed::Kind::Send:
         if (deed.job == HumanTaskType::FixedDisplayZone) {
             return CanBeMended(deed.zoneID);
@@ -234,6 +239,9 @@ bool IsWithinReach(const Deed& deed) {
         return deed.item != NoInstance && CellOf(deed).has_value();
     case Deed::Kind::Mission:
     case Deed::Kind::Menu:
+        // TODO(step N): what is done in panels (the daily missions' claims, a cloud's unlocking, hearts from the
+        // gift or the shop) and feeding from an enclosure's bubble are passed over, so `play N` stops at the
+        // first mission that needs them.
         return false;
     }
     return false;
@@ -258,17 +266,15 @@ bool DoDeed(Game& game, const Deed& deed) {
     return true;
 }
 
-/// Something takes time that a person would wait for: a keeper at work.
-bool IsUnderWay() {
-    const Documents known = Known();
-    return known.inventory->HumanTileMapItems().Keys().Any(
-        [&](int64_t id) { return known.inventory->TileMapItems().At(id)->IsStatic(); });
-}
-
 /// One gesture of the game itself, between the tutorial's steps.
 bool TakeATurn(Game& game, SensiblePlay& play) {
     if (AnswerBox(game) || LeavePanel(game) || OpenMission(game) || TakeWhatIsOffered(game)) {
         return true;
+    }
+    // In the middle of a lesson a person follows it, and leaves the rest of the zoo alone.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->InTutorial()) {
+        return false;
     }
     const std::optional<Deed> deed = play.NextDeed(Known());
     return deed && DoDeed(game, *deed);
@@ -374,7 +380,7 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
         if (acted) {
             waited = 0;
         }
-        if (!acted && IsUnderWay() && waited < longestWait) {
+        if (!acted && SensiblePlay::IsAnythingComing(Known()) && waited < longestWait) {
             game.Skip(TimeSpan::FromSeconds(waitingStep));
             game.RunFor(0.5);
             waited += waitingStep;
