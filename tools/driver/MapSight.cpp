@@ -17,31 +17,37 @@ Ref<TileMapGridRoot> Map() {
     return map;
 }
 
-Vector3 TakeCellCenter(Words& words) {
+Vec2PosInt TakeCell(Words& words) {
     const int x = words.TakeInt();
-    return Map()->EntityCellCenter({x, words.TakeInt()});
-}
-
-std::optional<Rect> AreaOfCells(Words& words) {
-    std::optional<Rect> area;
-    while (!words.IsEmpty()) {
-        if (words.Take() == "cell") {
-            const Vector2 center = TakeCellCenter(words).XY();
-            area = area.value_or(Rect{center, center}).Including(center);
-        }
-    }
-    return area;
+    return {x, words.TakeInt()};
 }
 
 } // namespace
 
+Vector2 PointOfCell(Vec2PosInt cell) {
+    return Map()->mapCamera->WorldToScreen(Map()->EntityCellCenter(cell));
+}
+
 Vector2 TakeCellPoint(Words& words) {
-    const Vector3 center = TakeCellCenter(words);
-    return Map()->mapCamera->WorldToScreen(center);
+    return PointOfCell(TakeCell(words));
 }
 
 void BringCellsIntoView(Words words) {
-    const std::optional<Rect> area = AreaOfCells(words);
+    List<Vec2PosInt> cells;
+    while (!words.IsEmpty()) {
+        if (words.Take() == "cell") {
+            cells.Add(TakeCell(words));
+        }
+    }
+    BringCellsIntoView(cells);
+}
+
+void BringCellsIntoView(const List<Vec2PosInt>& cells) {
+    std::optional<Rect> area;
+    for (const Vec2PosInt cell : cells) {
+        const Vector2 center = Map()->EntityCellCenter(cell).XY();
+        area = area.value_or(Rect{center, center}).Including(center);
+    }
     if (!area) {
         return;
     }

@@ -1,16 +1,23 @@
 #include "Play.h"
 
 #include "Hand.h"
+#include "MapSight.h"
 #include "Sight.h"
 #include "Tutor.h"
+#include "client/panels/PlayerCharacter.h"
+#include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/world/BagManager.h"
+#include "client/world/GameStateManager.h"
+#include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "gamedata/GameDataSet.h"
+#include "player/SensiblePlay.h"
 #include "server/state/save/DatabaseService.h"
 
 #include <iostream>
@@ -29,6 +36,9 @@ constexpr double settlingTime = 2;
 constexpr double patience = 120;
 /// Game seconds without a step, after which the tutorial is taken to have paused.
 constexpr double quietTime = 10;
+/// Game seconds that a person lets pass at once while something is on its way, and how many in all before giving up.
+constexpr double waitingStep = 15;
+constexpr double longestWait = 3600;
 
 enum class Proof { Plain, Restarts, Strays };
 
@@ -93,7 +103,7 @@ struct StepMark {
     bool operator==(const StepMark&) const = default;
 };
 
-/// The boxes of the story: claim what is offered, take the next mission; any other box is closed.
+/// The boxes of the story: claim what is offered, take the next mission, let visitors in; any other box is closed.
 bool AnswerBox(Game& game) {
     const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
     if (!boxes || boxes->CurrentOpenMSG().empty()) {
@@ -101,7 +111,7 @@ bool AnswerBox(Game& game) {
     }
     const Ref<MessageBoxItem> item = boxes->GetMessageBoxItem(boxes->CurrentOpenMSG());
     if (const Ref<SceneObject> panel = item ? item->panel : nullptr) {
-        for (const std::string_view name : {"Claim", "Unlock"}) {
+        for (const std::string_view name : {"Claim", "Unlock", "Open"}) {
             std::optional<Vector2> point;
             panel->Walk(Inactive::Skip, [&](const SceneObject& object) {
                 if (!point && object.Name() == name) {
@@ -165,9 +175,9 @@ bool IsInBubble(const SceneObject& object) {
     return false;
 }
 
-/// An item's bubble that offers to finish its work for free, or to take what the work brought, is answered yes.
-bool TakeWhatIsOffered(Game& game) {
-    for (const std::string_view name : {"Done", "Free"}) {
+/// The first of these buttons that an open bubble of an item shows is pressed.
+bool PressInBubble(Game& game, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
         std::optional<Vector2> point;
         Scene::Instance().Root().Walk(Inactive::Skip, [&](const SceneObject& object) {
             if (!point && object.Name() == name && IsInBubble(object)) {
@@ -183,12 +193,91 @@ bool TakeWhatIsOffered(Game& game) {
     return false;
 }
 
+/// An item's bubble that offers to finish its work for free, or to take what the work brought, is answered yes.
+bool TakeWhatIsOffered(Game& game) {
+    return PressInBubble(game, {"Done", "Free"});
+}
+
+Documents Known() {
+    return {PlayerCharacter::Instance().PlayerMsg(), BagManager::Instance().InventoryMsg(),
+            GameStateManager::Instance().StateMsg()};
+}
+
+/// Where a deed's item stands, or the cell that it names without an item; none when its item has gone.
+std::optional<Vec2PosInt> CellOf(const Deed& deed) {
+    if (deed.item == NoInstance) {
+        return deed.cell;
+    }
+    const Ref<TileMapItem> item = Known().inventory->TileMapItems().Get(deed.item);
+    return item ? std::optional(item->TilePos()) : std::nullopt;
+}
+
+/// An enclosure's repair can wait for a lesson, which unlocks it.
+bool CanBeMended(const std::string& zoneID) {
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel(zoneID);
+    return zone && !(zone->lock1To2Fix && zone->ExpandLevel() == 1);
+}
+
+/// The deeds that a hand on the map can do: taps on items, drags of items, and keepers sent from the bubble of an item
+/// or an enclosure. The story's boxes are answered before any deed, and what is done in panels is left to the player's
+/// own choice.
+bool IsWithinReach(const Deed& deed) {
+    switch (deed.kind) {
+    case Deed::Kind::Tap:
+    case Deed::Kind::Drag:
+        // The booth shows nothing to a tap until its first visit has been shown, and closes by itself once the
+        // visitors have gone.
+        if (deed.what == "AnteroomClose" ||
+            (deed.what == "AnteroomOpen" && !TouristViewModel::Instance()->SystemUnlock())) {
+            return false;
+        }
+        return CellOf(deed).has_value();
+    case Deed::Kind::Send:
+        if (deed.job == HumanTaskType::FixedDisplayZone) {
+            return CanBeMended(deed.zoneID);
+        }
+        return deed.item != NoInstance && CellOf(deed).has_value();
+    case Deed::Kind::Mission:
+    case Deed::Kind::Menu:
+        // TODO(step N): what is done in panels (the daily missions' claims, a cloud's unlocking, hearts from the
+        // gift or the shop) and feeding from an enclosure's bubble are passed over, so `play N` stops at the
+        // first mission that needs them.
+        return false;
+    }
+    return false;
+}
+
+/// Does by pointer what the sensible player chose.
+bool DoDeed(Game& game, const Deed& deed) {
+    const Vec2PosInt from = CellOf(deed).value();
+    Log::Info("The player's next deed is {0} at {1}", deed.what, from.ToString());
+    if (deed.kind == Deed::Kind::Drag) {
+        BringCellsIntoView({from, deed.cell});
+        Drag(game, PointOfCell(from), PointOfCell(deed.cell));
+        game.RunFor(0.5);
+        return true;
+    }
+    BringCellsIntoView({from});
+    Tap(game, PointOfCell(from));
+    game.RunFor(0.5);
+    if (deed.kind == Deed::Kind::Send) {
+        PressInBubble(game, {"Start"});
+    }
+    return true;
+}
+
 /// One gesture of the game itself, between the tutorial's steps.
-bool TakeATurn(Game& game) {
-    // TODO(step N): the keepers, clouds, enclosures, visitors, feeding, boxes, hearts and merges, and waiting for
-    // what takes time, with the decisions
-    // of the story's sensible player moved where both it and this driver can use them.
-    return AnswerBox(game) || LeavePanel(game) || OpenMission(game) || TakeWhatIsOffered(game);
+bool TakeATurn(Game& game, SensiblePlay& play) {
+    if (AnswerBox(game) || LeavePanel(game) || OpenMission(game) || TakeWhatIsOffered(game)) {
+        return true;
+    }
+    // In the middle of a lesson a person follows it, and leaves the rest of the zoo alone.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->InTutorial()) {
+        return false;
+    }
+    const std::optional<Deed> deed = play.NextDeed(Known());
+    return deed && DoDeed(game, *deed);
 }
 
 void DoStrays(Game& game, const Tutor& tutor) {
@@ -217,9 +306,12 @@ std::string DescribeStall(const Goal& goal) {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     const Ref<TutorialStepConfig> step = tutorial ? tutorial->GetCurrentTutorial() : nullptr;
     const int mission = CurrentMission();
-    return Format("nothing more to do towards {0}: mission {1} is open, the tutorial's word is {2}, its step is {3}",
+    // What a player who could reach everything would do.
+    const std::optional<Deed> wanted = SensiblePlay().NextDeed(Known());
+    return Format("nothing more to do towards {0}: mission {1} is open, the tutorial's word is {2}, its step is {3}, "
+                  "and the next deed would be {4}",
                   goal.Describe(), mission, tutorial ? tutorial->ConditionTutorialFlag() : 0,
-                  step ? EnumName(step->stepType) : std::string("none"));
+                  step ? EnumName(step->stepType) : std::string("none"), wanted ? wanted->what : std::string("none"));
 }
 
 Proof TakeProof(Words& words) {
@@ -240,6 +332,9 @@ void Stall(const Goal& goal) {
 
 void PlayTowards(Game& game, const Goal& goal, Proof proof) {
     Tutor tutor;
+    SensiblePlay play;
+    play.canDo = IsWithinReach;
+    double waited = 0;
     StepMark last = StepMark::Now();
     List<GuideStepType> restartedAfter;
     bool strayDue = false;
@@ -281,7 +376,16 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
             continue;
         }
         // A turn of the game counts as a little waiting, so that a player who only goes round in circles gives up.
-        const bool acted = TakeATurn(game);
+        const bool acted = TakeATurn(game, play);
+        if (acted) {
+            waited = 0;
+        }
+        if (!acted && SensiblePlay::IsAnythingComing(Known()) && waited < longestWait) {
+            game.Skip(TimeSpan::FromSeconds(waitingStep));
+            game.RunFor(0.5);
+            waited += waitingStep;
+            continue;
+        }
         if (!acted) {
             game.RunFor(1);
         }

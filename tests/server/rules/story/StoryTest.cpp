@@ -34,7 +34,7 @@ protected:
         }
         std::printf("  visit of %4.1f min ends with %d keepers, %d hearts and %d free cells\n",
                     (clock.Now() - end + length).TotalMinutes(), MyInventory().HumanTileMapItems().Count(),
-                    MyPlayer().HeartState()->Amount(), Grounds().FreeCount());
+                    MyPlayer().HeartState()->Amount(), Grounds(Known()).FreeCount());
     }
 
     void ComeBackLater() {
@@ -68,9 +68,9 @@ TEST_P(Story, IsFinishedInSeveralHoursOverAFewDays) {
     }
     StartGame();
     Visit(firstVisit);
-    std::printf("first visit: longest wait %.0f s, longest job %.0f s\n", longestWait.TotalSeconds(), longestJob);
+    std::printf("first visit: longest wait %.0f s, longest job %.0f s\n", longestWait.TotalSeconds(), play.longestJob);
     const TimeSpan earlyWait = longestWait;
-    const double earlyJob = longestJob;
+    const double earlyJob = play.longestJob;
 
     while (CurrentMission() && clock.Now() - start < TimeSpan::FromDays(6) && !HasFailure()) {
         ComeBackLater();

@@ -1,4 +1,12 @@
-#include "SensiblePlayer.h"
+#include "SensiblePlay.h"
+
+#include "gamedata/Config.h"
+#include "gamedata/GameDataSet.h"
+#include "server/rules/KeeperJob.h"
+#include "server/rules/ZoneBlock.h"
+#include "server/rules/common/DueTime.h"
+#include "server/rules/common/Numbers.h"
+#include "server/state/save/DatabaseService.h"
 
 namespace ostrel {
 
@@ -24,8 +32,19 @@ const GameDataSet& Tables() {
     return GameDataSet::Instance();
 }
 
+/// The documents that the turn being decided reads.
+const Documents* seen = nullptr;
+
 InventoryMessage& Mine() {
-    return *Mirrors::Instance().inventory;
+    return *seen->inventory;
+}
+
+StateMessage& MyState() {
+    return *seen->state;
+}
+
+PlayerMessage& MyPlayer() {
+    return *seen->player;
 }
 
 /// What three of the item become, once a keeper has seen to the result.
@@ -110,10 +129,17 @@ int CellsFor(const List<Reward>& rewards) {
 
 List<DisplayZone> Zones() {
     List<DisplayZone> zones;
-    for (const auto& [zoneID, record] : Mirrors::Instance().state->DisplayZoneItems()) {
+    for (const auto& [zoneID, record] : MyState().DisplayZoneItems()) {
         zones.Add({record, Tables().GetZooMapDisplayZoneItemData(zoneID)});
     }
     return zones;
+}
+
+/// The cells of an enclosure's block, counted from 0.
+const List<Vec2PosInt>& CellsOfBlock(const DisplayZone& zone, int index) {
+    const ZooMapDisplayZone& layout = *Tables().GetZooMapDisplayZone(zone.row->ItemID);
+    const std::array cells{&layout.BlockOne, &layout.BlockTwo, &layout.BlockThree, &layout.BlockFour};
+    return *cells[index];
 }
 
 /// A keeper's work on it is over, and waits for a tap.
@@ -136,46 +162,69 @@ Ref<KeeperJob> JobOn(Job type, const MapEntity& target) {
 
 } // namespace
 
-Row<MainMissionItemData> SensiblePlayer::CurrentMission() {
+Row<MainMissionItemData> SensiblePlay::CurrentMission(StateMessage& state) {
     return Tables().mainMissionDictionary.Values().FirstWhere(
-        [](const auto& row) { return MyState().MainMissions().At(row->MissionID)->State() != MissionState::Claimed; });
+        [&](const auto& row) { return state.MainMissions().At(row->MissionID)->State() != MissionState::Claimed; });
 }
 
-bool SensiblePlayer::TakeATurn() {
-    grounds.emplace();
-    const int target = CurrentMission()->TargetID;
+bool SensiblePlay::IsAnythingComing(const Documents& documents) {
+    seen = &documents;
+    const bool isComing =
+        Mine().HumanTileMapItems().Values().Any([](const auto& human) { return !IsIdle(*human); }) ||
+        Zones().Any([](const DisplayZone& zone) {
+            return zone.Blocks().GetRange(0, zone.record->ExpandLevel()).Any([](const ZoneBlock& block) {
+                return block.HasEntity() && IsUnderWay(block.NextOrderTime());
+            });
+        });
+    seen = nullptr;
+    return isComing;
+}
+
+std::optional<Deed> SensiblePlay::NextDeed(const Documents& documents) {
+    seen = &documents;
+    grounds.emplace(documents);
+    chosen.reset();
+    const Row<MainMissionItemData> mission = CurrentMission(MyState());
+    const int target = mission ? mission->TargetID : 0;
     goal = target != 0 ? Tables().GetTileMapItemData(target)->ItemID : "";
     const auto onAnyItem = [&](auto deed) { return grounds->Items().Any(std::bind_front(deed, this)); };
-    const bool acted = FollowMissions() || LiftFog() || GetHearts() || WelcomeVisitors() || TendEnclosures() ||
-                       SendKeeper() || Merge() || onAnyItem(&SensiblePlayer::Use) ||
-                       onAnyItem(&SensiblePlayer::Claim) || MakeRoom() || HurryForFree();
+    [[maybe_unused]] const bool acted =
+        mission &&
+        (FollowMissions() || LiftFog() || GetHearts() || WelcomeVisitors() || TendEnclosures() || SendKeeper() ||
+         Merge() || onAnyItem(&SensiblePlay::Use) || onAnyItem(&SensiblePlay::Claim) || MakeRoom() || HurryForFree());
     grounds.reset();
-    return acted;
+    seen = nullptr;
+    return std::exchange(chosen, std::nullopt);
 }
 
-bool SensiblePlayer::FollowMissions() {
-    const int missionID = CurrentMission()->MissionID;
+bool SensiblePlay::FollowMissions() {
+    const int missionID = CurrentMission(MyState())->MissionID;
     const MissionState state = MyState().MainMissions().At(missionID)->State();
     if (state != MissionState::Uncompleted) {
-        return Do(readDialogue,
-                  state == MissionState::Lock ? &Request::UnlockMainMission : &Request::ClaimMainMissionReward,
-                  missionID);
+        const bool isLocked = state == MissionState::Lock;
+        return Do({.kind = Deed::Kind::Mission,
+                   .what = isLocked ? "UnlockMainMission" : "ClaimMainMissionReward",
+                   .seconds = readDialogue,
+                   .missionID = missionID},
+                  isLocked ? &Request::UnlockMainMission : &Request::ClaimMainMissionReward, missionID);
     }
     return MyState().DailyMissions().Values().Any([&](const Ref<MissionMessage>& daily) {
         return daily->State() == MissionState::Completed &&
-               Do(3 * tap, &Request::ClaimDailyMission, daily->MissionID());
+               Do({.what = "ClaimDailyMission", .seconds = 3 * tap, .missionID = daily->MissionID()},
+                  &Request::ClaimDailyMission, daily->MissionID());
     });
 }
 
-bool SensiblePlayer::LiftFog() {
+bool SensiblePlay::LiftFog() {
     const auto isMet = [](int id) { return MyState().UnlockMissions().At(id)->State() >= MissionState::Completed; };
     return Tables().mapFogItemDataDictionary.Values().Any([&](const Row<MapFogItemData>& fog) {
         return !MyState().LockFogStates().At(fog->ItemID)->Unlock() && fog->UnlockMissions.All(isMet) &&
-               Do(4 * tap, &Request::UnlockTileMap, fog->ItemID);
+               Do({.what = "UnlockTileMap", .seconds = 4 * tap, .zoneID = fog->ItemID}, &Request::UnlockTileMap,
+                  fog->ItemID);
     });
 }
 
-bool SensiblePlayer::GetHearts() {
+bool SensiblePlay::GetHearts() {
     const PlayerHeartMessage& hearts = *MyPlayer().HeartState();
     if (hearts.Amount() >= fewHearts) {
         return false;
@@ -183,35 +232,53 @@ bool SensiblePlayer::GetHearts() {
     const auto gift = Tables().GetAdvertisementItemData(AdCategory::DailyFreeHeart);
     const auto taken = MyState().AdItemStates().At(gift->ItemID);
     if (taken->ViewCount() < gift->DailyCount && IsDue(taken->StartTime() + gift->CountDown)) {
-        return Do(tap, &Request::GetViewAdCountDown) && Do(2 * tap, &Request::ViewAd, gift->Category);
+        const AdCategory category = gift->Category;
+        return Do({.what = "ViewAd", .seconds = 3 * tap}, [=](IServerService& server) {
+            server.GetViewAdCountDown();
+            server.ViewAd(category);
+        });
     }
     const auto hamper = Tables().GetHeartItemData("HeartHamper");
     return MyPlayer().Gold() >= hamper->HeartPrice.GetValue(hearts.DailyBoughtCount(), hamper->Amount) &&
-           Do(3 * tap, &Request::BuyShopItem, "Shop_HeartHamper", false);
+           Do({.what = "BuyShopItem", .seconds = 3 * tap}, &Request::BuyShopItem, "Shop_HeartHamper", false);
 }
 
-bool SensiblePlayer::WelcomeVisitors() {
+bool SensiblePlay::WelcomeVisitors() {
     const Ref<AnteroomTileMapItem> booth = Mine().AnteroomTileMapItems().Values().First();
     if (booth->NextVisit() == NoTime) {
-        return IsDue(visitorsLeave) && Do(0, &Request::AnteroomClose, booth->InstanceID());
+        return IsDue(visitorsLeave) &&
+               Do({.kind = Deed::Kind::Tap, .what = "AnteroomClose", .item = booth->InstanceID()},
+                  &Request::AnteroomClose, booth->InstanceID());
     }
     if (booth->RemainCount() == 0 || !IsDue(booth->NextVisit()) || !Zones().First().Block(1).HasEntity()) {
         return false;
     }
     visitorsLeave = SecondsFromNow(Tables().anteroomItemDataDictionary.Values().First()->OpenTime);
-    return Do(6 * tap, &Request::AnteroomOpen, booth->InstanceID(), 1);
+    return Do({.kind = Deed::Kind::Tap, .what = "AnteroomOpen", .seconds = 6 * tap, .item = booth->InstanceID()},
+              &Request::AnteroomOpen, booth->InstanceID(), 1);
 }
 
-bool SensiblePlayer::TendEnclosures() {
+bool SensiblePlay::TendEnclosures() {
     return Zones().Any([&](const DisplayZone& zone) {
         if (IsDue(zone.record->NextFixDone())) {
-            return Do(tap, &Request::EndFixedDisplayZone, zone.row->ItemID);
+            return Do({.kind = Deed::Kind::Tap,
+                       .what = "EndFixedDisplayZone",
+                       .seconds = tap,
+                       .cell = CellsOfBlock(zone, zone.record->ExpandLevel()).First(),
+                       .zoneID = zone.row->ItemID},
+                      &Request::EndFixedDisplayZone, zone.row->ItemID);
         }
         const int64_t keeper = FreeKeeper(HumanCatgory::Administrator);
         if (keeper != NoInstance && CanExpand(zone)) {
             longestJob = std::max<double>(longestJob, zone.row->FixTimes.GetValue(zone.record->ExpandLevel()));
-            return Do(sendKeeper, &Request::StartHumanTask, NoInstance, zone.row->ItemID, keeper,
-                      Job::FixedDisplayZone);
+            return Do({.kind = Deed::Kind::Send,
+                       .what = "StartHumanTask",
+                       .seconds = sendKeeper,
+                       .cell = CellsOfBlock(zone, zone.record->ExpandLevel()).First(),
+                       .keeper = keeper,
+                       .job = Job::FixedDisplayZone,
+                       .zoneID = zone.row->ItemID},
+                      &Request::StartHumanTask, NoInstance, zone.row->ItemID, keeper, Job::FixedDisplayZone);
         }
         return zone.Blocks().GetRange(0, zone.record->ExpandLevel()).Any([&](const ZoneBlock& block) {
             return HouseAnimal(zone, block) || TendBlock(zone, block);
@@ -219,32 +286,38 @@ bool SensiblePlayer::TendEnclosures() {
     });
 }
 
-bool SensiblePlayer::CanExpand(const DisplayZone& zone) const {
+bool SensiblePlay::CanExpand(const DisplayZone& zone) const {
     const int level = zone.record->ExpandLevel();
     if (level == DisplayZone::BlockCount || zone.record->NextFixDone() != NoTime) {
         return false;
     }
-    const ZooMapDisplayZone& layout = *Tables().GetZooMapDisplayZone(zone.row->ItemID);
-    const std::array cells{&layout.BlockOne, &layout.BlockTwo, &layout.BlockThree, &layout.BlockFour};
     return zone.Blocks().GetRange(0, level).All(&ZoneBlock::HasEntity) &&
-           !cells[level]->Any([&](Vec2PosInt cell) { return grounds->IsFogged(cell); });
+           !CellsOfBlock(zone, level).Any([&](Vec2PosInt cell) { return grounds->IsFogged(cell); });
 }
 
 /// Fills an empty block with the youngest animal that it takes, or swaps in the one that the mission wants there.
-bool SensiblePlayer::HouseAnimal(const DisplayZone& zone, const ZoneBlock& block) {
+bool SensiblePlay::HouseAnimal(const DisplayZone& zone, const ZoneBlock& block) {
     const Ref<TileMapItem> resident = Mine().TileMapItems().Get(block.Entity());
-    const bool isAskedFor = CurrentMission()->Type == KPIType::DisplayEntity;
+    const bool isAskedFor = CurrentMission(MyState())->Type == KPIType::DisplayEntity;
     if (resident && (!isAskedFor || resident->IsStatic() || resident->ItemID() == goal)) {
         return false;
     }
+    const Vec2PosInt into = CellsOfBlock(zone, static_cast<int>(block.Number()) - 1).First();
     return block.Animals().Any([&](const StringIntData& kind) {
         const List<MapEntity> animals = grounds->Loose(kind.S);
         return !animals.IsEmpty() && (!resident || kind.S == goal) &&
-               Do(drag, &Request::EntityToDisplayZone, animals.First().InstanceID(), zone.row->ItemID, block.Number());
+               Do({.kind = Deed::Kind::Drag,
+                   .what = "EntityToDisplayZone",
+                   .seconds = drag,
+                   .item = animals.First().InstanceID(),
+                   .cell = into,
+                   .zoneID = zone.row->ItemID,
+                   .block = static_cast<int>(block.Number())},
+                  &Request::EntityToDisplayZone, animals.First().InstanceID(), zone.row->ItemID, block.Number());
     });
 }
 
-bool SensiblePlayer::TendBlock(const DisplayZone& zone, const ZoneBlock& block) {
+bool SensiblePlay::TendBlock(const DisplayZone& zone, const ZoneBlock& block) {
     const DisplayZoneBlockFeedData feed = block.FeedData();
     if (!feed.HasOrder() || IsUnderWay(block.FoodDoneTime())) {
         return false;
@@ -252,19 +325,37 @@ bool SensiblePlayer::TendBlock(const DisplayZone& zone, const ZoneBlock& block) 
     const std::string& zoneID = zone.row->ItemID;
     const Row<FoodData> food = FoodOf(feed.recipeID);
     if (feed.curHuman > 0) {
-        return Do(tap, &Request::StartHumanTask, block.Number(), zoneID, feed.curHuman, Job::Feed);
+        return Do({.kind = Deed::Kind::Send,
+                   .what = "StartHumanTask",
+                   .seconds = tap,
+                   .keeper = feed.curHuman,
+                   .job = Job::Feed,
+                   .zoneID = zoneID,
+                   .block = static_cast<int>(block.Number())},
+                  &Request::StartHumanTask, block.Number(), zoneID, feed.curHuman, Job::Feed);
     }
     if (IsDue(block.FoodDoneTime())) {
         const int cells = CellsFor(food->Rewards);
         return grounds->FreeCount() >= cells &&
-               Do(tap, &Request::EndDisplayZoneBlockFeed, zoneID, block.Number(), grounds->FreeNear({}, cells));
+               Do({.what = "EndDisplayZoneBlockFeed",
+                   .seconds = tap,
+                   .zoneID = zoneID,
+                   .block = static_cast<int>(block.Number())},
+                  &Request::EndDisplayZoneBlockFeed, zoneID, block.Number(), grounds->FreeNear({}, cells));
     }
     const int64_t cook = FreeKeeper(HumanCatgory::Feeder);
     return cook != NoInstance && HasIngredients(*food) &&
-           Do(sendKeeper, &Request::StartHumanTask, block.Number(), zoneID, cook, Job::FeedOrderDoing);
+           Do({.kind = Deed::Kind::Send,
+               .what = "StartHumanTask",
+               .seconds = sendKeeper,
+               .keeper = cook,
+               .job = Job::FeedOrderDoing,
+               .zoneID = zoneID,
+               .block = static_cast<int>(block.Number())},
+              &Request::StartHumanTask, block.Number(), zoneID, cook, Job::FeedOrderDoing);
 }
 
-std::optional<SensiblePlayer::Errand> SensiblePlayer::ErrandAt(const MapEntity& entity) const {
+std::optional<SensiblePlay::Errand> SensiblePlay::ErrandAt(const MapEntity& entity) const {
     const int64_t id = entity.InstanceID();
     const auto chore = [&](Job type) { return Errand{id, type, entity.ItemID() == goal ? 0 : 1}; };
     // Mostly the source that the mission needs; every fourth job goes to whichever has had the least attention.
@@ -310,7 +401,7 @@ std::optional<SensiblePlayer::Errand> SensiblePlayer::ErrandAt(const MapEntity& 
     return OffersCollection(Mine().NutritionRoomTileMapItems(), id) ? harvest(Job::Collect_4) : std::nullopt;
 }
 
-bool SensiblePlayer::SendKeeper() {
+bool SensiblePlay::SendKeeper() {
     const int64_t keeper = FreeKeeper(HumanCatgory::Administrator);
     if (keeper == NoInstance) {
         return false;
@@ -331,16 +422,28 @@ bool SensiblePlayer::SendKeeper() {
     }
     jobsDoneAt[best->target] = ++jobsDone;
     longestJob = std::max<double>(longestJob, bestTerms.seconds);
-    return Do(sendKeeper, &Request::StartHumanTask, best->target, "", keeper, best->type);
+    return Do({.kind = Deed::Kind::Send,
+               .what = "StartHumanTask",
+               .seconds = sendKeeper,
+               .item = best->target,
+               .keeper = keeper,
+               .job = best->type},
+              &Request::StartHumanTask, best->target, "", keeper, best->type);
 }
 
-bool SensiblePlayer::HurryForFree() {
+bool SensiblePlay::HurryForFree() {
     for (const auto& [keeper, human] : Mine().HumanTileMapItems()) {
         for (const JobKind& kind : JobKinds()) {
             if (const Ref<TileMapItem> item = Mine().TileMapItems().Get(kind.assignment.Get(*human))) {
                 const DateTime due = JobOn(kind.type, {item, Tables().GetTileMapItemData(item->ItemID())})->DueTime();
                 if (SecondsUntil(due) > 3 * tap && SecondsUntil(due) <= Tables().FreeAccelerateTime()) {
-                    return Do(2 * tap, &Request::AccelerateHumanTask, keeper, kind.type);
+                    return Do({.kind = Deed::Kind::Tap,
+                               .what = "AccelerateHumanTask",
+                               .seconds = 2 * tap,
+                               .item = item->InstanceID(),
+                               .keeper = keeper,
+                               .job = kind.type},
+                              &Request::AccelerateHumanTask, keeper, kind.type);
                 }
             }
         }
@@ -348,11 +451,12 @@ bool SensiblePlayer::HurryForFree() {
     return false;
 }
 
-bool SensiblePlayer::Claim(const MapEntity& entity) {
+bool SensiblePlay::Claim(const MapEntity& entity) {
     const int64_t id = entity.InstanceID();
     if (const auto mess = Mine().PollutionTileMapItems().Get(id)) {
         return IsDue(mess->NextDoneTime()) && mess->CleanHuman() == NoInstance &&
-               Do(tap, &Request::EndCleanPollution, id, {});
+               Do({.kind = Deed::Kind::Tap, .what = "EndCleanPollution", .seconds = tap, .item = id},
+                  &Request::EndCleanPollution, id, {});
     }
     if (grounds->FreeCount() < elbowRoom / 2) {
         return false;
@@ -360,16 +464,19 @@ bool SensiblePlayer::Claim(const MapEntity& entity) {
     const auto cells = [&] { return grounds->FreeNear(entity.item->TilePos(), elbowRoom); };
     if (const auto crop = Mine().CropTileMapItems().Get(id)) {
         const std::string fruit = Tables().GetCropTileMapItemData(entity.ItemID())->ReapReward.First().ItemID;
-        return !crop->RewardsPool().empty() && (crop->RemainReap() == 0 || fruit == goal || IsLarderShort(fruit)) &&
-               Do(tap, crop->RemainReap() > 0 ? &Request::ReapCrop : &Request::UprootCrop, id, cells());
+        const bool isReaped = crop->RemainReap() > 0;
+        return !crop->RewardsPool().empty() && (!isReaped || fruit == goal || IsLarderShort(fruit)) &&
+               Do({.kind = Deed::Kind::Tap, .what = isReaped ? "ReapCrop" : "UprootCrop", .seconds = tap, .item = id},
+                  isReaped ? &Request::ReapCrop : &Request::UprootCrop, id, cells());
     }
     const bool hasYield = HasYield(Mine().CollectTileMapItems(), id) || HasYield(Mine().CollectFixTileMapItems(), id) ||
                           HasYield(Mine().LandscapeBuildTileMapItems(), id) ||
                           HasYield(Mine().NutritionRoomTileMapItems(), id);
-    return hasYield && Do(tap, &Request::EndCollect, id, cells());
+    return hasYield && Do({.kind = Deed::Kind::Tap, .what = "EndCollect", .seconds = tap, .item = id},
+                          &Request::EndCollect, id, cells());
 }
 
-bool SensiblePlayer::Merge() {
+bool SensiblePlay::Merge() {
     return grounds->LooseKinds().Any([&](const std::string& itemID) {
         const List<MapEntity> alike = grounds->Loose(itemID);
         const Category category = alike.First().row->Catgory;
@@ -384,7 +491,7 @@ bool SensiblePlayer::Merge() {
 }
 
 /// Five are worth waiting for, unless room is short, or merging threes from here up would reach something wanted.
-bool SensiblePlayer::WantsToMergeThree(const std::string& itemID) const {
+bool SensiblePlay::WantsToMergeThree(const std::string& itemID) const {
     if (grounds->FreeCount() < elbowRoom) {
         return true;
     }
@@ -403,7 +510,7 @@ bool SensiblePlayer::WantsToMergeThree(const std::string& itemID) const {
 }
 
 /// One gesture towards the merge: an item is dragged up to the group, or the last one is dropped onto it.
-bool SensiblePlayer::MergeGroupOf(const std::string& itemID, int size) {
+bool SensiblePlay::MergeGroupOf(const std::string& itemID, int size) {
     List<MapEntity> others = grounds->Loose(itemID);
     List<MapEntity> group;
     for (const MapEntity& entity : others) {
@@ -419,7 +526,12 @@ bool SensiblePlayer::MergeGroupOf(const std::string& itemID, int size) {
             beside.AddRange(Vec2PosIntEx::Around4PosInt(member.item->TilePos()));
         }
         if (const int free = beside.IndexWhere([&](Vec2PosInt cell) { return grounds->IsFree(cell); }); free >= 0) {
-            return Do(drag, &Request::SetEntityPos, others.First().InstanceID(), beside[free]);
+            return Do({.kind = Deed::Kind::Drag,
+                       .what = "SetEntityPos",
+                       .seconds = drag,
+                       .item = others.First().InstanceID(),
+                       .cell = beside[free]},
+                      &Request::SetEntityPos, others.First().InstanceID(), beside[free]);
         }
         // Dropping onto something else shoves that aside.
         return beside.Any([&](Vec2PosInt cell) {
@@ -430,8 +542,14 @@ bool SensiblePlayer::MergeGroupOf(const std::string& itemID, int size) {
                 return false;
             }
             const Vec2PosInt aside = grounds->FreeNear(cell, 1, {others.First().item->TilePos()})->First();
-            Server().SetEntityPos(others.First().InstanceID(), cell);
-            return Do(drag, &Request::SetEntityPos, inTheWay->InstanceID(), aside);
+            const int64_t dropped = others.First().InstanceID();
+            const int64_t shoved = inTheWay->InstanceID();
+            return Do(
+                {.kind = Deed::Kind::Drag, .what = "SetEntityPos", .seconds = drag, .item = dropped, .cell = cell},
+                [=](IServerService& server) {
+                    server.SetEntityPos(dropped, cell);
+                    server.SetEntityPos(shoved, aside);
+                });
         });
     }
 
@@ -446,13 +564,20 @@ bool SensiblePlayer::MergeGroupOf(const std::string& itemID, int size) {
         (remain->Count() < leftOver[group.Count() % 10] ? remain : consume)->Add(member.InstanceID());
         vacated.Add(member.item->TilePos());
     }
-    return Do(drag, &Request::MergeEntity, consume, remain, grounds->FreeNear(vacated.First(), group.Count(), vacated));
+    // The last one to join is dragged onto the first.
+    return Do({.kind = Deed::Kind::Drag,
+               .what = "MergeEntity",
+               .seconds = drag,
+               .item = group.Last().InstanceID(),
+               .cell = group.First().item->TilePos()},
+              &Request::MergeEntity, consume, remain, grounds->FreeNear(vacated.First(), group.Count(), vacated));
 }
 
-bool SensiblePlayer::Use(const MapEntity& entity) {
+bool SensiblePlay::Use(const MapEntity& entity) {
     switch (entity.row->Catgory) {
     case Category::RawMaterial:
-        return Do(tap, &Request::ConsumeItem, ItemType::TileMapItem, entity.ItemID(), entity.InstanceID(), {});
+        return Do({.kind = Deed::Kind::Tap, .what = "ConsumeItem", .seconds = tap, .item = entity.InstanceID()},
+                  &Request::ConsumeItem, ItemType::TileMapItem, entity.ItemID(), entity.InstanceID(), {});
     case Category::Box:
         return OpenBox(entity);
     case Category::Pan:
@@ -464,7 +589,7 @@ bool SensiblePlayer::Use(const MapEntity& entity) {
     }
 }
 
-bool SensiblePlayer::OpenBox(const MapEntity& box) {
+bool SensiblePlay::OpenBox(const MapEntity& box) {
     const List<WorldLvReward>& entries = Tables().GetBoxTileMapItemData(box.ItemID())->Rewards;
     int most = 0;
     RewardList rolled;
@@ -475,30 +600,40 @@ bool SensiblePlayer::OpenBox(const MapEntity& box) {
             rolled->Add({*Tables().GetItem(odds[DrawWeighted(App().Rng(), odds, &FloatReward::Value)].RewardID), 1});
         }
     }
-    return grounds->FreeCount() >= most && Do(2 * tap, &Request::OpenBoxTileMapItem, box.InstanceID(), rolled,
-                                              grounds->FreeNear(box.item->TilePos(), CellsFor(*rolled)));
+    return grounds->FreeCount() >= most &&
+           Do({.kind = Deed::Kind::Tap, .what = "OpenBoxTileMapItem", .seconds = 2 * tap, .item = box.InstanceID()},
+              &Request::OpenBoxTileMapItem, box.InstanceID(), rolled,
+              grounds->FreeNear(box.item->TilePos(), CellsFor(*rolled)));
 }
 
 /// Only for a grove that can use the dish, and only from what the animals can spare.
-bool SensiblePlayer::Cook(const MapEntity& stove) {
+bool SensiblePlay::Cook(const MapEntity& stove) {
     const Ref<PanTileMapItem> pan = Mine().PanTileMapItems().At(stove.InstanceID());
     if (IsDue(pan->NextDoneTime())) {
         return grounds->FreeCount() > 0 &&
-               Do(tap, &Request::EndPanOrder, pan->InstanceID(), grounds->FreeNear(stove.item->TilePos(), 1)->First());
+               Do({.kind = Deed::Kind::Tap, .what = "EndPanOrder", .seconds = tap, .item = pan->InstanceID()},
+                  &Request::EndPanOrder, pan->InstanceID(), grounds->FreeNear(stove.item->TilePos(), 1)->First());
     }
     const bool isOfUse = Mine().LandscapeBuildTileMapItems().Values().Any([](const auto& grove) {
         const auto row = Tables().GetLandscapeBuildItemData(Mine().TileMapItems().At(grove->InstanceID())->ItemID());
         return IsDue(grove->CombineDoneTime()) && grove->Exp() < row->LevelMaxExp.Last();
     });
     return isOfUse && pan->NextDoneTime() == NoTime && !pan->RecipeID().empty() &&
-           HasIngredients(*FoodOf(pan->RecipeID()), 2) && Do(3 * tap, &Request::StartPanOrder, pan->InstanceID());
+           HasIngredients(*FoodOf(pan->RecipeID()), 2) &&
+           Do({.kind = Deed::Kind::Tap, .what = "StartPanOrder", .seconds = 3 * tap, .item = pan->InstanceID()},
+              &Request::StartPanOrder, pan->InstanceID());
 }
 
-bool SensiblePlayer::FeedBuilding(const MapEntity& building) {
+bool SensiblePlay::FeedBuilding(const MapEntity& building) {
     const int64_t id = building.InstanceID();
     const auto dropIn = [&](auto request, const std::string& itemID) {
         const List<MapEntity> loose = grounds->Loose(itemID);
-        return !loose.IsEmpty() && Do(drag, request, id, loose.First().InstanceID());
+        return !loose.IsEmpty() && Do({.kind = Deed::Kind::Drag,
+                                       .what = "FeedBuilding",
+                                       .seconds = drag,
+                                       .item = loose.First().InstanceID(),
+                                       .cell = building.item->TilePos()},
+                                      request, id, loose.First().InstanceID());
     };
     if (const auto room = Mine().NutritionRoomTileMapItems().Get(id); room && room->NutritionThree().empty()) {
         return Tables()
@@ -520,7 +655,7 @@ bool SensiblePlayer::FeedBuilding(const MapEntity& building) {
 }
 
 /// Throws away the least of what the mission does not need.
-bool SensiblePlayer::MakeRoom() {
+bool SensiblePlay::MakeRoom() {
     if (grounds->FreeCount() >= elbowRoom) {
         return false;
     }
@@ -528,7 +663,8 @@ bool SensiblePlayer::MakeRoom() {
         return entity.row->CanRemove && !entity.item->IsStatic() && !LeadsTo(entity.ItemID(), goal);
     });
     spare.SortBy([](const MapEntity& entity) { return entity.row->MergeMissionLeadValue; });
-    return !spare.IsEmpty() && Do(3 * tap, &Request::RemoveEntity, spare.First().InstanceID());
+    return !spare.IsEmpty() && Do({.what = "RemoveEntity", .seconds = 3 * tap, .item = spare.First().InstanceID()},
+                                  &Request::RemoveEntity, spare.First().InstanceID());
 }
 
 } // namespace ostrel

@@ -1,23 +1,28 @@
 #include "Grounds.h"
 
+#include "engine/core/Log.h"
+#include "gamedata/Config.h"
+#include "gamedata/GameDataSet.h"
+
 namespace ostrel {
 
-Grounds::Grounds() {
+Grounds::Grounds(const Documents& documents) {
     const GameDataSet& tables = GameDataSet::Instance();
-    const Mirrors& mirrors = Mirrors::Instance();
     const ZooMapItemData& map = *tables.GetZooMapItemData(Config::MapDefault);
     for (const Row<ZooMapFogItemData>& fog : map.MapFogs) {
-        if (!mirrors.state->LockFogStates().At(fog->ItemID)->Unlock()) {
+        if (!documents.state->LockFogStates().At(fog->ItemID)->Unlock()) {
             fogged.AddRange(fog->Blocks);
         }
     }
     List<MapEntity> standing;
-    for (const auto& [id, item] : mirrors.inventory->TileMapItems()) {
-        const Ref<HumanTileMapItem> human = mirrors.inventory->HumanTileMapItems().Get(id);
+    for (const auto& [id, item] : documents.inventory->TileMapItems()) {
+        const Ref<HumanTileMapItem> human = documents.inventory->HumanTileMapItems().Get(id);
         if (item->DisplayData().stringValue.empty() && !(human && human->OnPath())) {
             standing.Add({item, tables.GetTileMapItemData(item->ItemID())});
             for (const Vec2PosInt offset : standing.Last().row->Shapes) {
-                EXPECT_TRUE(occupants.TryAdd(item->TilePos() + offset, standing.Last())) << "Two items share a cell";
+                if (!occupants.TryAdd(item->TilePos() + offset, standing.Last())) {
+                    Log::Error("Two items share the cell {0}", (item->TilePos() + offset).ToString());
+                }
             }
         }
     }

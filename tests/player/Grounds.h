@@ -1,13 +1,26 @@
 #pragma once
 
-#include "support/ServerTest.h"
+#include "gamedata/Coordinates.h"
+#include "gamedata/rows/MapLayoutRows.h"
+#include "server/link/Messages.h"
+#include "server/rules/common/MapEntity.h"
+#include "server/state/InventoryMessage.h"
+#include "server/state/StateMessage.h"
+#include "server/state/records/PlayerMessage.h"
 
 namespace ostrel {
+
+/// What a client knows of the game: its copies of the three documents.
+struct Documents {
+    Ref<PlayerMessage> player;
+    Ref<InventoryMessage> inventory;
+    Ref<StateMessage> state;
+};
 
 /// The map as the client would show it at one moment: what can be touched, and where there is room.
 class Grounds {
 public:
-    Grounds();
+    explicit Grounds(const Documents& documents);
 
     /// What is on open ground. Animals on show and keepers out walking are not.
     const List<MapEntity>& Items() const { return items; }
