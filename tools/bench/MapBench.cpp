@@ -176,7 +176,7 @@ struct Zoo {
     int itemCount = crowdedCount;
     /// Whether the ferry's visitors have come ashore, or still wait at the pier.
     bool visitorsIn = true;
-    /// Each frame is put on the screen, as the window does, which only memory needs.
+    /// What is painted goes to the screen, as the window puts it there, which only memory needs.
     bool drawn = false;
 };
 
@@ -223,8 +223,10 @@ public:
             RenderQueue::Instance().Collect(*camera, list);
         }
         const double seconds = ThreadSeconds() - start;
-        if (zoo.drawn) {
-            Graphics::Instance().DrawFrame();
+        // Reading the picture back waits for it, as the window's swap does, so the driver frees the buffers of what
+        // it has drawn. Half a second of frames holds few new pictures, and drawing is slow without a graphics card.
+        if (zoo.drawn && ++frames % drawnFrame == 0) {
+            Graphics::Instance().Screenshot();
         }
         return seconds;
     }
@@ -283,7 +285,10 @@ private:
         }
     }
 
+    static constexpr int drawnFrame = 30;
+
     Zoo zoo;
+    int frames = 0;
     TemporaryFolder folder;
     ManualClock clock;
     Application app;
@@ -513,15 +518,15 @@ void FirstOpeningOfPanels(benchmark::State& state) {
 BENCHMARK(FirstOpeningOfPanels)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The most that a crowded zoo holds while the visitors come ashore and an item is dragged about and let go, over
-/// what a window that has drawn one empty frame holds. Each frame is drawn, so pictures go to the device as they
-/// are painted.
+/// what a window that has drawn one empty frame holds. The game draws as it goes, so pictures go to the device soon
+/// after they are painted.
 void MemoryOfACrowdedMap(benchmark::State& state) {
     double empty = 0;
     double most = 0;
     for (auto _ : state) {
         {
             Application app({.assetFolders = FindAssetFolders()});
-            Graphics::Instance().DrawFrame();
+            Graphics::Instance().Screenshot();
             empty = StatusMegabytes("VmRSS");
         }
         CrowdedGame game({.cameraSize = 9, .drawn = true});
