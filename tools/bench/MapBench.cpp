@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/ui/LayoutRect.h"
 
@@ -238,6 +239,13 @@ public:
             longest = std::max(longest, Frame());
         }
         return longest;
+    }
+
+    /// Until every picture that has been loaded is painted, so that what follows pays only for its own.
+    void RestUntilPainted() {
+        while (PaintAhead::Instance().IsBusy()) {
+            Frame();
+        }
     }
 
     /// Presses and lets go in the middle of an object of the interface, and gives the longest frame from the press
@@ -493,6 +501,7 @@ void FirstOpeningOfPanels(benchmark::State& state) {
                 return state.SkipWithError("the zoo lacks its keepers or its visitors");
             }
             double longest = 0;
+            game.RestUntilPainted();
             if (button == "booth") {
                 const double start = ThreadSeconds();
                 TouristViewModel::Instance()->CurAnteroomTileMapItemModel()->ClickBubbleCommand();
