@@ -505,7 +505,8 @@ void FirstOpeningOfPanels(benchmark::State& state) {
             if (button == "booth") {
                 const double start = ThreadSeconds();
                 TouristViewModel::Instance()->CurAnteroomTileMapItemModel()->ClickBubbleCommand();
-                longest = std::max(ThreadSeconds() - start + game.Frame(), game.Rest(90));
+                const double click = ThreadSeconds() - start + game.Frame();
+                longest = std::max(click, game.Rest(90));
             } else if (const Ref<SceneObject> target = FindInMenu(button)) {
                 longest = game.Tap(*target);
             } else {
