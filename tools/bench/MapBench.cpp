@@ -1,12 +1,23 @@
 #include "../../tests/support/Board.h"
 #include "Figures.h"
+#include "client/panels/tourists/TouristViewModel.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/camera/VisitCameraAnimController.h"
+#include "client/tilemap/NavHuman.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
+#include "client/world/items/AnteroomTileMapItemModel.h"
+#include "client/zoo/HumanTileMapItemModel.h"
+#include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/ui/LayoutRect.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -26,18 +37,34 @@ constexpr Vec2PosInt corner{-10, -20};
 /// Each of the rows from here up begins with three like items, clear of the clouds.
 constexpr Vec2PosInt firstMerge{23, -4};
 constexpr int mergeCount = 7;
+/// A late zoo's staff and the ferry of visitors that its open blocks draw: 3 to 6 a block, over the four blocks of
+/// the aviary and three of the lion rock.
+constexpr int keeperCount = 6;
+constexpr int touristCount = 30;
+/// The ticket booth, where the island has it, and its four cells.
+constexpr Vec2PosInt booth{32, -16};
 
-/// What this process holds in memory now, in megabytes.
-double ResidentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
+/// A line of /proc/self/status, such as "VmRSS" (what this process holds in memory now) or "VmHWM" (the most it
+/// has held), in megabytes.
+double StatusMegabytes(std::string_view field) {
+    const std::optional<std::string> status = ReadFile("/proc/self/status");
+    for (const std::string& line : Split(status.value_or(""), "\n")) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return ParseFloat(Trim(ReplaceAll(line.substr(field.size() + 1), "kB", ""))).value_or(0) / 1024;
         }
-        std::fclose(statm);
     }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    return 0;
+}
+
+/// Since the kernel started this process, in whole hundredths of a second.
+double SecondsSinceLaunch() {
+    // The start is the 22nd field, and the name in brackets before it may hold spaces.
+    const std::string stat = ReadFile("/proc/self/stat").value_or("");
+    const List<std::string> fields = Split(stat.substr(stat.rfind(')') + 2), " ");
+    const double start = ParseFloat(fields.HasIndex(19) ? fields[19] : "").value_or(0) / sysconf(_SC_CLK_TCK);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9 - start;
 }
 
 /// Processor time, which a busy machine disturbs less than it does the clock.
@@ -80,36 +107,113 @@ void Crowd(ZooMapItemData& map, int itemCount) {
     for (const Row<ZooMapFogItemData>& fog : map.MapFogs) {
         const_cast<ZooMapFogItemData&>(*fog).Blocks.Clear();
     }
+    for (const Vec2PosInt cell :
+         {booth, booth + Vec2PosInt::Right, booth + Vec2PosInt::Down, booth + Vec2PosInt::Right + Vec2PosInt::Down}) {
+        cells.Add(cell);
+    }
+    // Every keeper of the story, and a second head keeper, along the path beside the meadow.
+    const ZooTouristInitHuman first = map.ZooTouristInitHumans.Last();
+    for (const char* keeper : {"SYY_Ben", "SYY_Katherine", "SYY_Oliver", "SYY_Peter"}) {
+        const Vec3Pos step{1.5f * map.ZooTouristInitHumans.Count(), -0.75f * map.ZooTouristInitHumans.Count(), 0};
+        map.ZooTouristInitHumans.Add({{first.Pos.x + step.x - 1.5f, first.Pos.y + step.y + 0.75f, 0}, keeper});
+    }
 }
+
+/// A player past the tutorial with the aviary full, three blocks of the lion rock open, every cloud lifted and the
+/// ferry at the pier. It must come before the game starts.
+void ProvideLateZoo() {
+    ProvidePlayerPastTutorial();
+    const auto quoted = [](std::string_view text) { return '"' + std::string(text) + '"'; };
+    const auto joined = [](const List<std::string>& parts) { return "{" + Join(parts, ", ") + "}"; };
+    List<std::string> items;
+    List<std::string> animals;
+    List<std::string> zones;
+    int64_t instanceID = 1;
+    const std::array blockNames = {"One", "Two", "Three", "Four"};
+    for (const auto& [zone, chain, blocks] : {std::tuple{"Zone_1", "ZX_YingWu_L", 4}, {"Zone_2", "ZX_ShiZi_L", 3}}) {
+        List<std::string> fields = {R"("ItemID": )" + quoted(zone), R"("ExpandLevel": )" + std::to_string(blocks)};
+        for (int block = 1; block <= blocks; ++block, ++instanceID) {
+            const std::string id = std::to_string(instanceID);
+            items.Add(quoted(id) + R"(: {"InstanceID": )" + id + R"(, "ItemID": ")" + chain +
+                      std::to_string(4 + block) + R"(", "IsStatic": true, "DisplayData": {"stringValue": ")" + zone +
+                      R"(", "intValue": )" + std::to_string(block) + "}}");
+            animals.Add(quoted(id) + R"(: {"InstanceID": )" + id + "}");
+            fields.Add(quoted(std::string("Block") + blockNames[block - 1] + "Entity") + ": " + id);
+        }
+        zones.Add(quoted(zone) + ": " + joined(fields));
+    }
+    List<std::string> fogs;
+    for (int fog = 1; fog <= 17; ++fog) {
+        const std::string name = quoted("Fog_" + std::to_string(fog));
+        fogs.Add(name + R"(: {"ItemID": )" + name + R"(, "Unlock": true})");
+    }
+    const std::string id = std::to_string(instanceID);
+    items.Add(quoted(id) + R"(: {"InstanceID": )" + id + R"(, "ItemID": "CJ_Reception", "IsStatic": true, )" +
+              R"("TilePos": {"x": )" + std::to_string(booth.x) + R"(, "y": )" + std::to_string(booth.y) + "}}");
+    const std::string inventory = R"("inventory": {"TileMapItems": )" + joined(items) + R"(, "AnimalTileMapItems": )" +
+                                  joined(animals) + R"(, "AnteroomTileMapItems": {)" + quoted(id) +
+                                  R"(: {"InstanceID": )" + id +
+                                  R"(, "RemainCount": 8, "NextVisit": "2020-01-01T00:00:00"}}})";
+    const std::string state =
+        R"("state": {"DisplayZoneItems": )" + joined(zones) + R"(, "LockFogStates": )" + joined(fogs) + ", ";
+    constexpr std::string_view path = "Data/Local/NewUserData";
+    const std::string player = ReplaceAll(*Resources::Instance().ReadText(path), R"("inventory": {})", inventory);
+    Resources::Instance().Provide(path, ReplaceAll(player, R"("state": {)", state));
+}
+
+/// Those who have come ashore, whether they are walking or looking at an animal.
+int TouristsAshore() {
+    int ashore = 0;
+    for (const Ref<NavHuman>& walker : Scene::Instance().Root().FindAllInChildren<NavHuman>()) {
+        ashore += walker->Node().Children().First()->Active() ? 1 : 0;
+    }
+    return ashore;
+}
+
+/// What a bench plays on.
+struct Zoo {
+    /// That of the map's camera; none keeps the game's own.
+    float cameraSize = 0;
+    int itemCount = crowdedCount;
+    /// Whether the ferry's visitors have come ashore, or still wait at the pier.
+    bool visitorsIn = true;
+    /// What is painted goes to the screen, as the window puts it there, which only memory needs.
+    bool drawn = false;
+};
 
 /// The whole game, on a map with an item on nearly every cell.
 class CrowdedGame {
 public:
-    explicit CrowdedGame(float cameraSize, int itemCount = crowdedCount)
-        : app({.assetFolders = FindAssetFolders(),
-               .dataFolder = folder.Location(),
-               .clock = &clock,
-               .seed = 1,
-               .logSink = &ShowErrors}) {
-        ProvideMap([&](ZooMapItemData& map) { Crowd(map, itemCount); });
-        ProvidePlayerPastTutorial();
-        const double launch = ThreadSeconds();
+    explicit CrowdedGame(Zoo zoo)
+        : zoo(zoo), app({.assetFolders = FindAssetFolders(),
+                         .dataFolder = folder.Location(),
+                         .clock = &clock,
+                         .seed = 1,
+                         .logSink = &ShowErrors}) {
+        ProvideMap([&](ZooMapItemData& map) { Crowd(map, zoo.itemCount); });
+        ProvideLateZoo();
         Scene::Instance().LoadNow("Boot");
         while (Scene::Instance().Name() != "Game") {
             Frame();
         }
-        startSeconds = ThreadSeconds() - launch;
         Rest(120);
-        TileMapGridRoot::Instance()->mapCamera->SetSize(cameraSize);
+        if (zoo.visitorsIn) {
+            LetTheVisitorsIn();
+        }
+        if (zoo.cameraSize > 0) {
+            TileMapGridRoot::Instance()->mapCamera->SetSize(zoo.cameraSize);
+        }
         Graphics::Instance().Screenshot();
         drawCalls = Graphics::Instance().DrawCallCount();
     }
 
     /// In the first frame drawn, of the map with the main menu over it.
     int DrawCalls() const { return drawCalls; }
-    /// Our own processor time from the start scene to the game's, whose first frame takes input. The clock that
-    /// the frames move on skips the waits of the loading screen.
-    double StartSeconds() const { return startSeconds; }
+    /// False when the zoo lacks its keepers or its visitors.
+    bool IsLate() const {
+        return BagManager::Instance().HumanTileMapItemModels()->Count() == keeperCount &&
+               TouristsAshore() == (zoo.visitorsIn ? touristCount : 0);
+    }
 
     /// Our own share of a frame, in seconds: all but the calls into the graphics driver.
     double Frame() {
@@ -119,7 +223,13 @@ public:
         for (const Ref<Camera>& camera : Camera::All()) {
             RenderQueue::Instance().Collect(*camera, list);
         }
-        return ThreadSeconds() - start;
+        const double seconds = ThreadSeconds() - start;
+        // Reading the picture back waits for it, as the window's swap does, so the driver frees the buffers of what
+        // it has drawn. Half a second of frames holds few new pictures, and drawing is slow without a graphics card.
+        if (zoo.drawn && ++frames % drawnFrame == 0) {
+            Graphics::Instance().Screenshot();
+        }
+        return seconds;
     }
 
     /// Gives the longest of the frames.
@@ -129,6 +239,24 @@ public:
             longest = std::max(longest, Frame());
         }
         return longest;
+    }
+
+    /// Until every picture that has been loaded is painted, so that what follows pays only for its own.
+    void RestUntilPainted() {
+        while (PaintAhead::Instance().IsBusy()) {
+            Frame();
+        }
+    }
+
+    /// Presses and lets go in the middle of an object of the interface, and gives the longest frame from the press
+    /// until what it opened has come to rest.
+    double Tap(const SceneObject& target) {
+        const Ref<LayoutRect> rect = target.Find<LayoutRect>();
+        Input::Instance().FeedMouseMove(rect->LocalToScreen(rect->LocalRect().Center()));
+        Input::Instance().FeedMouseButton(true);
+        const double press = Frame();
+        Input::Instance().FeedMouseButton(false);
+        return std::max(press, Rest(90));
     }
 
     void PointAt(Vec2PosInt cell, Vector2 pixels = {}) {
@@ -145,18 +273,35 @@ public:
     }
 
 private:
+    /// As a player does from the booth's box, then waits until the last of them has come ashore, and brings the
+    /// camera back from its sweep over the pier.
+    void LetTheVisitorsIn() {
+        const Ref<SceneObject> camera = &TileMapGridRoot::Instance()->mapCamera->Node();
+        const Vector3 place = camera->Position();
+        TouristViewModel::Instance()->CurAnteroomTileMapItemModel()->OpenCommand();
+        for (int second = 0; second < 60 && TouristsAshore() < touristCount; ++second) {
+            Rest(60);
+        }
+        VisitCameraAnimController::Instance()->Stop();
+        camera->SetPosition(place);
+        Rest(2);
+    }
+
     static void ShowErrors(LogSeverity severity, const std::string& line) {
         if (severity == LogSeverity::Error) {
             std::puts(line.c_str());
         }
     }
 
+    static constexpr int drawnFrame = 30;
+
+    Zoo zoo;
+    int frames = 0;
     TemporaryFolder folder;
     ManualClock clock;
     Application app;
     DrawList list;
     int drawCalls = 0;
-    double startSeconds = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -204,9 +349,11 @@ std::map<int64_t, std::vector<double>>& DragFramesByView() {
 
 /// The argument is the camera's size.
 void DragOverACrowdedMap(benchmark::State& state) {
-    CrowdedGame game(state.range(0));
+    CrowdedGame game({.cameraSize = static_cast<float>(state.range(0))});
+    if (!game.IsLate()) {
+        return state.SkipWithError("the zoo lacks its keepers or its visitors");
+    }
     NoteFigure("draw_calls", game.DrawCalls(), "calls");
-    NoteFigure("start_ms", 1000 * game.StartSeconds(), "ms");
     game.PickUp(firstMerge + Vec2PosInt(4, 3));
     if (!TileMapGridRoot::Instance()->DragEntity()) {
         return state.SkipWithError("nothing was picked up");
@@ -228,7 +375,7 @@ void DragOverACrowdedMap(benchmark::State& state) {
     NoteFigure("frame_p99_ms", 1000 * all[static_cast<size_t>(0.99 * static_cast<double>(all.size() - 1))], "ms");
     NoteFrames(state.range(0) > 4 ? "drag_wide" : "drag", std::move(frames));
 }
-BENCHMARK(DragOverACrowdedMap)->Arg(4)->Arg(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DragOverACrowdedMap)->Arg(4)->Arg(9)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The median drag frame in the widest view, on a crowded map over that on a young zoo's.
 void GrowthOfADragFrame(benchmark::State& state) {
@@ -236,7 +383,10 @@ void GrowthOfADragFrame(benchmark::State& state) {
     for (auto _ : state) {
         int i = 0;
         for (const int items : {sparseCount, crowdedCount}) {
-            CrowdedGame game(9, items);
+            CrowdedGame game({.cameraSize = 9, .itemCount = items});
+            if (!game.IsLate()) {
+                return state.SkipWithError("the zoo lacks its keepers or its visitors");
+            }
             medians[i++] = Median(Drag(game, 600));
         }
         state.SetIterationTime(medians[1]);
@@ -247,7 +397,10 @@ BENCHMARK(GrowthOfADragFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 
 /// The longest frame from the release until the result has appeared.
 void MergeOnACrowdedMap(benchmark::State& state) {
-    CrowdedGame game(4);
+    CrowdedGame game({.cameraSize = 4});
+    if (!game.IsLate()) {
+        return state.SkipWithError("the zoo lacks its keepers or its visitors");
+    }
     Vec2PosInt row = firstMerge;
     std::vector<double> merges;
     for (auto _ : state) {
@@ -267,7 +420,116 @@ void MergeOnACrowdedMap(benchmark::State& state) {
     NoteFigure("first_merge_frame_ms", 1000 * merges.front(), "ms");
     NoteFrames("merge", std::move(merges));
 }
-/// The most that a crowded zoo holds while an item is dragged about on it and let go, over what an empty window holds.
+/// From the launch of this process to the first frame of the zoo, which takes input, started as the program starts
+/// and drawn as its window draws. The game's clock moves a frame at a time as fast as frames are made, so the
+/// loading screen's own waits cost only their frames. The figure is the main thread's processor time, which leaves
+/// out the threads on which the graphics driver fills pixels where there is no graphics card, and the time that a
+/// busy machine makes it wait; the clock's time is given beside it. It must run in a process of its own.
+void StartFromLaunch(benchmark::State& state) {
+    double seconds = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        TemporaryFolder folder;
+        ManualClock clock;
+        Font::CheckInstalled();
+        // Without a display the window is one that shows nothing, as the program's is when asked for that.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Window window({"Ostrel Zoo", {1280, 720}});
+        Application app({.assetFolders = FindAssetFolders(), .dataFolder = folder.Location(), .clock = &clock});
+        window.ReportSize();
+        Mixer::Instance().OpenSpeakers();
+        ProvideMap([&](ZooMapItemData& map) { Crowd(map, crowdedCount); });
+        ProvideLateZoo();
+        Scene::Instance().LoadNow("Boot");
+        bool inZoo = false;
+        while (!inZoo) {
+            clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
+            inZoo = Scene::Instance().Name() == "Game";
+            app.RunFrame();
+            Graphics::Instance().DrawFrame();
+        }
+        seconds = ThreadSeconds();
+        wall = SecondsSinceLaunch();
+        state.SetIterationTime(seconds);
+    }
+    NoteFigure("start_ms", 1000 * seconds, "ms");
+    NoteFigure("start_wall_ms", 1000 * wall, "ms");
+}
+BENCHMARK(StartFromLaunch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// What opens each panel in play: a button of the main menu, or a tap on the ticket booth. The visitors' boxes are
+/// those that let the ferry's visitors in, so they open before the visitors have come.
+struct PanelButton {
+    std::string_view path;
+    bool beforeVisitors = false;
+};
+constexpr std::array<PanelButton, 12> panelButtons = {{{"Buttons/Visitors/Place/Button", true},
+                                                       {"booth", true},
+                                                       {"Buttons/Tree/Place/Button"},
+                                                       {"Buttons/Orders/Place/Button"},
+                                                       {"Buttons/Feed/Place/Button"},
+                                                       {"Buttons/Handbook/Place/Button"},
+                                                       {"Buttons/Mail/Place/Button"},
+                                                       {"Buttons/Daily/Place/Button"},
+                                                       {"Missions/Viewport/Content/*/Mission"},
+                                                       {"Tools/Settings"},
+                                                       {"Tools/Stars"},
+                                                       {"HeartExtras/Shop/AddHearts"}}};
+
+/// Below the main menu, where "*" is the first child.
+Ref<SceneObject> FindInMenu(std::string_view path) {
+    Ref<SceneObject> found = Scene::Instance().Root().FindChild("Interface/Canvas/MainMenu");
+    for (const std::string& name : Split(path, "/")) {
+        if (!found) {
+            break;
+        }
+        found = name != "*"                   ? found->FindChild(name)
+                : found->Children().IsEmpty() ? nullptr
+                                              : found->Children().First();
+    }
+    return found;
+}
+
+/// The longest frame in opening each panel for the first time, each in a game of its own: from the press on its
+/// button until it has come to rest.
+void FirstOpeningOfPanels(benchmark::State& state) {
+    double worst = 0;
+    for (auto _ : state) {
+        for (const auto& [button, beforeVisitors] : panelButtons) {
+            CrowdedGame game({.visitorsIn = !beforeVisitors});
+            if (!game.IsLate()) {
+                return state.SkipWithError("the zoo lacks its keepers or its visitors");
+            }
+            double longest = 0;
+            game.RestUntilPainted();
+            if (button == "booth") {
+                const double start = ThreadSeconds();
+                TouristViewModel::Instance()->CurAnteroomTileMapItemModel()->ClickBubbleCommand();
+                const double click = ThreadSeconds() - start + game.Frame();
+                longest = std::max(click, game.Rest(90));
+            } else if (const Ref<SceneObject> target = FindInMenu(button)) {
+                longest = game.Tap(*target);
+            } else {
+                std::printf("The main menu has no %s\n", std::string(button).c_str());
+                return state.SkipWithError("a button is missing");
+            }
+            const std::string box = MessageBoxManager::Instance()->CurrentOpenMSG();
+            if (box.empty()) {
+                std::printf("%s opened nothing\n", std::string(button).c_str());
+                return state.SkipWithError("a button opened nothing");
+            }
+            NoteFigure(Format("open_{0}_ms", box), 1000 * longest, "ms");
+            worst = std::max(worst, longest);
+        }
+    }
+    state.SetIterationTime(worst);
+    NoteFigure("panel_open_ms", 1000 * worst, "ms");
+}
+BENCHMARK(FirstOpeningOfPanels)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The most that a crowded zoo holds while the visitors come ashore and an item is dragged about and let go, over
+/// what a window that has drawn one empty frame holds. The game draws as it goes, so pictures go to the device soon
+/// after they are painted.
 void MemoryOfACrowdedMap(benchmark::State& state) {
     double empty = 0;
     double most = 0;
@@ -275,16 +537,14 @@ void MemoryOfACrowdedMap(benchmark::State& state) {
         {
             Application app({.assetFolders = FindAssetFolders()});
             Graphics::Instance().Screenshot();
-            empty = ResidentMegabytes();
+            empty = StatusMegabytes("VmRSS");
         }
-        CrowdedGame game(9);
-        const auto note = [&] { most = std::max(most, ResidentMegabytes()); };
-        note();
+        CrowdedGame game({.cameraSize = 9, .drawn = true});
         Drag(game, 300);
-        note();
         Input::Instance().FeedMouseButton(false);
         game.Rest(120);
-        note();
+        most = StatusMegabytes("VmHWM");
+        state.counters["empty MB"] = empty;
     }
     state.counters["MB"] = most - empty;
     NoteFigure("peak_rss_mb", most - empty, "MB");

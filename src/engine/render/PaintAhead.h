@@ -15,6 +15,8 @@ public:
     PaintAhead();
 
     void Queue(const Ref<Sprite>& sprite) { waiting.Add(sprite); }
+    /// Some of what has been loaded is still to be painted.
+    bool IsBusy() const { return next < waiting.Count() || !digitsPainted; }
 
 private:
     void PaintSome();

@@ -1,6 +1,7 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "support/InterfaceTest.h"
 
@@ -172,6 +173,15 @@ TEST_F(ScreensTest, QueuedBoxesOpenOneAtATimeByPriority) {
     }
     RunFrames(4);
     EXPECT_TRUE(Boxes().IsEmpty());
+}
+
+class LoadAheadTest : public InterfaceTest {};
+
+// The slider's knob is in no template that the scene holds, so only loading the kit ahead has it painted.
+TEST_F(LoadAheadTest, PaintsTheKitsPicturesBeforeAnyBoxOpens) {
+    Spawn(R"({"extends": "Game/Screens", "MessageBoxManager": {"loadAhead": ["Kit"]}})");
+    RunFrames(2 * static_cast<int>(Resources::Instance().ListFiles("Kit").Count()));
+    EXPECT_TRUE(Sprite::Find("KitKnob")->IsPainted());
 }
 
 } // namespace

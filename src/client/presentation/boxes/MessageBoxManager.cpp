@@ -57,7 +57,7 @@ void ClosePanelOf(MessageBoxItem& item, const std::string& name) {
 } // namespace
 
 OSTREL_REFLECT(MessageBoxManager) {
-    OSTREL_FIELDS(messageBoxList, pasue);
+    OSTREL_FIELDS(messageBoxList, pasue, loadAhead);
     OSTREL_READ_ONLY(CurrentOpenMSG);
 }
 
@@ -70,6 +70,21 @@ void MessageBoxManager::Initalize() {
         panel->SetActive(false);
         if (!BindPanel(*FindOrAddItem(panel->Name()), *panel)) {
             return;
+        }
+    }
+}
+
+void MessageBoxManager::OnStart() {
+    if (!loadAhead.IsEmpty()) {
+        StartRoutine(LoadAhead());
+    }
+}
+
+Routine MessageBoxManager::LoadAhead() {
+    for (const std::string& folder : loadAhead) {
+        for (const std::string& path : Resources::Instance().ListFiles(folder)) {
+            co_await NextFrame();
+            Resources::Instance().Load<SceneObject>(path);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "client/presentation/boxes/MessageBoxViewModel.h"
 #include "client/presentation/screens/ListStack.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace ostrel {
@@ -60,6 +61,9 @@ public:
 
     /// Holds the queue.
     bool pasue = false;
+    /// Folders of templates that boxes are made of, loaded a frame at a time once the scene runs, so that their
+    /// pictures are painted in spare time and not in the frame that first opens a box.
+    List<std::string> loadAhead;
     Event<const std::string&> OnMessageBoxChanged;
     Event<const std::string&> EnterMsgBox;
 
@@ -70,8 +74,10 @@ private:
         int priority = 0;
     };
 
+    void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override { SetInstance(nullptr); }
+    Routine LoadAhead();
 
     Ref<MessageBoxItem> FindOrAddItem(std::string_view name);
     /// Logs an error and gives null for an unknown name.
