@@ -44,13 +44,15 @@ public:
     /// The key of a hint shown in the merge-hint toast during the step.
     std::string toastHint;
 
+    /// What the hole opens onto.
+    SceneObject& FocusNode() const { return focusTarget ? *focusTarget : Node(); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
     /// The hole follows the target, and the hand with it.
     Routine Focus();
-    SceneObject& FocusNode() const { return focusTarget ? *focusTarget : Node(); }
     static void SetMask(float x, float y, float width, float height);
 
     Action completedAction;

@@ -8,6 +8,7 @@
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tutorial/MaskTutorialItem.h"
 #include "client/world/GameStateManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 #include "server/link/ClientService.h"
 #include "startup/services/OstrelAnalyticsManager.h"
@@ -706,6 +708,7 @@ void TutorialManager::ShowPanel(std::string text) {
     if (contentText) {
         contentText->SetText(std::move(text));
     }
+    PlaceContent();
     contentPanel->SetActive(true);
     if (const Ref<Animator> animator = contentPanel->Find<Animator>()) {
         animator->SetBool("Open", true);
@@ -713,6 +716,34 @@ void TutorialManager::ShowPanel(std::string text) {
     }
     contentOpen = true;
     activeContentTime = App().Time().Unscaled();
+}
+
+void TutorialManager::PlaceContent() {
+    LayoutRect& rect = LayoutRect::Of(*contentPanel);
+    if (!contentPlace) {
+        contentPlace = ContentPlace{rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition()};
+    }
+    const auto place = [&](bool mirrored) {
+        const auto flip = [mirrored](Vector2 share) { return mirrored ? Vector2(share.x, 1 - share.y) : share; };
+        rect.SetAnchorMin(flip(contentPlace->anchorMin));
+        rect.SetAnchorMax(flip(contentPlace->anchorMax));
+        rect.SetPivot(flip(contentPlace->pivot));
+        const Vector2 position = contentPlace->position;
+        rect.SetAnchoredPosition(mirrored ? Vector2(position.x, -position.y) : position);
+    };
+    place(false);
+    const Ref<ITutorialBinder> binder = currentConfig ? tutorialContainer.Get(currentConfig->stepType) : nullptr;
+    const auto* mask = dynamic_cast<const MaskTutorialItem*>(binder.Get());
+    if (!mask || !circleMask || !currentConfig->Has(StepAction::Interaction)) {
+        return;
+    }
+    // Compared in the shade's space, where the hole's size is given.
+    const auto toShade = circleMask->ToLocal();
+    const Rect bounds = rect.WorldBounds();
+    const Rect text{toShade.Point(Vector3(bounds.min)).XY(), toShade.Point(Vector3(bounds.max)).XY()};
+    const Vector2 middle = toShade.Point(ToTutorialWorld(mask->FocusNode())).XY();
+    const Vector2 reach = mask->maskSizeMin.XY() / 2;
+    place(text.Overlaps({middle - reach, middle + reach}));
 }
 
 void TutorialManager::OnClick() {
@@ -775,6 +806,10 @@ void TutorialManager::SetMaskShown(bool shown) {
 
 void TutorialManager::OnLateUpdate() {
     UpdateMaskFrame();
+    // A box that opens with the text is still growing: its control settles where it will stay.
+    if (contentOpen && App().Time().Unscaled() - activeContentTime < contentActiveTime) {
+        PlaceContent();
+    }
 }
 
 // The hole is given in the overlay's own units; the shader works in the world's.

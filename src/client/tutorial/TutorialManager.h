@@ -137,6 +137,9 @@ private:
     void GiveBackStepInput();
     void OnDialogueEnd(MessageBoxResult result);
     void ShowPanel(std::string text);
+    /// The text keeps clear of the control that the step's hole will open onto: when that lies under the text's own
+    /// place, the text goes to the same place at the bottom.
+    void PlaceContent();
     void CloseContent();
     void SetMaskShown(bool shown);
     void UpdateMaskFrame();
@@ -179,6 +182,11 @@ private:
     double activeContentTime = 0;
     bool contentOpen = false;
     bool canClick = true;
+    struct ContentPlace {
+        Vector2 anchorMin, anchorMax, pivot, position;
+    };
+    /// Where the text's layout puts it.
+    std::optional<ContentPlace> contentPlace;
 };
 
 } // namespace ostrel

@@ -11,6 +11,7 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRect.h"
 #include "server/rules/LocalServerService.h"
 #include "server/state/save/DatabaseService.h"
 #include "support/TutorialTest.h"
@@ -234,6 +235,43 @@ TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {
     EXPECT_FALSE(tutorial->circleMask->Active());
     RunFor(0.4);
     EXPECT_FALSE(tutorial->InTutorial());
+}
+
+// The text names the control that the hole will open onto, so it never covers it: it keeps its place at the top
+// unless the control is there, and then goes to the bottom.
+TEST_F(Tutorial, TheTextKeepsClearOfTheControlThatItNames) {
+    struct Case {
+        GuideStepType step;
+        Anchor anchor;
+        Vector2 at;
+        bool textAtTop;
+    };
+    const Case cases[] = {{GuideStepType::UnlockFog1, Anchor::Top, {0, -170}, false},
+                          {GuideStepType::UnlockFog2, Anchor::BottomLeft, {200, 100}, true}};
+    const Ref<TutorialManager> tutorial = LaunchWithTables(
+        {{"Fog", Table(fog, R"({"stepType": "UnlockFog1", "introStep": 9, "checkPoint": true})")},
+         {"Collect", Table(collect, R"({"stepType": "UnlockFog2", "introStep": 9, "checkPoint": true})")}});
+    const Ref<LayoutRect> text = tutorial->contentPanel->Find<LayoutRect>();
+    const float middle = LayoutRect::Of(*tutorial->circleMask).WorldBounds().Center().y;
+    for (const Case& place : cases) {
+        SCOPED_TRACE(EnumName(place.step));
+        const Weak<SceneObject> button = Show(Format(R"({{"extends": "Kit/Button",
+            "MaskTutorialItem": {{"stepType": "{0}", "relateButton": ".", "maskSizeMin": [140, 90, 0]}}}})",
+                                                     EnumName(place.step)));
+        LayoutRect& rect = LayoutRect::Of(*button);
+        rect.SetAnchor(place.anchor);
+        rect.SetAnchoredPosition(place.at);
+        tutorial->TryNotifyTutorial(place.step, true, true, false);
+        RunFor(2);
+        ASSERT_TRUE(tutorial->contentPanel->IsActiveInHierarchy());
+        EXPECT_FALSE(text->WorldBounds().Overlaps(rect.WorldBounds()));
+        EXPECT_EQ(text->WorldBounds().Center().y > middle, place.textAtTop);
+        tutorial->OnClick();
+        RunFor(1.5);
+        Tap({640, 600});
+        RunFor(1);
+        EXPECT_FALSE(tutorial->InTutorial());
+    }
 }
 
 } // namespace
