@@ -89,9 +89,7 @@ OSTREL_REFLECT(MissionUnlockTutorialController) {
 }
 OSTREL_REFLECT(DisplayableTutorialController) {}
 OSTREL_REFLECT(HandbookTutorialController) {}
-OSTREL_REFLECT(UnlockMissionStateTutorialController) {
-    OSTREL_FIELDS(mainMissionID, targetMissionState);
-}
+OSTREL_REFLECT(UnlockMissionStateTutorialController) {}
 OSTREL_REFLECT(LevelTutorialController) {
     OSTREL_FIELDS(level);
 }
@@ -139,9 +137,9 @@ void MissionStateTutorialController::OnStart() {
     if (StageComplete()) {
         return;
     }
-    const Ref<MainMissionItemModel> found = GameStateManager::Instance().TryGetMainMissionModel(mainMissionID);
+    const Ref<MissionItemModel> found = FindMission();
     if (!found) {
-        return WarnMissing("main mission", Format("{0}", mainMissionID));
+        return WarnMissing(MissionKind(), Format("{0}", mainMissionID));
     }
     mission = found;
     if (ConditionHolds()) {
@@ -155,8 +153,12 @@ void MissionStateTutorialController::OnDestroy() {
     StopWatching();
 }
 
+Ref<MissionItemModel> MissionStateTutorialController::FindMission() const {
+    return GameStateManager::Instance().TryGetMainMissionModel(mainMissionID);
+}
+
 void MissionStateTutorialController::StopWatching() {
-    if (const Ref<MainMissionItemModel> watched = mission) {
+    if (const Ref<MissionItemModel> watched = mission) {
         watched->PropertyChanged.Remove(this, &Self::OnMissionChanged);
     }
 }
@@ -256,10 +258,10 @@ bool OpenBox2TutorialController::StartTutorial() {
 
 Routine OpenBox2TutorialController::WaitForMission() {
     co_await NextFrame();
-    if (mission && !mission->FlyDone()) {
+    if (boxMission && !boxMission->FlyDone()) {
         co_await NextFrame();
     }
-    if (const Ref<MainMissionItemModel> box = mission) {
+    if (const Ref<MainMissionItemModel> box = boxMission) {
         box->SetBoxMainMissionItem(true);
     }
     while (!HasBinderFor(step)) {
@@ -343,38 +345,8 @@ void HandbookTutorialController::OnPreviousMissionChanged() {
 
 // An unlock mission's state
 
-void UnlockMissionStateTutorialController::OnStart() {
-    if (StageComplete()) {
-        return;
-    }
-    const Ref<MissionItemModel> found = GameStateManager::Instance().UnlockMissionDictionary().Get(mainMissionID);
-    if (!found) {
-        return WarnMissing("unlock mission", Format("{0}", mainMissionID));
-    }
-    mission = found;
-    if (!StartTutorial()) {
-        found->PropertyChanged.Add(this, &Self::OnMissionChanged);
-    }
-}
-
-void UnlockMissionStateTutorialController::OnDestroy() {
-    if (const Ref<MissionItemModel> watched = mission) {
-        watched->PropertyChanged.Remove(this, &Self::OnMissionChanged);
-    }
-}
-
-bool UnlockMissionStateTutorialController::StartTutorial() {
-    if (!mission || mission->State() < targetMissionState) {
-        return false;
-    }
-    AskFor(step);
-    return true;
-}
-
-void UnlockMissionStateTutorialController::OnMissionChanged(Object&, PropertyName) {
-    if (StartTutorial()) {
-        mission->PropertyChanged.Remove(this, &Self::OnMissionChanged);
-    }
+Ref<MissionItemModel> UnlockMissionStateTutorialController::FindMission() const {
+    return GameStateManager::Instance().UnlockMissionDictionary().Get(mainMissionID);
 }
 
 // The ecology level

@@ -52,8 +52,11 @@ protected:
     /// True once the watch is over.
     virtual bool StartTutorial();
     void StopWatching();
+    /// The mission to watch, and what it is called in a warning.
+    virtual Ref<MissionItemModel> FindMission() const;
+    virtual std::string_view MissionKind() const { return "main mission"; }
 
-    Weak<MainMissionItemModel> mission;
+    Weak<MissionItemModel> mission;
 
 private:
     bool ConditionHolds() const;
@@ -139,19 +142,12 @@ protected:
 };
 
 /// Starts its stage once an unlock mission has reached a state.
-class UnlockMissionStateTutorialController final : public TutorialTrigger {
-    OSTREL_OBJECT(UnlockMissionStateTutorialController, TutorialTrigger)
-public:
-    int mainMissionID = 0;
-    MissionState targetMissionState = MissionState::Uncompleted;
+class UnlockMissionStateTutorialController final : public MissionStateTutorialController {
+    OSTREL_OBJECT(UnlockMissionStateTutorialController, MissionStateTutorialController)
 
 private:
-    void OnStart() override;
-    void OnDestroy() override;
-    bool StartTutorial();
-    void OnMissionChanged(Object& sender, PropertyName name);
-
-    Weak<MissionItemModel> mission;
+    Ref<MissionItemModel> FindMission() const override;
+    std::string_view MissionKind() const override { return "unlock mission"; }
 };
 
 /// Starts its stage once the zoo's ecology has reached a level.

@@ -1,5 +1,6 @@
 // Holds the shipped tables to what the rules and the views assume of them.
 
+#include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/localization/Localization.h"
 #include "engine/animation/Rig.h"
 #include "engine/audio/Sound.h"
@@ -187,6 +188,10 @@ TEST_F(Content, EveryPictureSkeletonAndSoundExists) {
                 [&](const std::string& name) { resources.Load<Sound>("Audio/" + name); });
     for (const std::string& path : resources.ListFiles("Skeleton")) {
         resources.Load<Rig>(path);
+    }
+    // A visitor without a figure never comes ashore, though a story visitor counts as come.
+    for (const auto& [id, tourist] : data.normalTouristDataDictionary) {
+        EXPECT_TRUE(resources.Exists(std::string(TouristViewModel::TouristFolder) + tourist->Template)) << id;
     }
 
     const auto expectAnimations = [&](const std::string& skeleton, const List<std::string>& names) {

@@ -10,7 +10,9 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
+#include "server/rules/LocalServerService.h"
 #include "server/state/records/PlayerMessage.h"
+#include "server/state/save/DatabaseService.h"
 #include "support/TutorialTest.h"
 
 namespace ostrel {
@@ -111,6 +113,31 @@ TEST_F(TutorialControllers, AConditionThatHoldsAtStartAsksAtOnceAndOneThatDoesNo
     RunFor(1);
     EXPECT_EQ(afterSaved->triggered, 1);
     EXPECT_EQ(later->triggered, 0);
+}
+
+TEST_F(TutorialControllers, EachMissionStateTriggerWaitsForItsOwnKindOfMission) {
+    // Mission 11 is both an unlock mission and a main mission; only the unlock one is completed here.
+    constexpr std::string_view player = R"({
+      "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+      "state": {"TutorialFlag": 3, "UnlockMissions": {"11": {"MissionID": 11, "State": "Uncompleted"}}},
+      "version": {"saveVersion": "1.0.5"}
+    })";
+    Launch({{16, GuideStepType::FogFocus1}, {64, GuideStepType::BoxFocus1}}, player);
+    ASSERT_TRUE(GameStateManager::Instance().TryGetMainMissionModel(11));
+    const Ref<TutorialProbe> unlock = Probe(GuideStepType::FogFocus1);
+    const Ref<TutorialProbe> main = Probe(GuideStepType::BoxFocus1);
+    Spawn(R"({"UnlockMissionStateTutorialController": {"step": "FogFocus1", "stage": 16, "mainMissionID": 11,
+                                                        "targetMissionState": "Completed"}})");
+    Spawn(R"({"MissionStateTutorialController": {"step": "BoxFocus1", "stage": 64, "mainMissionID": 11,
+                                                  "targetMissionState": "Completed"}})");
+    RunFor(1);
+    EXPECT_EQ(unlock->triggered + main->triggered, 0);
+
+    DatabaseService::Instance().FindState()->UnlockMissions().At(11)->SetState(MissionState::Completed);
+    LocalServerService::Instance().SyncState();
+    RunFor(1);
+    EXPECT_EQ(unlock->triggered, 1);
+    EXPECT_EQ(main->triggered, 0);
 }
 
 TEST_F(TutorialControllers, TheEnclosuresExpansionIsHeldUntilItsStageStarts) {
