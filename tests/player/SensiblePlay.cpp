@@ -240,7 +240,7 @@ bool SensiblePlay::GetHearts() {
     }
     const auto hamper = Tables().GetHeartItemData("HeartHamper");
     return MyPlayer().Gold() >= hamper->HeartPrice.GetValue(hearts.DailyBoughtCount(), hamper->Amount) &&
-           Do({.what = "BuyShopItem", .seconds = 3 * tap}, &Request::BuyShopItem, "Shop_HeartHamper", false);
+           Do({.what = "BuyShopItem", .seconds = 3 * tap}, &Request::BuyShopItem, std::string(heartRound), false);
 }
 
 bool SensiblePlay::WelcomeVisitors() {
@@ -323,11 +323,14 @@ bool SensiblePlay::TendBlock(const DisplayZone& zone, const ZoneBlock& block) {
         return false;
     }
     const std::string& zoneID = zone.row->ItemID;
+    // Where its balloon shows.
+    const Vec2PosInt place = CellsOfBlock(zone, static_cast<int>(block.Number()) - 1).First();
     const Row<FoodData> food = FoodOf(feed.recipeID);
     if (feed.curHuman > 0) {
         return Do({.kind = Deed::Kind::Send,
                    .what = "StartHumanTask",
                    .seconds = tap,
+                   .cell = place,
                    .keeper = feed.curHuman,
                    .job = Job::Feed,
                    .zoneID = zoneID,
@@ -339,6 +342,7 @@ bool SensiblePlay::TendBlock(const DisplayZone& zone, const ZoneBlock& block) {
         return grounds->FreeCount() >= cells &&
                Do({.what = "EndDisplayZoneBlockFeed",
                    .seconds = tap,
+                   .cell = place,
                    .zoneID = zoneID,
                    .block = static_cast<int>(block.Number())},
                   &Request::EndDisplayZoneBlockFeed, zoneID, block.Number(), grounds->FreeNear({}, cells));
@@ -348,6 +352,7 @@ bool SensiblePlay::TendBlock(const DisplayZone& zone, const ZoneBlock& block) {
            Do({.kind = Deed::Kind::Send,
                .what = "StartHumanTask",
                .seconds = sendKeeper,
+               .cell = place,
                .keeper = cook,
                .job = Job::FeedOrderDoing,
                .zoneID = zoneID,

@@ -1,17 +1,12 @@
 #include "Play.h"
 
+#include "Deeds.h"
 #include "Hand.h"
-#include "MapSight.h"
 #include "Sight.h"
 #include "Tutor.h"
-#include "client/panels/PlayerCharacter.h"
-#include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/tutorial/TutorialManager.h"
-#include "client/world/BagManager.h"
-#include "client/world/GameStateManager.h"
-#include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -19,6 +14,7 @@
 #include "gamedata/GameDataSet.h"
 #include "player/SensiblePlay.h"
 #include "server/state/save/DatabaseService.h"
+#include "support/MapAudit.h"
 
 #include <iostream>
 
@@ -166,108 +162,13 @@ bool LeavePanel(Game& game) {
     return true;
 }
 
-bool IsInBubble(const SceneObject& object) {
-    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
-        if (above->Name().ends_with("Info")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The first of these buttons that an open bubble of an item shows is pressed.
-bool PressInBubble(Game& game, std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) {
-        std::optional<Vector2> point;
-        Scene::Instance().Root().Walk(Inactive::Skip, [&](const SceneObject& object) {
-            if (!point && object.Name() == name && IsInBubble(object)) {
-                point = ReachOf(object);
-            }
-        });
-        if (point) {
-            Tap(game, *point);
-            game.RunFor(0.5);
-            return true;
-        }
-    }
-    return false;
-}
-
 /// An item's bubble that offers to finish its work for free, or to take what the work brought, is answered yes.
 bool TakeWhatIsOffered(Game& game) {
     return PressInBubble(game, {"Done", "Free"});
 }
 
-Documents Known() {
-    return {PlayerCharacter::Instance().PlayerMsg(), BagManager::Instance().InventoryMsg(),
-            GameStateManager::Instance().StateMsg()};
-}
-
-/// Where a deed's item stands, or the cell that it names without an item; none when its item has gone.
-std::optional<Vec2PosInt> CellOf(const Deed& deed) {
-    if (deed.item == NoInstance) {
-        return deed.cell;
-    }
-    const Ref<TileMapItem> item = Known().inventory->TileMapItems().Get(deed.item);
-    return item ? std::optional(item->TilePos()) : std::nullopt;
-}
-
-/// An enclosure's repair can wait for a lesson, which unlocks it.
-bool CanBeMended(const std::string& zoneID) {
-    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel(zoneID);
-    return zone && !(zone->lock1To2Fix && zone->ExpandLevel() == 1);
-}
-
-/// The deeds that a hand on the map can do: taps on items, drags of items, and keepers sent from the bubble of an item
-/// or an enclosure. The story's boxes are answered before any deed, and what is done in panels is left to the player's
-/// own choice.
-bool IsWithinReach(const Deed& deed) {
-    switch (deed.kind) {
-    case Deed::Kind::Tap:
-    case Deed::Kind::Drag:
-        // The booth shows nothing to a tap until its first visit has been shown, and closes by itself once the
-        // visitors have gone.
-        if (deed.what == "AnteroomClose" ||
-            (deed.what == "AnteroomOpen" && !TouristViewModel::Instance()->SystemUnlock())) {
-            return false;
-        }
-        return CellOf(deed).has_value();
-    case Deed::Kind::Send:
-        if (deed.job == HumanTaskType::FixedDisplayZone) {
-            return CanBeMended(deed.zoneID);
-        }
-        return deed.item != NoInstance && CellOf(deed).has_value();
-    case Deed::Kind::Mission:
-    case Deed::Kind::Menu:
-        // TODO(step N): what is done in panels (the daily missions' claims, a cloud's unlocking, hearts from the
-        // gift or the shop) and feeding from an enclosure's bubble are passed over, so `play N` stops at the
-        // first mission that needs them.
-        return false;
-    }
-    return false;
-}
-
-/// Does by pointer what the sensible player chose.
-bool DoDeed(Game& game, const Deed& deed) {
-    const Vec2PosInt from = CellOf(deed).value();
-    Log::Info("The player's next deed is {0} at {1}", deed.what, from.ToString());
-    if (deed.kind == Deed::Kind::Drag) {
-        BringCellsIntoView({from, deed.cell});
-        Drag(game, PointOfCell(from), PointOfCell(deed.cell));
-        game.RunFor(0.5);
-        return true;
-    }
-    BringCellsIntoView({from});
-    Tap(game, PointOfCell(from));
-    game.RunFor(0.5);
-    if (deed.kind == Deed::Kind::Send) {
-        PressInBubble(game, {"Start"});
-    }
-    return true;
-}
-
 /// One gesture of the game itself, between the tutorial's steps.
-bool TakeATurn(Game& game, SensiblePlay& play) {
+bool TakeATurn(Game& game, SensiblePlay& play, Doer& doer) {
     if (AnswerBox(game) || LeavePanel(game) || OpenMission(game) || TakeWhatIsOffered(game)) {
         return true;
     }
@@ -277,7 +178,7 @@ bool TakeATurn(Game& game, SensiblePlay& play) {
         return false;
     }
     const std::optional<Deed> deed = play.NextDeed(Known());
-    return deed && DoDeed(game, *deed);
+    return deed && doer.Do(game, *deed);
 }
 
 void DoStrays(Game& game, const Tutor& tutor) {
@@ -327,13 +228,19 @@ Proof TakeProof(Words& words) {
 
 void Stall(const Goal& goal) {
     Graphics::Instance().Screenshot().SavePng(std::filesystem::absolute("play-stalled.png"));
-    throw Failure(DescribeStall(goal));
+    std::string stall = DescribeStall(goal);
+    // A deed that never takes may be a map on which the client and the server disagree.
+    if (const List<std::string> disagreements = MapAudit::Run(); !disagreements.IsEmpty()) {
+        stall += "; " + Join(disagreements, "; ");
+    }
+    throw Failure(stall);
 }
 
 void PlayTowards(Game& game, const Goal& goal, Proof proof) {
     Tutor tutor;
     SensiblePlay play;
-    play.canDo = IsWithinReach;
+    Doer doer;
+    play.canDo = [&doer](const Deed& deed) { return doer.CanDo(deed); };
     double waited = 0;
     StepMark last = StepMark::Now();
     List<GuideStepType> restartedAfter;
@@ -376,7 +283,7 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
             continue;
         }
         // A turn of the game counts as a little waiting, so that a player who only goes round in circles gives up.
-        const bool acted = TakeATurn(game, play);
+        const bool acted = TakeATurn(game, play, doer);
         if (acted) {
             waited = 0;
         }
