@@ -100,6 +100,15 @@ bool IsIdle(const HumanTileMapItem& human) {
     return !Mine().TileMapItems().At(human.InstanceID())->IsStatic();
 }
 
+int FreeKeepers(HumanCatgory category) {
+    int free = 0;
+    for (const auto& [id, human] : Mine().HumanTileMapItems()) {
+        const auto row = Tables().GetHumanTileMapItemData(Mine().TileMapItems().At(id)->ItemID());
+        free += IsIdle(*human) && row->HumanCatgory == category;
+    }
+    return free;
+}
+
 int64_t FreeKeeper(HumanCatgory category) {
     for (const auto& [id, human] : Mine().HumanTileMapItems()) {
         const auto row = Tables().GetHumanTileMapItemData(Mine().TileMapItems().At(id)->ItemID());
@@ -133,6 +142,30 @@ List<DisplayZone> Zones() {
         zones.Add({record, Tables().GetZooMapDisplayZoneItemData(zoneID)});
     }
     return zones;
+}
+
+bool HasNewOrder(const ZoneBlock& block) {
+    return block.HasEntity() && block.FeedData().HasOrder() && block.FoodDoneTime() == NoTime;
+}
+
+/// The map shows no more new orders than there are free cooks, the first ones of the first enclosures; the others
+/// wait unseen.
+bool IsOrderShown(const std::string& zoneID, int number) {
+    int shown = FreeKeepers(HumanCatgory::Feeder);
+    for (const DisplayZone& zone : Zones()) {
+        for (const ZoneBlock& block : zone.Blocks()) {
+            if (shown == 0) {
+                return false;
+            }
+            if (HasNewOrder(block)) {
+                --shown;
+                if (zone.row->ItemID == zoneID && block.Number() == number) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 /// The cells of an enclosure's block, counted from 0.
@@ -348,7 +381,7 @@ bool SensiblePlay::TendBlock(const DisplayZone& zone, const ZoneBlock& block) {
                   &Request::EndDisplayZoneBlockFeed, zoneID, block.Number(), grounds->FreeNear({}, cells));
     }
     const int64_t cook = FreeKeeper(HumanCatgory::Feeder);
-    return cook != NoInstance && HasIngredients(*food) &&
+    return cook != NoInstance && IsOrderShown(zoneID, block.Number()) && HasIngredients(*food) &&
            Do({.kind = Deed::Kind::Send,
                .what = "StartHumanTask",
                .seconds = sendKeeper,

@@ -121,7 +121,8 @@ bool GetHearts(Game& game, const Deed& deed) {
         if (!TapFirstReachable(game, "HeartExtras/Counter") || !AwaitBox(game, "BuyHeartMessageBox")) {
             return false;
         }
-        game.RunFor(0.5);
+        // The box may show the wait as it was until its clock has ticked once.
+        game.RunUntil([] { return CanReach("Offer/Card/Take"); }, openingTime);
         return TapFirstReachable(game, "Offer/Card/Take");
     }
     if (!TapFirstReachable(game, "HeartExtras/Shop/AddHearts") || !AwaitBox(game, "HeartShopMessageBox")) {
@@ -158,12 +159,15 @@ Documents Known() {
 bool PressInBubble(Game& game, std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         std::optional<Vector2> point;
+        std::string path;
         Scene::Instance().Root().Walk(Inactive::Skip, [&](const SceneObject& object) {
             if (!point && object.Name() == name && IsInBubble(object)) {
                 point = ReachOf(object);
+                path = PathOf(object);
             }
         });
         if (point) {
+            Log::Info("The player presses {0}", path);
             Tap(game, *point);
             game.RunFor(0.5);
             return true;
@@ -219,7 +223,8 @@ bool Doer::CanDo(const Deed& deed) const {
 }
 
 bool Doer::Do(Game& game, const Deed& deed) {
-    Log::Info("The player's next deed is {0}", deed.what);
+    Log::Info("The player's next deed is {0} {1} {2} at {3} {4}", deed.what, EnumName(deed.job), deed.item,
+              CellOf(deed).value_or(deed.cell).ToString(), deed.zoneID);
     if (deed.what == "EndDisplayZoneBlockFeed" || deed.job == HumanTaskType::Feed ||
         deed.job == HumanTaskType::FeedOrderDoing) {
         return FeedBlock(game, deed);
@@ -245,8 +250,9 @@ bool Doer::DoOnMap(Game& game, const Deed& deed) {
     BringCellsIntoView(deed.kind == Deed::Kind::Drag ? List<Vec2PosInt>{from, deed.cell} : List<Vec2PosInt>{from});
     // A keeper at work, or a bubble, may stand in front of it; a person goes for something else meanwhile.
     if (deed.item != NoInstance && !IsUncovered(deed.item, PointOfCell(from))) {
-        Log::Info("The item at {0} is covered", from.ToString());
-        covered[deed.item] = App().Now() + TimeSpan::FromSeconds(coveredTime);
+        const Ref<SceneObject> cover = PointerDispatcher::Instance().ObjectAt(PointOfCell(from));
+        Log::Info("The item at {0} is covered by {1}", from.ToString(), cover ? PathOf(*cover) : "nothing");
+        LeaveAlone(deed.item);
         return false;
     }
     if (deed.kind == Deed::Kind::Drag) {
@@ -256,14 +262,22 @@ bool Doer::DoOnMap(Game& game, const Deed& deed) {
     }
     Tap(game, PointOfCell(from));
     game.RunFor(0.5);
-    if (deed.kind == Deed::Kind::Send) {
-        PressInBubble(game, {"Start"});
+    const bool isBubbleDeed = deed.kind == Deed::Kind::Send || deed.what == "EndFixedDisplayZone";
+    if (isBubbleDeed && !PressInBubble(game, {deed.kind == Deed::Kind::Send ? "Start" : "Open"})) {
+        Log::Info("The bubble at {0} offers no way to it", from.ToString());
+        LeaveAlone(deed.item);
     }
     return true;
 }
 
-/// An animal's order is made, served and thanked for in the kitchen, which its balloon opens; the thanks can also be
-/// taken from the balloon itself.
+void Doer::LeaveAlone(int64_t item) {
+    if (item != NoInstance) {
+        covered[item] = App().Now() + TimeSpan::FromSeconds(coveredTime);
+    }
+}
+
+/// An animal's order is made, served and thanked for in the kitchen, which its balloon or the menu opens; a dish
+/// that is ready is served by a tap on any balloon, and the thanks are also taken from the balloon itself.
 bool Doer::FeedBlock(Game& game, const Deed& deed) {
     const auto isTheBlock = [&](const DisplayZoneBlockItemModel& block) {
         return block.OwnerDisplayZone() == deed.zoneID && block.Block() == deed.block;
@@ -273,18 +287,19 @@ bool Doer::FeedBlock(Game& game, const Deed& deed) {
         TapInRow<DisplayZoneBlockItemModel>(game, "Feeding/Reward", isTheBlock)) {
         return true;
     }
-    if (!TapInRow<DisplayZoneBlockItemModel>(game, "Feeding/Order", isTheBlock) &&
-        !TapInRow<DisplayZoneBlockItemModel>(game, "Feeding/Cooking", isTheBlock)) {
-        return false;
+    const bool isOpened = TapInRow<DisplayZoneBlockItemModel>(game, "Feeding/Order", isTheBlock) ||
+                          TapInRow<DisplayZoneBlockItemModel>(game, "Feeding/Cooking", isTheBlock) ||
+                          TapFirstReachable(game, "Buttons/Feed/Place/Button");
+    if (!isOpened || deed.job == HumanTaskType::Feed) {
+        return isOpened;
     }
     if (!AwaitBox(game, "FeedMessageBox")) {
-        return false;
+        Log::Info("The kitchen did not open");
+        return true;
     }
     game.RunFor(0.5);
-    const std::string_view button = deed.what == "EndDisplayZoneBlockFeed" ? "Take"
-                                    : deed.job == HumanTaskType::Feed      ? "Serve"
-                                                                           : "Cook";
-    return TapInRow<DisplayZoneBlockItemModel>(game, button, isTheBlock);
+    return TapInRow<DisplayZoneBlockItemModel>(game, deed.what == "EndDisplayZoneBlockFeed" ? "Take" : "Cook",
+                                               isTheBlock);
 }
 
 } // namespace ostrel::driver

@@ -24,8 +24,10 @@ public:
 private:
     bool DoOnMap(Game& game, const Deed& deed);
     bool FeedBlock(Game& game, const Deed& deed);
+    /// For a while.
+    void LeaveAlone(int64_t item);
 
-    /// Items that something else covered when the hand went for them, and until when they are left alone.
+    /// Items that the hand could not get at when it went for them, and until when they are left alone.
     Dictionary<int64_t, DateTime> covered;
 };
 

@@ -28,7 +28,7 @@ constexpr std::string_view mainMenu = "MainMenu";
 constexpr double watchingTime = 5;
 /// Seconds that a person waits after doing what the tutorial showed, before playing on.
 constexpr double settlingTime = 2;
-/// Game seconds with nothing to do, after which the player gives up.
+/// Game seconds without progress, after which the player gives up; a turn of the game counts a quarter.
 constexpr double patience = 120;
 /// Game seconds without a step, after which the tutorial is taken to have paused.
 constexpr double quietTime = 10;
@@ -99,12 +99,25 @@ struct StepMark {
     bool operator==(const StepMark&) const = default;
 };
 
+/// How far the story has come. While it moves, the player is getting somewhere, however long it takes.
+struct ProgressMark {
+    int mission = 0;
+    MissionState state = MissionState::Lock;
+    int level = 0;
+    int ecology = 0;
+    int permits = 0;
+
+    static ProgressMark Now();
+    bool operator==(const ProgressMark&) const = default;
+};
+
 /// The boxes of the story: claim what is offered, take the next mission, let visitors in; any other box is closed.
 bool AnswerBox(Game& game) {
     const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
     if (!boxes || boxes->CurrentOpenMSG().empty()) {
         return false;
     }
+    Log::Info("The player answers {0}", boxes->CurrentOpenMSG());
     const Ref<MessageBoxItem> item = boxes->GetMessageBoxItem(boxes->CurrentOpenMSG());
     if (const Ref<SceneObject> panel = item ? item->panel : nullptr) {
         for (const std::string_view name : {"Claim", "Unlock", "Open"}) {
@@ -136,6 +149,13 @@ int CurrentMission() {
     return 0;
 }
 
+ProgressMark ProgressMark::Now() {
+    const Ref<PlayerMessage> player = Known().player;
+    const Ref<MissionMessage> open = DatabaseService::Instance().FindState()->MainMissions().Get(CurrentMission());
+    return {CurrentMission(), open ? open->State() : MissionState::Claimed, player->EcologyTreeState()->EcologyLevel(),
+            player->EcologyTreeState()->EcologyValue(), player->HealthyTreeState()->TotalValue()};
+}
+
 /// The mission of the story that is done, or new, is opened from its row in the menu.
 bool OpenMission(Game& game) {
     const Ref<MissionMessage> mission = DatabaseService::Instance().FindState()->MainMissions().Get(CurrentMission());
@@ -158,6 +178,7 @@ bool LeavePanel(Game& game) {
     if (!screens || screens->GetPeekStateName() == mainMenu) {
         return false;
     }
+    Log::Info("The player leaves {0}", screens->GetPeekStateName());
     PressKey(game, Key::Escape);
     return true;
 }
@@ -209,10 +230,12 @@ std::string DescribeStall(const Goal& goal) {
     const int mission = CurrentMission();
     // What a player who could reach everything would do.
     const std::optional<Deed> wanted = SensiblePlay().NextDeed(Known());
-    return Format("nothing more to do towards {0}: mission {1} is open, the tutorial's word is {2}, its step is {3}, "
-                  "and the next deed would be {4}",
-                  goal.Describe(), mission, tutorial ? tutorial->ConditionTutorialFlag() : 0,
-                  step ? EnumName(step->stepType) : std::string("none"), wanted ? wanted->what : std::string("none"));
+    return Format(
+        "nothing more to do towards {0}: mission {1} is open, the tutorial's word is {2}, its step is {3}{4}, "
+        "and the next deed would be {5}",
+        goal.Describe(), mission, tutorial ? tutorial->ConditionTutorialFlag() : 0,
+        step ? EnumName(step->stepType) : std::string("none"), tutorial && tutorial->InTutorial() ? " in a lesson" : "",
+        wanted ? wanted->what : std::string("none"));
 }
 
 Proof TakeProof(Words& words) {
@@ -247,12 +270,20 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
     bool strayDue = false;
     double watched = 0;
     double idle = 0;
+    // Game seconds without progress in the story or the tutorial.
+    double stuck = 0;
+    ProgressMark progress = ProgressMark::Now();
     while (!goal.IsReached(idle)) {
+        if (const ProgressMark now = ProgressMark::Now(); now != progress) {
+            progress = now;
+            stuck = 0;
+        }
         const Cue cue = tutor.Follow(game);
         const StepMark now = StepMark::Now();
         if (cue == Cue::Followed || now != last) {
             watched = 0;
             idle = 0;
+            stuck = 0;
             const bool isBetweenSteps = now != last && last.step != GuideStepType::None;
             if (now.flag != last.flag) {
                 std::cout << Format("{0} the tutorial's word is {1}\n", App().Now().ToString("dd HH:mm:ss"), now.flag)
@@ -297,7 +328,8 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
             game.RunFor(1);
         }
         idle += acted ? 0.25 : 1;
-        if (idle > patience) {
+        stuck += acted ? 0.25 : 1;
+        if (stuck > patience) {
             Stall(goal);
         }
     }
