@@ -2,27 +2,16 @@
 
 #include "client/panels/missions/MainMissionItemModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
-#include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
-#include "client/tilemap/TileMapGridRoot.h"
-#include "client/tutorial/MapTutorialBinder.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Collider.h"
-#include "engine/input/HitTester.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
 
 namespace ostrel {
-
-namespace {
-
-constexpr float quietTime = 0.2f;
-constexpr float cameraMoveTime = 0.3f;
-
-} // namespace
 
 OSTREL_REFLECT(StartRegisteredBinder) {}
 
@@ -35,7 +24,7 @@ OSTREL_REFLECT(MainMissionLockPendingTutorialBinder) {
 }
 
 OSTREL_REFLECT(FocusTutorialBinder) {
-    OSTREL_FIELDS(focusTarget, cameraSize, focusDuration, inputCollider);
+    OSTREL_FIELDS(focusTarget);
 }
 
 OSTREL_REFLECT(UIIndicatorTutorialBinder) {
@@ -183,53 +172,27 @@ Routine MainMissionLockPendingTutorialBinder::WaitForUnlock() {
 
 // The camera's focus
 
-void FocusTutorialBinder::OnStart() {
+void FocusTutorialBinder::OnCreate() {
     if (inputCollider) {
         inputCollider->SetEnabled(false);
     }
-    StartRegisteredBinder::OnStart();
+}
+
+void FocusTutorialBinder::OnStart() {
+    RegisterWhileAhead();
 }
 
 void FocusTutorialBinder::OnTriggerTutorial(Action completed) {
     OnCompleted = std::move(completed);
-    if (const Ref<HitTester> found = MainMenuInput()) {
-        menuInput = found;
-    }
-    if (menuInput) {
-        menuInput->SetEnabled(false);
-    }
-    if (inputCollider) {
-        inputCollider->SetEnabled(true);
-    }
+    TakeMenuInput();
     StartRoutine(Focus());
 }
 
 Routine FocusTutorialBinder::Focus() {
-    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    SetMapInput(false);
-    float quiet = 0;
-    while (quiet < quietTime) {
-        co_await NextFrame();
-        quiet = MessageBoxManager::IsAnyOpen() || grid->lockFocus ? 0 : quiet + App().Time().Delta();
-    }
-    grid->lockFocus = true;
-    if (focusTarget) {
-        grid->CameraMoveTo(focusTarget->Position(), cameraMoveTime);
-    }
-    grid->CameraSizeTo(cameraSize);
-    co_await Seconds(focusDuration + 0.1);
-    grid->lockFocus = false;
-    if (const Ref<ToastController> toasts = ToastController::Instance()) {
-        toasts->SetEnableMergeHint(false);
-    }
-    SetMapInput(true);
-    if (menuInput) {
-        menuInput->SetEnabled(true);
-    }
-    if (inputCollider) {
-        inputCollider->SetEnabled(false);
-    }
-    Complete();
+    TakeMapInput();
+    co_await QuietWait();
+    co_await FocusCamera(PositionOr(focusTarget, Node()));
+    HandBack();
 }
 
 // The real button

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "client/tutorial/MapTutorialBinder.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialStepBinder.h"
 
 namespace ostrel {
 
-class Collider;
 class DisplayZoneBlockItemModel;
-class HitTester;
 class MainMissionItemModel;
 
 /// A binder that registers when the scene starts unless its stage is complete, and goes when it is destroyed.
@@ -59,23 +58,19 @@ private:
     Weak<MainMissionItemModel> preMainMission;
 };
 
-/// Moves the map's camera to a target, with the menu and the map's own input off meanwhile.
-class FocusTutorialBinder final : public StartRegisteredBinder {
-    OSTREL_OBJECT(FocusTutorialBinder, StartRegisteredBinder)
+/// Moves the map's camera to a target, with the menu and the map's own input off meanwhile. Unlike the other binders
+/// of the map it registers when the scene starts.
+class FocusTutorialBinder final : public MapTutorialBinder {
+    OSTREL_OBJECT(FocusTutorialBinder, MapTutorialBinder)
 public:
     void OnTriggerTutorial(Action completed) override;
 
     Weak<SceneObject> focusTarget;
-    float cameraSize = 3;
-    float focusDuration = 1;
-    /// Takes the player's touches during the step.
-    Weak<Collider> inputCollider;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     Routine Focus();
-
-    Weak<HitTester> menuInput;
 };
 
 /// Waits for the player to press a real button, with an arrow on it meanwhile.

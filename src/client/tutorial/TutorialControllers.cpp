@@ -891,8 +891,7 @@ void FeedAnimalTutorialController::SetNewOrderLocked(bool locked) {
     if (!found) {
         return;
     }
-    found->ShowNewOrderLock = locked;
-    found->PublicNotifyPropertyChanged("ShowNewOrder");
+    found->SetShowNewOrderLock(locked);
     if (const Ref<FeedViewModel> feed = FeedViewModel::Instance()) {
         feed->RefreshDisplayZoneBlockItemModelsShowNewOrder();
     }

@@ -205,13 +205,7 @@ void TutorialManager::SkipStage(uint64_t stage) {
     if (currentConfig && currentConfig->stage == stage) {
         pendingConfigs.Remove(currentConfig->stepType);
         currentConfig = nullptr;
-        ignoreInput = false;
-        interactionPlaying = false;
-        SetMaskShown(false);
-        if (hand) {
-            hand->SetActive(false);
-        }
-        SetInputState(stepInputKey, true);
+        GiveBackStepInput();
     }
 }
 
@@ -327,13 +321,7 @@ void TutorialManager::UnregisterTutorialItem(ITutorialBinder& binder, GuideStepT
     // A binder that goes in the middle of its interaction (a box closed by the back key) must not leave the input
     // dead: the step waits, current and pending, for its binder to come back.
     if (config && currentConfig == config && config->Has(StepAction::Interaction)) {
-        SetMaskShown(false);
-        if (hand) {
-            hand->SetActive(false);
-        }
-        ignoreInput = false;
-        interactionPlaying = false;
-        SetInputState(stepInputKey, true);
+        GiveBackStepInput();
         AddPending(config);
     }
 }
@@ -346,13 +334,7 @@ void TutorialManager::PassStep(GuideStepType step) {
     config->Clear(StepAction::Intro | StepAction::Interaction | StepAction::Dialogue);
     pendingConfigs.Remove(step);
     queuedSteps.Remove(config);
-    SetMaskShown(false);
-    if (hand) {
-        hand->SetActive(false);
-    }
-    ignoreInput = false;
-    interactionPlaying = false;
-    SetInputState(stepInputKey, true);
+    GiveBackStepInput();
     if (contentOpen) {
         // The panel goes on once it has closed.
         return CloseContent();
@@ -512,6 +494,16 @@ void TutorialManager::PlayInteraction(TutorialStepConfig& config, ITutorialBinde
     if (config.stepType == GuideStepType::UnlockFog1) {
         OstrelAnalyticsManager::Instance()->SendGuide("134");
     }
+}
+
+void TutorialManager::GiveBackStepInput() {
+    SetMaskShown(false);
+    if (hand) {
+        hand->SetActive(false);
+    }
+    ignoreInput = false;
+    interactionPlaying = false;
+    SetInputState(stepInputKey, true);
 }
 
 void TutorialManager::OnCircleMaskEnd() {

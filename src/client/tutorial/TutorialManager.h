@@ -133,6 +133,8 @@ private:
     void NotifyTutorial(GuideStepType step);
     void PlayFirstPhase(TutorialStepConfig& config, ITutorialBinder* binder);
     void PlayInteraction(TutorialStepConfig& config, ITutorialBinder& binder);
+    /// Takes the mask and the hand away and lets the player's taps through again, as after the interaction.
+    void GiveBackStepInput();
     void OnDialogueEnd(MessageBoxResult result);
     void ShowPanel(std::string text);
     void CloseContent();

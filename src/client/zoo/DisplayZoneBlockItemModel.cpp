@@ -223,6 +223,11 @@ void DisplayZoneBlockItemModel::SetShowNewOrder(bool value) {
     }
 }
 
+void DisplayZoneBlockItemModel::SetShowNewOrderLock(bool value) {
+    showNewOrderLock = value;
+    NotifyPropertiesChanged({"ShowNewOrder", "ShowBubble"});
+}
+
 void DisplayZoneBlockItemModel::RefreshFeedState() {
     NotifyPropertiesChanged({"CurRecipeItemModel", "EnoughRecipeMaterial"});
     AnnounceFeedState();

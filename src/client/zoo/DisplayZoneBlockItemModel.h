@@ -69,7 +69,7 @@ public:
     bool AccelerateFree() const { return AccelerateConsumeAmount() == 0; }
 
     /// No more new orders show than there are free feeders.
-    bool ShowNewOrder() const { return showNewOrder && !ShowNewOrderLock; }
+    bool ShowNewOrder() const { return showNewOrder && !showNewOrderLock; }
     void SetShowNewOrder(bool value);
     bool ShowBubble() const {
         return ShowNewOrder() || CurDisplayZoneBlockFeedState() > DisplayZoneBlockFeedState::NewOrder;
@@ -82,8 +82,9 @@ public:
     void FeedCommand();
     void EndFeedCommand();
 
-    /// A tutorial hides the new order.
-    bool ShowNewOrderLock = false;
+    /// A tutorial hides the new order. The balloon follows at once, also for an order counted while it was hidden.
+    bool ShowNewOrderLock() const { return showNewOrderLock; }
+    void SetShowNewOrderLock(bool value);
 
 private:
     void AnnounceFeedState();
@@ -101,6 +102,7 @@ private:
     DisplayZoneBlockFeedState announcedState{};
     bool beFog = false;
     bool showNewOrder = false;
+    bool showNewOrderLock = false;
     bool showVirtualEntityInfo = false;
     bool inputLock = false;
 };

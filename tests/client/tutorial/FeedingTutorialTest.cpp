@@ -1,5 +1,14 @@
+#include "client/panels/missions/DialogueViewModel.h"
+#include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/tutorial/MaskTutorialItem.h"
+#include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/world/GameStateManager.h"
+#include "client/zoo/DisplayZoneBlockItemModel.h"
+#include "client/zoo/DisplayZoneItemModel.h"
+#include "engine/scene/Scene.h"
+#include "framework/binding/DataContext.h"
+#include "server/link/ClientService.h"
 #include "support/GameTest.h"
 
 namespace ostrel {
@@ -56,7 +65,7 @@ std::string PlayerAfter(const LeftAt& quit) {
       "version": {{"saveVersion": "1.0.5"}}
     }})",
                   quit.remainReap, feed, quit.mission,
-                  std::string_view(quit.mission) == "Uncompleted" ? "Lock" : "Uncompleted");
+                  std::string_view(quit.mission) == "Claimed" ? "Uncompleted" : "Lock");
 }
 
 class FeedingTutorial : public GameTest, public testing::WithParamInterface<LeftAt> {};
@@ -97,6 +106,44 @@ TEST_F(FeedingSpeedUp, IsPassedOverWhenTheDishIsReadyFirst) {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_OrderAccelerate); }, 5));
     EXPECT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_Feed); }, 15));
+}
+
+using FeedingBalloon = GameTest;
+
+// The parakeet may order while the cook's mission is still locked: her balloon waits hidden, and shows as soon as the
+// lesson begins, so that its first step has something to point at.
+TEST_F(FeedingBalloon, AnOrderMadeWhileTheLessonWaitsShowsWhenItBegins) {
+    ProvideNewPlayer(PlayerAfter({"OrderedEarly", "Lock", 4, 0, mash.data(), never, GuideStepType::None}));
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const Ref<DisplayZoneBlockItemModel> block =
+        GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1")->Block(1);
+    Ref<SceneObject> balloon;
+    for (const Ref<DataContext>& context : Scene::Instance().FindAll<DataContext>(Inactive::Include)) {
+        if (context->Source() == block && context->Node().FindChild("Feeding")) {
+            balloon = context->Node().FindChild("Feeding");
+        }
+    }
+    ASSERT_TRUE(balloon);
+    EXPECT_FALSE(balloon->IsActiveInHierarchy());
+    EXPECT_FALSE(FeedAnimalTutorialController::inTutorial);
+
+    ClientService::Instance().ServerService()->UnlockMainMission(6);
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    // The cook's story opens first; the lesson waits for it to be read.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            if (MessageBoxManager::Instance()->CurrentOpenMSG() == "DialogueMessageBox") {
+                DialogueViewModel::Instance()->ContinueDialogue();
+            }
+            return TutorialManager::Instance()->InTutorial();
+        },
+        10));
+    ASSERT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_AnimalOrder1); }, 10));
+    EXPECT_TRUE(balloon->IsActiveInHierarchy());
+    EXPECT_TRUE(balloon->FindChild("Order")->IsActiveInHierarchy());
+    EXPECT_TRUE(tutorial->TutorialContainer().Get(GuideStepType::FeedAnimal_AnimalOrder1));
+    FeedAnimalTutorialController::inTutorial = false;
 }
 
 using FeedingMasks = GameTest;

@@ -195,7 +195,7 @@ TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedA
     // The previous mission is under way: the stage begins, and the block's new order shows again.
     EXPECT_TRUE(FeedAnimalTutorialController::inTutorial);
     EXPECT_EQ(focus->triggered, 1);
-    EXPECT_FALSE(zone->Block(1)->ShowNewOrderLock);
+    EXPECT_FALSE(zone->Block(1)->ShowNewOrderLock());
     FeedAnimalTutorialController::inTutorial = false;
 }
 

@@ -1,13 +1,18 @@
+#include "client/panels/menu/RedPointViewModel.h"
+#include "client/panels/missions/MissionItemModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
+#include "client/world/GameStateManager.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
+#include "server/rules/LocalServerService.h"
+#include "server/state/save/DatabaseService.h"
 #include "support/TutorialTest.h"
 
 namespace ostrel {
@@ -137,6 +142,45 @@ TEST_F(Tutorial, TheQueueRefusesRepeatsPutsImportantStepsFirstAndChainsAcrossTab
     collectTile->Complete();
     EXPECT_FALSE(tutorial->InTutorial());
     EXPECT_EQ(boxOpen->triggered, 0);
+}
+
+TEST_F(Tutorial, AConditionStageStartsWhenItsMissionIsDoneAndItsBadgeIsShown) {
+    constexpr std::string_view player = R"({
+      "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+      "state": {"TutorialFlag": 3, "UnlockMissions": {"11": {"MissionID": 11, "State": "Uncompleted"},
+                                                      "115": {"MissionID": 115, "State": "Uncompleted"}}},
+      "version": {"saveVersion": "1.0.5"}
+    })";
+    const Ref<TutorialManager> tutorial = TutorialTest::LaunchWithTables(
+        player, {{"Fog", R"({"tutorialConfig": {"stage": 16, "conditionMission": 11,
+                               "stepConfigs": [{"stepType": "FogFocus1", "checkPoint": true}]}})"},
+                 {"Box", R"({"tutorialConfig": {"stage": 64, "conditionMission": 115, "pointType": "BattlePath",
+                               "stepConfigs": [{"stepType": "BoxFocus1", "checkPoint": true}]}})"}});
+    const Ref<TutorialProbe> fogFocus = Probe(GuideStepType::FogFocus1, true);
+    const Ref<TutorialProbe> boxFocus = Probe(GuideStepType::BoxFocus1, true);
+    const auto complete = [&](int mission) {
+        DatabaseService::Instance().FindState()->UnlockMissions().At(mission)->SetState(MissionState::Completed);
+        LocalServerService::Instance().SyncState();
+        RunFor(1);
+    };
+    RunFor(1);
+    EXPECT_EQ(fogFocus->triggered + boxFocus->triggered, 0);
+
+    complete(11);
+    EXPECT_EQ(fogFocus->triggered, 1);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+
+    // Its mission done, the second waits for a badge of its kind; another kind does not start it.
+    complete(115);
+    ASSERT_EQ(GameStateManager::Instance().TryGetMissionModel(115)->State(), MissionState::Completed);
+    RedPointViewModel::Show(RedPointType::UpgradeTreeNode, "Test", true);
+    RunFor(1);
+    EXPECT_EQ(boxFocus->triggered, 0);
+    RedPointViewModel::Show(RedPointType::BattlePath, "Test", true);
+    RunFor(1);
+    EXPECT_EQ(boxFocus->triggered, 1);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(box));
+    EXPECT_EQ(fogFocus->triggered, 1);
 }
 
 TEST_F(Tutorial, AMergeWhosePartnerIsGoneIsLeftOutAndTheMapComesBack) {

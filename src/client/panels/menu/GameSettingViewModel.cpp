@@ -28,7 +28,8 @@ void Store(std::string_view key, bool on) {
 OSTREL_REFLECT(GameSettingViewModel) {
     OSTREL_READ_WRITE(SoundSwitch, EffectSwitch, VibrationSwitch);
     OSTREL_READ_ONLY(LanguageName);
-    OSTREL_COMMANDS(SwitchSoundCommand, SwitchEffectCommand, SwitchVibrationCommand, NextLanguage, CloseCommand);
+    OSTREL_COMMANDS(SwitchSoundCommand, SwitchEffectCommand, SwitchVibrationCommand, NextLanguage, CloseCommand,
+                    JoinCommunityCommand);
 }
 
 void GameSettingViewModel::OnCreate() {

@@ -22,6 +22,8 @@ public:
     void SwitchVibrationCommand() { SetVibrationSwitch(!vibrationSwitch); }
     void NextLanguage();
     void CloseCommand();
+    /// The settings have no community to open in this build: the command does nothing.
+    void JoinCommunityCommand() {}
 
 private:
     void OnCreate() override;
