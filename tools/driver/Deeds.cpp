@@ -16,6 +16,7 @@
 #include "client/world/items/TileMapItemModel.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
+#include "engine/input/Collider.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "framework/binding/BindingUtility.h"
@@ -53,12 +54,30 @@ bool IsInBubble(const SceneObject& object) {
     return false;
 }
 
-/// A press there lands on the item, and not on something in front of it.
-bool IsUncovered(int64_t item, Vector2 point) {
+/// The middle of its cell, or else a part of it that shows, as a person would take an item half hidden behind a
+/// building; none when nothing of it can be touched.
+std::optional<Vector2> PointOnItem(int64_t item, Vec2PosInt cell) {
     const Ref<TileMapItemModel> model = BagManager::Instance().GetTileMapItemModel(item);
     const Ref<OstrelTileMapEntity> entity = model ? model->OstrelTileMapEntity() : nullptr;
-    const Ref<SceneObject> hit = PointerDispatcher::Instance().ObjectAt(point);
-    return entity && hit && hit->IsWithin(entity->Node());
+    if (!entity) {
+        return std::nullopt;
+    }
+    const auto isOnIt = [&](Vector2 point) {
+        const Ref<SceneObject> hit = PointerDispatcher::Instance().ObjectAt(point);
+        return hit && hit->IsWithin(entity->Node());
+    };
+    if (isOnIt(PointOfCell(cell))) {
+        return PointOfCell(cell);
+    }
+    for (const Ref<Collider>& collider : entity->Node().FindAllInChildren<Collider>()) {
+        for (const Vector2 share :
+             {Vector2{0.5f, 0.8f}, Vector2{0.3f, 0.7f}, Vector2{0.7f, 0.7f}, Vector2{0.5f, 0.95f}}) {
+            if (const Vector2 point = ToScreen(collider->Node(), collider->Bounds().PointAt(share)); isOnIt(point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool TapFirstReachable(Game& game, std::string_view path) {
@@ -248,19 +267,20 @@ bool Doer::Do(Game& game, const Deed& deed) {
 bool Doer::DoOnMap(Game& game, const Deed& deed) {
     const Vec2PosInt from = CellOf(deed).value();
     BringCellsIntoView(deed.kind == Deed::Kind::Drag ? List<Vec2PosInt>{from, deed.cell} : List<Vec2PosInt>{from});
-    // A keeper at work, or a bubble, may stand in front of it; a person goes for something else meanwhile.
-    if (deed.item != NoInstance && !IsUncovered(deed.item, PointOfCell(from))) {
+    const std::optional<Vector2> point = deed.item != NoInstance ? PointOnItem(deed.item, from) : PointOfCell(from);
+    // A keeper at work, a bubble or a building may stand in front of it; a person goes for something else meanwhile.
+    if (!point) {
         const Ref<SceneObject> cover = PointerDispatcher::Instance().ObjectAt(PointOfCell(from));
         Log::Info("The item at {0} is covered by {1}", from.ToString(), cover ? PathOf(*cover) : "nothing");
         LeaveAlone(deed.item);
         return false;
     }
     if (deed.kind == Deed::Kind::Drag) {
-        Drag(game, PointOfCell(from), PointOfCell(deed.cell));
+        Drag(game, *point, PointOfCell(deed.cell));
         game.RunFor(0.5);
         return true;
     }
-    Tap(game, PointOfCell(from));
+    Tap(game, *point);
     game.RunFor(0.5);
     const bool isBubbleDeed = deed.kind == Deed::Kind::Send || deed.what == "EndFixedDisplayZone";
     if (isBubbleDeed && !PressInBubble(game, {deed.kind == Deed::Kind::Send ? "Start" : "Open"})) {

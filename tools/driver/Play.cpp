@@ -111,13 +111,13 @@ struct ProgressMark {
     bool operator==(const ProgressMark&) const = default;
 };
 
-/// The boxes of the story: claim what is offered, take the next mission, let visitors in; any other box is closed.
-bool AnswerBox(Game& game) {
+/// The boxes of the story: claim what is offered, take the next mission, let visitors in; any other box is closed,
+/// unless a lesson is under way, which may have opened it.
+bool AnswerBox(Game& game, bool inLesson) {
     const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
     if (!boxes || boxes->CurrentOpenMSG().empty()) {
         return false;
     }
-    Log::Info("The player answers {0}", boxes->CurrentOpenMSG());
     const Ref<MessageBoxItem> item = boxes->GetMessageBoxItem(boxes->CurrentOpenMSG());
     if (const Ref<SceneObject> panel = item ? item->panel : nullptr) {
         for (const std::string_view name : {"Claim", "Unlock", "Open"}) {
@@ -128,11 +128,16 @@ bool AnswerBox(Game& game) {
                 }
             });
             if (point) {
+                Log::Info("The player answers {0}", boxes->CurrentOpenMSG());
                 Tap(game, *point);
                 return true;
             }
         }
     }
+    if (inLesson) {
+        return false;
+    }
+    Log::Info("The player closes {0}", boxes->CurrentOpenMSG());
     PressKey(game, Key::Escape);
     return true;
 }
@@ -190,12 +195,13 @@ bool TakeWhatIsOffered(Game& game) {
 
 /// One gesture of the game itself, between the tutorial's steps.
 bool TakeATurn(Game& game, SensiblePlay& play, Doer& doer) {
-    if (AnswerBox(game) || LeavePanel(game) || OpenMission(game) || TakeWhatIsOffered(game)) {
-        return true;
-    }
     // In the middle of a lesson a person follows it, and leaves the rest of the zoo alone.
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (tutorial && tutorial->InTutorial()) {
+    const bool inLesson = tutorial && tutorial->InTutorial();
+    if (AnswerBox(game, inLesson) || (!inLesson && LeavePanel(game)) || OpenMission(game) || TakeWhatIsOffered(game)) {
+        return true;
+    }
+    if (inLesson) {
         return false;
     }
     const std::optional<Deed> deed = play.NextDeed(Known());
