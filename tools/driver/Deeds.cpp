@@ -106,6 +106,23 @@ bool TapInRow(Game& game, std::string_view path, const std::function<bool(const 
     return false;
 }
 
+bool IsBlockOf(const Deed& deed, const DisplayZoneBlockItemModel& block) {
+    return block.OwnerDisplayZone() == deed.zoneID && block.Block() == deed.block;
+}
+
+/// The block shows a balloon, or the menu has a kitchen: a lesson may hide both.
+bool CanFeed(const Deed& deed) {
+    for (const Ref<SceneObject>& balloon : FindObjects("Place/Feeding")) {
+        const Ref<IDataContext> context = BindingUtility::FindDataContext(*balloon);
+        const Ref<DisplayZoneBlockItemModel> block =
+            context ? Cast<DisplayZoneBlockItemModel>(context->Source()) : nullptr;
+        if (block && IsBlockOf(deed, *block)) {
+            return true;
+        }
+    }
+    return CanReach("Buttons/Feed/Place/Button");
+}
+
 Ref<LockFogItemModel> FogOf(const std::string& fogID) {
     return GameStateManager::Instance().LockFogItemModels()->Items().FirstWhere(
         [&](const Ref<LockFogItemModel>& fog) { return fog->ItemID() == fogID; });
@@ -214,7 +231,7 @@ bool Doer::CanDo(const Deed& deed) const {
             return CanBeMended(deed.zoneID);
         }
         if (deed.job == HumanTaskType::Feed || deed.job == HumanTaskType::FeedOrderDoing) {
-            return true;
+            return CanFeed(deed);
         }
         return deed.item != NoInstance && CellOf(deed).has_value();
     case Deed::Kind::Mission:
@@ -238,7 +255,7 @@ bool Doer::CanDo(const Deed& deed) const {
     if (deed.what == "RemoveEntity") {
         return CanReach("RemoveTool") && CellOf(deed).has_value();
     }
-    return deed.what == "EndDisplayZoneBlockFeed";
+    return deed.what == "EndDisplayZoneBlockFeed" && CanFeed(deed);
 }
 
 bool Doer::Do(Game& game, const Deed& deed) {
@@ -299,9 +316,7 @@ void Doer::LeaveAlone(int64_t item) {
 /// An animal's order is made, served and thanked for in the kitchen, which its balloon or the menu opens; a dish
 /// that is ready is served by a tap on any balloon, and the thanks are also taken from the balloon itself.
 bool Doer::FeedBlock(Game& game, const Deed& deed) {
-    const auto isTheBlock = [&](const DisplayZoneBlockItemModel& block) {
-        return block.OwnerDisplayZone() == deed.zoneID && block.Block() == deed.block;
-    };
+    const auto isTheBlock = [&](const DisplayZoneBlockItemModel& block) { return IsBlockOf(deed, block); };
     BringCellsIntoView({deed.cell});
     if (deed.what == "EndDisplayZoneBlockFeed" &&
         TapInRow<DisplayZoneBlockItemModel>(game, "Feeding/Reward", isTheBlock)) {
