@@ -100,6 +100,15 @@ bool IsIdle(const HumanTileMapItem& human) {
     return !Mine().TileMapItems().At(human.InstanceID())->IsStatic();
 }
 
+int FreeKeepers(HumanCatgory category) {
+    int free = 0;
+    for (const auto& [id, human] : Mine().HumanTileMapItems()) {
+        const auto row = Tables().GetHumanTileMapItemData(Mine().TileMapItems().At(id)->ItemID());
+        free += IsIdle(*human) && row->HumanCatgory == category;
+    }
+    return free;
+}
+
 int64_t FreeKeeper(HumanCatgory category) {
     for (const auto& [id, human] : Mine().HumanTileMapItems()) {
         const auto row = Tables().GetHumanTileMapItemData(Mine().TileMapItems().At(id)->ItemID());
@@ -133,6 +142,30 @@ List<DisplayZone> Zones() {
         zones.Add({record, Tables().GetZooMapDisplayZoneItemData(zoneID)});
     }
     return zones;
+}
+
+bool HasNewOrder(const ZoneBlock& block) {
+    return block.HasEntity() && block.FeedData().HasOrder() && block.FoodDoneTime() == NoTime;
+}
+
+/// The map shows no more new orders than there are free cooks, the first ones of the first enclosures; the others
+/// wait unseen.
+bool IsOrderShown(const std::string& zoneID, int number) {
+    int shown = FreeKeepers(HumanCatgory::Feeder);
+    for (const DisplayZone& zone : Zones()) {
+        for (const ZoneBlock& block : zone.Blocks()) {
+            if (shown == 0) {
+                return false;
+            }
+            if (HasNewOrder(block)) {
+                --shown;
+                if (zone.row->ItemID == zoneID && block.Number() == number) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 /// The cells of an enclosure's block, counted from 0.
@@ -240,7 +273,7 @@ bool SensiblePlay::GetHearts() {
     }
     const auto hamper = Tables().GetHeartItemData("HeartHamper");
     return MyPlayer().Gold() >= hamper->HeartPrice.GetValue(hearts.DailyBoughtCount(), hamper->Amount) &&
-           Do({.what = "BuyShopItem", .seconds = 3 * tap}, &Request::BuyShopItem, "Shop_HeartHamper", false);
+           Do({.what = "BuyShopItem", .seconds = 3 * tap}, &Request::BuyShopItem, std::string(heartRound), false);
 }
 
 bool SensiblePlay::WelcomeVisitors() {
@@ -323,11 +356,14 @@ bool SensiblePlay::TendBlock(const DisplayZone& zone, const ZoneBlock& block) {
         return false;
     }
     const std::string& zoneID = zone.row->ItemID;
+    // Where its balloon shows.
+    const Vec2PosInt place = CellsOfBlock(zone, static_cast<int>(block.Number()) - 1).First();
     const Row<FoodData> food = FoodOf(feed.recipeID);
     if (feed.curHuman > 0) {
         return Do({.kind = Deed::Kind::Send,
                    .what = "StartHumanTask",
                    .seconds = tap,
+                   .cell = place,
                    .keeper = feed.curHuman,
                    .job = Job::Feed,
                    .zoneID = zoneID,
@@ -339,15 +375,17 @@ bool SensiblePlay::TendBlock(const DisplayZone& zone, const ZoneBlock& block) {
         return grounds->FreeCount() >= cells &&
                Do({.what = "EndDisplayZoneBlockFeed",
                    .seconds = tap,
+                   .cell = place,
                    .zoneID = zoneID,
                    .block = static_cast<int>(block.Number())},
                   &Request::EndDisplayZoneBlockFeed, zoneID, block.Number(), grounds->FreeNear({}, cells));
     }
     const int64_t cook = FreeKeeper(HumanCatgory::Feeder);
-    return cook != NoInstance && HasIngredients(*food) &&
+    return cook != NoInstance && IsOrderShown(zoneID, block.Number()) && HasIngredients(*food) &&
            Do({.kind = Deed::Kind::Send,
                .what = "StartHumanTask",
                .seconds = sendKeeper,
+               .cell = place,
                .keeper = cook,
                .job = Job::FeedOrderDoing,
                .zoneID = zoneID,

@@ -43,6 +43,9 @@ struct Deed {
 /// no gems, and passes up wildcards, airdrops, mail and the handbook, so a player who uses those has it easier.
 class SensiblePlay {
 public:
+    /// The round of hearts that the shop sells for gold.
+    static constexpr std::string_view heartRound = "Shop_HeartHamper";
+
     /// The most useful thing that there is to do; none when there is nothing but to wait.
     std::optional<Deed> NextDeed(const Documents& documents);
     /// The first that has not been claimed; null at the end of the story.

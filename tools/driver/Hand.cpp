@@ -64,6 +64,14 @@ void Tap(Game& game, Vector2 point) {
     SetButton(game, false);
 }
 
+bool TapIfReachable(Game& game, const SceneObject& object) {
+    const std::optional<Vector2> point = ReachOf(object);
+    if (point) {
+        Tap(game, *point);
+    }
+    return point.has_value();
+}
+
 void Drag(Game& game, Vector2 from, Vector2 to) {
     Input::Instance().FeedMouseMove(from);
     SetButton(game, true);

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 
 // A player's gestures. They enter where the window's events do, and take the frames that a quick hand would.
 
@@ -10,6 +11,8 @@ namespace ostrel::driver {
 void MoveTo(Game& game, Vector2 point);
 void SetButton(Game& game, bool down);
 void Tap(Game& game, Vector2 point);
+/// False, and nothing done, when it is covered or off the screen.
+bool TapIfReachable(Game& game, const SceneObject& object);
 /// Comes to rest before it lets go, so nothing coasts on.
 void Drag(Game& game, Vector2 from, Vector2 to);
 /// One step a frame; positive is away from the player.

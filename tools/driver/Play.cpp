@@ -1,17 +1,12 @@
 #include "Play.h"
 
+#include "Deeds.h"
 #include "Hand.h"
-#include "MapSight.h"
 #include "Sight.h"
 #include "Tutor.h"
-#include "client/panels/PlayerCharacter.h"
-#include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/tutorial/TutorialManager.h"
-#include "client/world/BagManager.h"
-#include "client/world/GameStateManager.h"
-#include "client/zoo/DisplayZoneItemModel.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -19,6 +14,7 @@
 #include "gamedata/GameDataSet.h"
 #include "player/SensiblePlay.h"
 #include "server/state/save/DatabaseService.h"
+#include "support/MapAudit.h"
 
 #include <iostream>
 
@@ -32,7 +28,7 @@ constexpr std::string_view mainMenu = "MainMenu";
 constexpr double watchingTime = 5;
 /// Seconds that a person waits after doing what the tutorial showed, before playing on.
 constexpr double settlingTime = 2;
-/// Game seconds with nothing to do, after which the player gives up.
+/// Game seconds without progress, after which the player gives up; a turn of the game counts a quarter.
 constexpr double patience = 120;
 /// Game seconds without a step, after which the tutorial is taken to have paused.
 constexpr double quietTime = 10;
@@ -103,8 +99,21 @@ struct StepMark {
     bool operator==(const StepMark&) const = default;
 };
 
-/// The boxes of the story: claim what is offered, take the next mission, let visitors in; any other box is closed.
-bool AnswerBox(Game& game) {
+/// How far the story has come. While it moves, the player is getting somewhere, however long it takes.
+struct ProgressMark {
+    int mission = 0;
+    MissionState state = MissionState::Lock;
+    int level = 0;
+    int ecology = 0;
+    int permits = 0;
+
+    static ProgressMark Now();
+    bool operator==(const ProgressMark&) const = default;
+};
+
+/// The boxes of the story: claim what is offered, take the next mission, let visitors in; any other box is closed,
+/// unless a lesson is under way, which may have opened it.
+bool AnswerBox(Game& game, bool inLesson) {
     const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
     if (!boxes || boxes->CurrentOpenMSG().empty()) {
         return false;
@@ -119,11 +128,16 @@ bool AnswerBox(Game& game) {
                 }
             });
             if (point) {
+                Log::Info("The player answers {0}", boxes->CurrentOpenMSG());
                 Tap(game, *point);
                 return true;
             }
         }
     }
+    if (inLesson) {
+        return false;
+    }
+    Log::Info("The player closes {0}", boxes->CurrentOpenMSG());
     PressKey(game, Key::Escape);
     return true;
 }
@@ -138,6 +152,13 @@ int CurrentMission() {
         }
     }
     return 0;
+}
+
+ProgressMark ProgressMark::Now() {
+    const Ref<PlayerMessage> player = Known().player;
+    const Ref<MissionMessage> open = DatabaseService::Instance().FindState()->MainMissions().Get(CurrentMission());
+    return {CurrentMission(), open ? open->State() : MissionState::Claimed, player->EcologyTreeState()->EcologyLevel(),
+            player->EcologyTreeState()->EcologyValue(), player->HealthyTreeState()->TotalValue()};
 }
 
 /// The mission of the story that is done, or new, is opened from its row in the menu.
@@ -162,35 +183,9 @@ bool LeavePanel(Game& game) {
     if (!screens || screens->GetPeekStateName() == mainMenu) {
         return false;
     }
+    Log::Info("The player leaves {0}", screens->GetPeekStateName());
     PressKey(game, Key::Escape);
     return true;
-}
-
-bool IsInBubble(const SceneObject& object) {
-    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
-        if (above->Name().ends_with("Info")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The first of these buttons that an open bubble of an item shows is pressed.
-bool PressInBubble(Game& game, std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) {
-        std::optional<Vector2> point;
-        Scene::Instance().Root().Walk(Inactive::Skip, [&](const SceneObject& object) {
-            if (!point && object.Name() == name && IsInBubble(object)) {
-                point = ReachOf(object);
-            }
-        });
-        if (point) {
-            Tap(game, *point);
-            game.RunFor(0.5);
-            return true;
-        }
-    }
-    return false;
 }
 
 /// An item's bubble that offers to finish its work for free, or to take what the work brought, is answered yes.
@@ -198,86 +193,19 @@ bool TakeWhatIsOffered(Game& game) {
     return PressInBubble(game, {"Done", "Free"});
 }
 
-Documents Known() {
-    return {PlayerCharacter::Instance().PlayerMsg(), BagManager::Instance().InventoryMsg(),
-            GameStateManager::Instance().StateMsg()};
-}
-
-/// Where a deed's item stands, or the cell that it names without an item; none when its item has gone.
-std::optional<Vec2PosInt> CellOf(const Deed& deed) {
-    if (deed.item == NoInstance) {
-        return deed.cell;
-    }
-    const Ref<TileMapItem> item = Known().inventory->TileMapItems().Get(deed.item);
-    return item ? std::optional(item->TilePos()) : std::nullopt;
-}
-
-/// An enclosure's repair can wait for a lesson, which unlocks it.
-bool CanBeMended(const std::string& zoneID) {
-    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel(zoneID);
-    return zone && !(zone->lock1To2Fix && zone->ExpandLevel() == 1);
-}
-
-/// The deeds that a hand on the map can do: taps on items, drags of items, and keepers sent from the bubble of an item
-/// or an enclosure. The story's boxes are answered before any deed, and what is done in panels is left to the player's
-/// own choice.
-bool IsWithinReach(const Deed& deed) {
-    switch (deed.kind) {
-    case Deed::Kind::Tap:
-    case Deed::Kind::Drag:
-        // The booth shows nothing to a tap until its first visit has been shown, and closes by itself once the
-        // visitors have gone.
-        if (deed.what == "AnteroomClose" ||
-            (deed.what == "AnteroomOpen" && !TouristViewModel::Instance()->SystemUnlock())) {
-            return false;
-        }
-        return CellOf(deed).has_value();
-    case Deed::Kind::Send:
-        if (deed.job == HumanTaskType::FixedDisplayZone) {
-            return CanBeMended(deed.zoneID);
-        }
-        return deed.item != NoInstance && CellOf(deed).has_value();
-    case Deed::Kind::Mission:
-    case Deed::Kind::Menu:
-        // TODO(step N): what is done in panels (the daily missions' claims, a cloud's unlocking, hearts from the
-        // gift or the shop) and feeding from an enclosure's bubble are passed over, so `play N` stops at the
-        // first mission that needs them.
-        return false;
-    }
-    return false;
-}
-
-/// Does by pointer what the sensible player chose.
-bool DoDeed(Game& game, const Deed& deed) {
-    const Vec2PosInt from = CellOf(deed).value();
-    Log::Info("The player's next deed is {0} at {1}", deed.what, from.ToString());
-    if (deed.kind == Deed::Kind::Drag) {
-        BringCellsIntoView({from, deed.cell});
-        Drag(game, PointOfCell(from), PointOfCell(deed.cell));
-        game.RunFor(0.5);
-        return true;
-    }
-    BringCellsIntoView({from});
-    Tap(game, PointOfCell(from));
-    game.RunFor(0.5);
-    if (deed.kind == Deed::Kind::Send) {
-        PressInBubble(game, {"Start"});
-    }
-    return true;
-}
-
 /// One gesture of the game itself, between the tutorial's steps.
-bool TakeATurn(Game& game, SensiblePlay& play) {
-    if (AnswerBox(game) || LeavePanel(game) || OpenMission(game) || TakeWhatIsOffered(game)) {
-        return true;
-    }
+bool TakeATurn(Game& game, SensiblePlay& play, Doer& doer) {
     // In the middle of a lesson a person follows it, and leaves the rest of the zoo alone.
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (tutorial && tutorial->InTutorial()) {
+    const bool inLesson = tutorial && tutorial->InTutorial();
+    if (AnswerBox(game, inLesson) || (!inLesson && LeavePanel(game)) || OpenMission(game) || TakeWhatIsOffered(game)) {
+        return true;
+    }
+    if (inLesson) {
         return false;
     }
     const std::optional<Deed> deed = play.NextDeed(Known());
-    return deed && DoDeed(game, *deed);
+    return deed && doer.Do(game, *deed);
 }
 
 void DoStrays(Game& game, const Tutor& tutor) {
@@ -308,10 +236,12 @@ std::string DescribeStall(const Goal& goal) {
     const int mission = CurrentMission();
     // What a player who could reach everything would do.
     const std::optional<Deed> wanted = SensiblePlay().NextDeed(Known());
-    return Format("nothing more to do towards {0}: mission {1} is open, the tutorial's word is {2}, its step is {3}, "
-                  "and the next deed would be {4}",
-                  goal.Describe(), mission, tutorial ? tutorial->ConditionTutorialFlag() : 0,
-                  step ? EnumName(step->stepType) : std::string("none"), wanted ? wanted->what : std::string("none"));
+    return Format(
+        "nothing more to do towards {0}: mission {1} is open, the tutorial's word is {2}, its step is {3}{4}, "
+        "and the next deed would be {5}",
+        goal.Describe(), mission, tutorial ? tutorial->ConditionTutorialFlag() : 0,
+        step ? EnumName(step->stepType) : std::string("none"), tutorial && tutorial->InTutorial() ? " in a lesson" : "",
+        wanted ? wanted->what : std::string("none"));
 }
 
 Proof TakeProof(Words& words) {
@@ -327,25 +257,39 @@ Proof TakeProof(Words& words) {
 
 void Stall(const Goal& goal) {
     Graphics::Instance().Screenshot().SavePng(std::filesystem::absolute("play-stalled.png"));
-    throw Failure(DescribeStall(goal));
+    std::string stall = DescribeStall(goal);
+    // A deed that never takes may be a map on which the client and the server disagree.
+    if (const List<std::string> disagreements = MapAudit::Run(); !disagreements.IsEmpty()) {
+        stall += "; " + Join(disagreements, "; ");
+    }
+    throw Failure(stall);
 }
 
 void PlayTowards(Game& game, const Goal& goal, Proof proof) {
     Tutor tutor;
     SensiblePlay play;
-    play.canDo = IsWithinReach;
+    Doer doer;
+    play.canDo = [&doer](const Deed& deed) { return doer.CanDo(deed); };
     double waited = 0;
     StepMark last = StepMark::Now();
     List<GuideStepType> restartedAfter;
     bool strayDue = false;
     double watched = 0;
     double idle = 0;
+    // Game seconds without progress in the story or the tutorial.
+    double stuck = 0;
+    ProgressMark progress = ProgressMark::Now();
     while (!goal.IsReached(idle)) {
+        if (const ProgressMark now = ProgressMark::Now(); now != progress) {
+            progress = now;
+            stuck = 0;
+        }
         const Cue cue = tutor.Follow(game);
         const StepMark now = StepMark::Now();
         if (cue == Cue::Followed || now != last) {
             watched = 0;
             idle = 0;
+            stuck = 0;
             const bool isBetweenSteps = now != last && last.step != GuideStepType::None;
             if (now.flag != last.flag) {
                 std::cout << Format("{0} the tutorial's word is {1}\n", App().Now().ToString("dd HH:mm:ss"), now.flag)
@@ -376,7 +320,7 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
             continue;
         }
         // A turn of the game counts as a little waiting, so that a player who only goes round in circles gives up.
-        const bool acted = TakeATurn(game, play);
+        const bool acted = TakeATurn(game, play, doer);
         if (acted) {
             waited = 0;
         }
@@ -390,7 +334,8 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
             game.RunFor(1);
         }
         idle += acted ? 0.25 : 1;
-        if (idle > patience) {
+        stuck += acted ? 0.25 : 1;
+        if (stuck > patience) {
             Stall(goal);
         }
     }
@@ -398,6 +343,10 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
 
 } // namespace
 
+// TODO(step N): `play 32` does not yet finish, so no script plays it with restarts. It stops where a lesson waits
+// with nothing on the screen to follow: after a quit at the feeding's thanks when the camera is away from the aviary,
+// after stray input at the crop-finding box, and when the heart shop was already open as the heart lesson began; and
+// where the sensible player's next job cannot be started from the bubble that the tap opens.
 void Play(Game& game, Words& words) {
     Goal goal;
     if (words.TakeIf("lesson")) {

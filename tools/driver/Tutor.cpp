@@ -37,14 +37,6 @@ bool IsShown(const Weak<SceneObject>& object) {
     return object && object->IsActiveInHierarchy();
 }
 
-bool TapIfReachable(Game& game, const SceneObject& object) {
-    const std::optional<Vector2> point = ReachOf(object);
-    if (point) {
-        Tap(game, *point);
-    }
-    return point.has_value();
-}
-
 bool TapFirstReachable(Game& game, const List<Ref<SceneObject>>& objects) {
     return objects.Any([&](const Ref<SceneObject>& object) { return TapIfReachable(game, *object); });
 }

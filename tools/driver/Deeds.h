@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Game.h"
+#include "player/SensiblePlay.h"
+
+// The sensible player's deeds, done by pointer: on the map, in the bubbles of items and enclosures, and in the panels
+// that the main menu opens.
+
+namespace ostrel::driver {
+
+/// The client's copies of the documents: what the screen shows, as the player's choices read it.
+Documents Known();
+
+/// The first of these buttons that an open bubble of an item, a cloud or an enclosure shows is pressed.
+bool PressInBubble(Game& game, std::initializer_list<std::string_view> names);
+
+class Doer {
+public:
+    /// Whether a hand can do it now: what it needs is on the screen, or can be brought into view.
+    bool CanDo(const Deed& deed) const;
+    /// False when nothing could be done towards it.
+    bool Do(Game& game, const Deed& deed);
+
+private:
+    bool DoOnMap(Game& game, const Deed& deed);
+    bool FeedBlock(Game& game, const Deed& deed);
+    /// For a while.
+    void LeaveAlone(int64_t item);
+
+    /// Items that the hand could not get at when it went for them, and until when they are left alone.
+    Dictionary<int64_t, DateTime> covered;
+};
+
+} // namespace ostrel::driver
