@@ -1,8 +1,12 @@
 #include "Query.h"
 
 #include "Sight.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/world/BagManager.h"
+#include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/reflection/Type.h"
+#include "engine/input/PointerDispatcher.h"
 #include "framework/binding/BindingManager.h"
 #include "server/state/save/DatabaseService.h"
 
@@ -29,11 +33,38 @@ OSTREL_REFLECT(ServerDocuments) {
     OSTREL_READ_ONLY(Player, Inventory, State, SystemMailCount, FriendMailCount, ShoppingBoxCount);
 }
 
+/// The source "Driver": what holds for the game as a whole, for long runs to check that nothing piles up or stays
+/// locked.
+class GameFacts final : public Object {
+    OSTREL_OBJECT(GameFacts, Object)
+public:
+    /// Less this one.
+    int LiveObjects() const { return Object::LiveCount() - 1; }
+    bool PointerEnabled() const { return PointerDispatcher::Instance().Enabled(); }
+    /// Items whose figures refuse taps and drags.
+    int LockedItems() const {
+        int locked = 0;
+        for (const auto& [id, model] : *BagManager::Instance().TileMapItemModels()) {
+            const Ref<OstrelTileMapEntity> figure = model->OstrelTileMapEntity();
+            locked += figure && (!figure->InputValid || !figure->InputValid());
+        }
+        return locked;
+    }
+};
+
+OSTREL_REFLECT(GameFacts) {
+    OSTREL_READ_ONLY(LiveObjects, PointerEnabled, LockedItems);
+}
+
 /// Takes the names that the source uses up; its own may hold dots.
 Ref<Object> TakeSource(List<std::string>& names) {
     if (names.First() == "Server") {
         names.RemoveAt(0);
         return New<ServerDocuments>();
+    }
+    if (names.First() == "Driver") {
+        names.RemoveAt(0);
+        return New<GameFacts>();
     }
     for (int count = names.Count(); count > 0; --count) {
         if (const Ref<Object> source = BindingManager::Instance().GetSource(Join(names.GetRange(0, count), "."))) {

@@ -135,7 +135,11 @@ int HealthTreeViewModel::TreeNodePoint() const {
 }
 
 void HealthTreeViewModel::OpenCommand() {
-    MessageBoxManager::Instance()->Open(MainMenuStateName::HealthTreeMessageBox);
+    // The menu's tree stays in reach above the box while acorns fly from the box to it.
+    const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+    if (boxes->CurrentOpenMSG() != MainMenuStateName::HealthTreeMessageBox) {
+        boxes->Open(MainMenuStateName::HealthTreeMessageBox);
+    }
 }
 
 void HealthTreeViewModel::CloseCommand() {
