@@ -117,7 +117,7 @@ public:
         const double start = ThreadSeconds();
         app.RunFrame();
         for (const Ref<Camera>& camera : Camera::All()) {
-            RenderQueue::Instance().Collect(*camera, list);
+            RenderQueue::Instance().Collect(*camera);
         }
         return ThreadSeconds() - start;
     }
@@ -154,7 +154,6 @@ private:
     TemporaryFolder folder;
     ManualClock clock;
     Application app;
-    DrawList list;
     int drawCalls = 0;
     double startSeconds = 0;
 };
