@@ -165,7 +165,7 @@ void DrawList::Append(const DrawList& other, const Range& part) {
     vertices.insert(vertices.end(), from, from + part.vertexCount);
     const size_t firstIndex = indices.size();
     indices.resize(firstIndex + part.indexCount);
-    const uint32_t* source = &other.indices[part.firstIndex];
+    const uint32_t* source = other.indices.data() + part.firstIndex;
     uint32_t* index = indices.data() + firstIndex;
     for (uint32_t i = 0; i < part.indexCount; ++i) {
         index[i] = source[i] - part.firstVertex + first;

@@ -102,8 +102,11 @@ TEST_F(DrawingTest, WhatIsOutOfViewIsNotDrawnUntilItComesIn) {
 TEST_F(DrawingTest, WhatWasDrawnIsKeptOnlyUntilItChanges) {
     Load(R"({"name": "Left", "SpriteRenderer": {"sprite": "TestWhite"}},
             {"name": "Middle", "position": [30, 0], "SpriteRenderer": {"sprite": "TestWhite", "color": "#f00"}},
-            {"name": "Right", "position": [60, 0], "SpriteRenderer": {"sprite": "TestWhite"}})");
+            {"name": "Right", "position": [60, 0], "SpriteRenderer": {"sprite": "TestWhite"}},
+            {"name": "Unseen", "position": [85, 0], "SpriteRenderer": {"sprite": "TestWhite"}})");
     const Ref<SpriteRenderer> left = Node("Left").Find<SpriteRenderer>();
+    // Drawn last, and with nothing to add.
+    Node("Unseen").Find<SpriteRenderer>()->SetAlpha(0);
     const auto row = [] {
         const Bitmap picture = Shot();
         return std::vector<Pixel>{picture.At(10, 10), picture.At(40, 10), picture.At(70, 10)};
