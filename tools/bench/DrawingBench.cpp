@@ -46,13 +46,12 @@ public:
     void Measure(benchmark::State& state, const List<Ref<SceneObject>>& moving) {
         Graphics::Instance().Screenshot();
         state.counters["draw calls"] = Graphics::Instance().DrawCallCount();
-        DrawList list;
         for (auto _ : state) {
             for (const Ref<SceneObject>& item : moving) {
                 item->SetLocalRotation(item->LocalRotation() + 1);
             }
             app.RunFrame();
-            RenderQueue::Instance().Collect(*camera, list);
+            RenderQueue::Instance().Collect(*camera);
         }
     }
 

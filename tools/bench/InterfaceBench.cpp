@@ -29,13 +29,13 @@ void FrameOfABusyBox(benchmark::State& state) {
     }
 
     const Ref<Camera> camera = Canvas::CameraOf(*canvas);
-    DrawList list;
+    size_t batches = 0;
     for (auto _ : state) {
         app.RunFrame();
-        RenderQueue::Instance().Collect(*camera, list);
+        batches = RenderQueue::Instance().Collect(*camera).Batches().size();
     }
     state.counters["graphics"] = box->FindAllInChildren<Graphic>().Count();
-    state.counters["batches"] = list.Batches().size();
+    state.counters["batches"] = batches;
 }
 BENCHMARK(FrameOfABusyBox)->Unit(benchmark::kMillisecond);
 

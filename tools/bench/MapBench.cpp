@@ -221,7 +221,7 @@ public:
         const double start = ThreadSeconds();
         app.RunFrame();
         for (const Ref<Camera>& camera : Camera::All()) {
-            RenderQueue::Instance().Collect(*camera, list);
+            RenderQueue::Instance().Collect(*camera);
         }
         const double seconds = ThreadSeconds() - start;
         // Reading the picture back waits for it, as the window's swap does, so the driver frees the buffers of what
@@ -300,7 +300,6 @@ private:
     TemporaryFolder folder;
     ManualClock clock;
     Application app;
-    DrawList list;
     int drawCalls = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/SharedAtlas.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 void DrawList::Begin(const Rect& seen) {
@@ -109,16 +111,92 @@ void DrawList::AddRect(const Rect& area, Color color) {
 }
 
 void DrawList::Commit(int indexCount) {
+    AddToBatch(static_cast<int>(indices.size()) - indexCount, indexCount, {texture, material, clip});
+}
+
+namespace {
+
+bool SameSettings(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.texture == b.texture && a.material == b.material && a.clip == b.clip;
+}
+
+} // namespace
+
+void DrawList::AddToBatch(int firstIndex, int indexCount, const Batch& settings) {
     if (indexCount == 0) {
         return;
     }
-    const auto continues = [&](const Batch& batch) {
-        return batch.texture == texture && batch.material == material && batch.clip == clip;
-    };
-    if (batches.empty() || !continues(batches.back())) {
-        batches.push_back({texture, material, clip, static_cast<int>(indices.size()) - indexCount});
+    if (batches.empty() || !SameSettings(batches.back(), settings)) {
+        batches.push_back({settings.texture, settings.material, settings.clip, firstIndex});
     }
     batches.back().indexCount += indexCount;
+}
+
+DrawList::Range DrawList::End() const {
+    return {static_cast<uint32_t>(vertices.size()), 0, static_cast<uint32_t>(indices.size()), 0};
+}
+
+DrawList::Range DrawList::Since(const Range& end) const {
+    return {end.firstVertex, static_cast<uint32_t>(vertices.size()) - end.firstVertex, end.firstIndex,
+            static_cast<uint32_t>(indices.size()) - end.firstIndex};
+}
+
+template <class Visit>
+void DrawList::ForBatchesOf(const Range& part, Visit visit) const {
+    const auto first = static_cast<int>(part.firstIndex);
+    const auto end = static_cast<int>(part.firstIndex + part.indexCount);
+    // The last batch that begins at or before the stretch.
+    auto batch = std::upper_bound(batches.begin(), batches.end(), first,
+                                  [](int index, const Batch& other) { return index < other.firstIndex; });
+    if (batch != batches.begin()) {
+        --batch;
+    }
+    for (; batch != batches.end() && batch->firstIndex < end; ++batch) {
+        const int count = std::min(end, batch->firstIndex + batch->indexCount) - std::max(first, batch->firstIndex);
+        if (count > 0) {
+            visit(*batch, count);
+        }
+    }
+}
+
+void DrawList::Append(const DrawList& other, const Range& part) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const auto from = other.vertices.begin() + part.firstVertex;
+    vertices.insert(vertices.end(), from, from + part.vertexCount);
+    const size_t firstIndex = indices.size();
+    indices.resize(firstIndex + part.indexCount);
+    const uint32_t* source = other.indices.data() + part.firstIndex;
+    uint32_t* index = indices.data() + firstIndex;
+    for (uint32_t i = 0; i < part.indexCount; ++i) {
+        index[i] = source[i] - part.firstVertex + first;
+    }
+    auto batchStart = static_cast<int>(firstIndex);
+    other.ForBatchesOf(part, [&](const Batch& batch, int count) {
+        AddToBatch(batchStart, count, batch);
+        batchStart += count;
+    });
+}
+
+bool DrawList::Overwrite(const Range& part, const DrawList& other) {
+    if (other.vertices.size() != part.vertexCount || other.indices.size() != part.indexCount) {
+        return false;
+    }
+    size_t next = 0;
+    bool same = true;
+    ForBatchesOf(part, [&](const Batch& batch, int count) {
+        same = same && next < other.batches.size() && SameSettings(batch, other.batches[next]) &&
+               other.batches[next].indexCount == count;
+        ++next;
+    });
+    if (!same || next != other.batches.size()) {
+        return false;
+    }
+    std::copy(other.vertices.begin(), other.vertices.end(), vertices.begin() + part.firstVertex);
+    uint32_t* index = indices.data() + part.firstIndex;
+    for (size_t i = 0; i < other.indices.size(); ++i) {
+        index[i] = other.indices[i] + part.firstVertex;
+    }
+    return true;
 }
 
 } // namespace ostrel

@@ -36,6 +36,8 @@ public:
     void Reset(const Affine& toWorld, const Material* material = nullptr);
 
     const Rect& CameraView() const { return view; }
+    /// Keeps what it holds, to be seen through another view.
+    void MoveView(const Rect& seen) { view = seen; }
     /// What can be seen through the camera and the clip, in world space.
     Rect View() const { return clip.value_or(view); }
 
@@ -63,6 +65,22 @@ public:
     void AddSprite(const Sprite& sprite, const Rect& area, Color color = Color::White());
     void AddRect(const Rect& area, Color color);
 
+    /// A stretch of the list, as what one renderer added.
+    struct Range {
+        uint32_t firstVertex = 0;
+        uint32_t vertexCount = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    /// Where the list ends now. `Since` then tells what has been added after it.
+    Range End() const;
+    Range Since(const Range& end) const;
+    /// Adds a stretch of another list, in batches of the same settings.
+    void Append(const DrawList& other, const Range& part);
+    /// Writes the whole of `other` over a stretch of this list. False, and nothing written, unless it has as many
+    /// vertices and indices, in batches of the same settings and lengths.
+    bool Overwrite(const Range& part, const DrawList& other);
+
     const std::vector<PackedVertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
@@ -71,6 +89,11 @@ private:
     PackedVertex Pack(Vector2 position, Vector2 uv, Pixel color) const;
     /// Counts the indices that were added last into the batch that the settings call for.
     void Commit(int indexCount);
+    /// Counts the indices from `firstIndex` on into the last batch, or a new one when that has other settings.
+    void AddToBatch(int firstIndex, int indexCount, const Batch& settings);
+    /// Calls `visit(batch, count)` for each batch that holds indices of the stretch, with the number that it holds.
+    template <class Visit>
+    void ForBatchesOf(const Range& part, Visit visit) const;
 
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;

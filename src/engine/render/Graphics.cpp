@@ -72,12 +72,12 @@ void Graphics::DrawCameras(RenderTarget* output) {
 }
 
 void Graphics::DrawCamera(Camera& camera, RenderTarget* output) {
-    RenderQueue::Instance().Collect(camera, list);
+    const DrawList& seen = RenderQueue::Instance().Collect(camera);
     device->SetOutput(output);
     if (const std::optional<Color> background = camera.Background()) {
         device->Clear(*background);
     }
-    Submit();
+    Submit(seen);
     if (output) {
         DrawEffects(camera, *output);
     }
@@ -107,12 +107,12 @@ void Graphics::Copy(Texture& source, RenderTarget* output, const Material* mater
 
     OpenDevice().SetOutput(output);
     device->Clear(Color::Clear());
-    Submit();
+    Submit(list);
 }
 
-void Graphics::Submit() {
-    device->Draw(list, globals);
-    drawCallCount += static_cast<int>(list.Batches().size());
+void Graphics::Submit(const DrawList& triangles) {
+    device->Draw(triangles, globals);
+    drawCallCount += static_cast<int>(triangles.Batches().size());
 }
 
 Bitmap Graphics::ReadPixels(Texture& texture) {

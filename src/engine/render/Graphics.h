@@ -46,7 +46,7 @@ private:
     void DrawCamera(Camera& camera, RenderTarget* output);
     void DrawEffects(Camera& camera, RenderTarget& picture);
     void Copy(Texture& source, RenderTarget* output, const Material* material);
-    void Submit();
+    void Submit(const DrawList& triangles);
 
     std::unique_ptr<Device> device;
     DrawList list;

@@ -1,7 +1,6 @@
 #include "engine/render/RenderQueue.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +19,11 @@ void AddGroupKeys(const SceneObject& node, std::vector<SortKey>& path) {
     }
 }
 
+/// Exactly: the vectors' own comparison lets a slight move pass.
+bool SameArea(const Rect& a, const Rect& b) {
+    return a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x && a.max.y == b.max.y;
+}
+
 } // namespace
 
 void RenderQueue::Add(Renderer& renderer) {
@@ -33,6 +37,25 @@ void RenderQueue::Remove(Renderer& renderer) {
     const int slot = renderer.slot;
     if (slot < 0) {
         return;
+    }
+    // The last slot moves into the one that is freed; what the cameras kept of it moves along.
+    const int last = static_cast<int>(renderers.size()) - 1;
+    for (const std::unique_ptr<Sight>& sight : sights) {
+        std::vector<int>& placeOf = sight->placeOf;
+        if (slot < std::ssize(placeOf)) {
+            if (placeOf[slot] >= 0) {
+                sight->drawn[placeOf[slot]].slot = -1;
+                sight->whole = false;
+            }
+            placeOf[slot] = -1;
+        }
+        if (last < std::ssize(placeOf)) {
+            placeOf[slot] = placeOf[last];
+            if (placeOf[slot] >= 0) {
+                sight->drawn[placeOf[slot]].slot = slot;
+            }
+            placeOf.resize(last);
+        }
     }
     renderers.back()->slot = slot;
     renderer.slot = -1;
@@ -53,6 +76,38 @@ void RenderQueue::NoteStale(Renderer& renderer) {
     stale.emplace_back(&renderer);
 }
 
+void RenderQueue::NoteChanged(Renderer& renderer) {
+    // Nobody has kept anything yet, or every sight will read the entry that it has already.
+    if (sights.empty() || renderer.loggedAt >= logReadTo) {
+        return;
+    }
+    const int64_t end = logStart + std::ssize(changes);
+    // A camera that is no longer asked would otherwise hold every change there ever was: all sights start afresh.
+    if (changes.size() >= std::max<size_t>(4096, 2 * renderers.size())) {
+        for (const std::unique_ptr<Sight>& sight : sights) {
+            sight->whole = false;
+            sight->drawn.clear();
+            sight->placeOf.clear();
+            sight->logRead = end;
+        }
+        changes.clear();
+        logStart = end;
+        logReadTo = end;
+        return;
+    }
+    renderer.loggedAt = end;
+    changes.emplace_back(&renderer);
+}
+
+void RenderQueue::DropReadChanges() {
+    int64_t oldest = logStart + std::ssize(changes);
+    for (const std::unique_ptr<Sight>& sight : sights) {
+        oldest = std::min(oldest, sight->logRead);
+    }
+    changes.erase(changes.begin(), changes.begin() + (oldest - logStart));
+    logStart = oldest;
+}
+
 void RenderQueue::Refresh(Renderer& renderer) {
     renderer.stale = false;
     if (renderer.slot < 0) {
@@ -65,20 +120,65 @@ void RenderQueue::Refresh(Renderer& renderer) {
     outermost[renderer.slot] = renderer.sortPath.front();
 }
 
-void RenderQueue::FindSeen(const Camera& camera) {
-    const Rect view = camera.View();
+bool RenderQueue::Before(int a, int b) const {
+    // Every two renderers differ in their keys, so the order does not depend on the one before.
+    const bool sameGroup = outermost[a].serial == outermost[b].serial;
+    return sameGroup ? renderers[a]->sortPath < renderers[b]->sortPath : outermost[a] < outermost[b];
+}
+
+RenderQueue::Sight& RenderQueue::SightOf(const Camera& camera) {
+    std::erase_if(sights, [](const std::unique_ptr<Sight>& sight) { return !sight->camera; });
+    for (const std::unique_ptr<Sight>& sight : sights) {
+        if (sight->camera.Get() == &camera) {
+            return *sight;
+        }
+    }
+    Sight& sight = *sights.emplace_back(std::make_unique<Sight>());
+    sight.camera = &camera;
+    sight.logRead = logStart + std::ssize(changes);
+    return sight;
+}
+
+bool RenderQueue::ReadChanges(Sight& sight, const Camera& camera, const Rect& view) {
+    // A renderer that stays in view, between the same two neighbours, keeps its stretch of the list.
+    const auto staysInPlace = [&](int slot) {
+        const int place = slot < std::ssize(sight.placeOf) ? sight.placeOf[slot] : -1;
+        const bool seen = bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer());
+        if (place < 0 || !seen) {
+            return place < 0 && !seen;
+        }
+        const bool afterThePrevious = place == 0 || Before(sight.drawn[place - 1].slot, slot);
+        const bool beforeTheNext = place + 1 == std::ssize(sight.drawn) || Before(slot, sight.drawn[place + 1].slot);
+        return afterThePrevious && beforeTheNext;
+    };
+    // Only a whole sight has neighbours to compare with.
+    bool inPlace = sight.whole;
+    changedSlots.clear();
+    for (auto entry = changes.begin() + (sight.logRead - logStart); entry != changes.end(); ++entry) {
+        Renderer* renderer = entry->Get();
+        if (!renderer || renderer->slot < 0 || std::exchange(renderer->changedIn, drawing) == drawing) {
+            continue;
+        }
+        changedSlots.push_back(renderer->slot);
+        inPlace = inPlace && staysInPlace(renderer->slot);
+    }
+    sight.logRead = logStart + std::ssize(changes);
+    logReadTo = sight.logRead;
+    return inPlace;
+}
+
+void RenderQueue::FindSeen(const Camera& camera, const Sight& sight, const Rect& view) {
     visible.assign(bounds.size(), false);
     for (int slot = 0; slot < std::ssize(bounds); ++slot) {
         visible[slot] = bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer());
     }
-    // The order of the last frame first, then what has come into view. The order rarely changes between frames, so
-    // most frames need no sort.
-    std::vector<int>& order = LastOrderOf(camera);
+    // The order of the last drawing first, then what has come into view. The order rarely changes between drawings,
+    // so most need no sort.
     seen.clear();
-    for (const int slot : order) {
-        if (slot < std::ssize(visible) && visible[slot]) {
-            visible[slot] = false;
-            seen.push_back({outermost[slot], slot});
+    for (const Drawn& entry : sight.drawn) {
+        if (entry.slot >= 0 && visible[entry.slot]) {
+            visible[entry.slot] = false;
+            seen.push_back({outermost[entry.slot], entry.slot});
         }
     }
     for (int slot = 0; slot < std::ssize(visible); ++slot) {
@@ -86,7 +186,6 @@ void RenderQueue::FindSeen(const Camera& camera) {
             seen.push_back({outermost[slot], slot});
         }
     }
-    // Every two renderers differ in their keys, so the order that results does not depend on the one before.
     // A merge sort, since it stays in bounds even if a depth is not a number.
     const auto before = [&](const Seen& a, const Seen& b) {
         const bool sameGroup = a.outermost.serial == b.outermost.serial;
@@ -95,36 +194,116 @@ void RenderQueue::FindSeen(const Camera& camera) {
     if (!std::is_sorted(seen.begin(), seen.end(), before)) {
         std::stable_sort(seen.begin(), seen.end(), before);
     }
-    order.clear();
-    for (const Seen& entry : seen) {
-        order.push_back(entry.slot);
-    }
 }
 
-std::vector<int>& RenderQueue::LastOrderOf(const Camera& camera) {
-    std::erase_if(lastOrders, [](const LastOrder& entry) { return !entry.camera; });
-    for (LastOrder& entry : lastOrders) {
-        if (entry.camera.Get() == &camera) {
-            return entry.slots;
+bool RenderQueue::SeesAsBefore(const Sight& sight) const {
+    return sight.whole && std::ranges::equal(sight.drawn, seen, [](const Drawn& drawn, const Seen& now) {
+               return drawn.slot == now.slot;
+           });
+}
+
+bool RenderQueue::NeedsDrawing(const Renderer& renderer, bool viewMoved) const {
+    return renderer.redraws == Renderer::Redraws::EveryFrame || renderer.changedIn == drawing ||
+           (viewMoved && renderer.redraws == Renderer::Redraws::WhenChangedOrViewMoves);
+}
+
+void RenderQueue::Draw(Renderer& renderer, DrawList& list) {
+    list.Reset(renderer.Node().ToWorld(), renderer.material.Get());
+    Guarded(&renderer, [&] { renderer.Draw(list); });
+}
+
+bool RenderQueue::RedrawInPlace(Sight& sight, bool viewMoved) {
+    const auto redraw = [&](int place) {
+        const Drawn& entry = sight.drawn[place];
+        scratch.Begin(sight.list.CameraView());
+        Draw(*renderers[entry.slot], scratch);
+        return sight.list.Overwrite(entry.range, scratch);
+    };
+    for (const int place : sight.everyFrame) {
+        if (!redraw(place)) {
+            return false;
         }
     }
-    return lastOrders.emplace_back(LastOrder{&camera, {}}).slots;
+    if (viewMoved) {
+        for (const int place : sight.byView) {
+            if (!redraw(place)) {
+                return false;
+            }
+        }
+    }
+    for (const int slot : changedSlots) {
+        const int place = slot < std::ssize(sight.placeOf) ? sight.placeOf[slot] : -1;
+        const Renderer& renderer = *renderers[slot];
+        const bool drawnAlready = renderer.redraws == Renderer::Redraws::EveryFrame ||
+                                  (viewMoved && renderer.redraws == Renderer::Redraws::WhenChangedOrViewMoves);
+        if (place >= 0 && !drawnAlready && !redraw(place)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void RenderQueue::Collect(const Camera& camera, DrawList& list) {
+void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
+    next.Begin(sight.list.CameraView());
+    nextDrawn.clear();
+    for (const Seen& entry : seen) {
+        Renderer& renderer = *renderers[entry.slot];
+        const int place = entry.slot < std::ssize(sight.placeOf) ? sight.placeOf[entry.slot] : -1;
+        const DrawList::Range start = next.End();
+        if (place >= 0 && !NeedsDrawing(renderer, viewMoved)) {
+            next.Append(sight.list, sight.drawn[place].range);
+        } else {
+            Draw(renderer, next);
+        }
+        nextDrawn.push_back({entry.slot, next.Since(start)});
+    }
+    std::swap(sight.list, next);
+    std::swap(sight.drawn, nextDrawn);
+
+    sight.placeOf.assign(renderers.size(), -1);
+    sight.everyFrame.clear();
+    sight.byView.clear();
+    for (int place = 0; place < std::ssize(sight.drawn); ++place) {
+        const int slot = sight.drawn[place].slot;
+        sight.placeOf[slot] = place;
+        if (renderers[slot]->redraws == Renderer::Redraws::EveryFrame) {
+            sight.everyFrame.push_back(place);
+        } else if (renderers[slot]->redraws == Renderer::Redraws::WhenChangedOrViewMoves) {
+            sight.byView.push_back(place);
+        }
+    }
+}
+
+const DrawList& RenderQueue::Collect(const Camera& camera) {
     for (const Weak<Renderer>& renderer : std::exchange(stale, {})) {
         if (renderer) {
             Guarded(renderer.Get(), [&] { Refresh(*renderer); });
         }
     }
-    FindSeen(camera);
+    Sight& sight = SightOf(camera);
+    ++drawing;
+    const Rect view = camera.View();
+    const bool viewMoved = !SameArea(view, sight.view) || camera.LayerMask() != sight.layerMask;
+    sight.list.MoveView(view);
 
-    list.Begin(camera.View());
-    for (const Seen& entry : seen) {
-        Renderer& renderer = *renderers.at(entry.slot);
-        list.Reset(renderer.Node().ToWorld(), renderer.material.Get());
-        Guarded(&renderer, [&] { renderer.Draw(list); });
+    bool inPlace = ReadChanges(sight, camera, view) && sight.whole && !viewMoved;
+    bool seenFound = false;
+    if (!inPlace) {
+        FindSeen(camera, sight, view);
+        seenFound = true;
+        inPlace = SeesAsBefore(sight);
     }
+    if (!inPlace || !RedrawInPlace(sight, viewMoved)) {
+        if (!seenFound) {
+            FindSeen(camera, sight, view);
+        }
+        Rebuild(sight, viewMoved);
+    }
+    sight.view = view;
+    sight.layerMask = camera.LayerMask();
+    sight.whole = true;
+    DropReadChanges();
+    return sight.list;
 }
 
 } // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace ostrel {
@@ -9,10 +10,15 @@ class Camera;
 
 /// Knows every running renderer, and which of them a camera sees in what order. Bounds lie side by side and are
 /// worked out only after a change, so a renderer out of view costs one comparison and is not touched.
+///
+/// What a camera saw is kept until it is asked again, each renderer's triangles as a stretch of the list. Then only
+/// the renderers that changed since, and those that draw in every frame, are drawn again: over their old stretch
+/// when they add as many triangles into batches of the same settings. When one has come into view or left it, or the
+/// order has changed, the list is put together again from the kept stretches of the others.
 class RenderQueue : public Service<RenderQueue> {
 public:
-    /// Fills the list with what the camera sees.
-    void Collect(const Camera& camera, DrawList& list);
+    /// What the camera sees, in drawing order. It holds until the camera is asked for again.
+    const DrawList& Collect(const Camera& camera);
 
 private:
     friend class Renderer;
@@ -23,11 +29,51 @@ private:
         int slot;
     };
 
+    /// One renderer's stretch of a camera's list.
+    struct Drawn {
+        int slot;
+        DrawList::Range range;
+    };
+
+    /// What one camera saw the last time.
+    struct Sight {
+        Weak<const Camera> camera;
+        Rect view;
+        int layerMask = 0;
+        DrawList list;
+        /// In drawing order.
+        std::vector<Drawn> drawn;
+        /// The place in `drawn` of each slot, or -1.
+        std::vector<int> placeOf;
+        /// The places of those that are drawn again in every frame, or when the view moves.
+        std::vector<int> everyFrame;
+        std::vector<int> byView;
+        /// How much of the log of changes it has read.
+        int64_t logRead = 0;
+        /// Whether `drawn` still holds what it sees, apart from what the log tells.
+        bool whole = false;
+    };
+
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     void NoteStale(Renderer& renderer);
+    void NoteChanged(Renderer& renderer);
     void Refresh(Renderer& renderer);
-    void FindSeen(const Camera& camera);
+
+    Sight& SightOf(const Camera& camera);
+    /// Reads the changes that the sight has not yet seen. False when what it sees or their order may have changed.
+    bool ReadChanges(Sight& sight, const Camera& camera, const Rect& view);
+    void FindSeen(const Camera& camera, const Sight& sight, const Rect& view);
+    bool SeesAsBefore(const Sight& sight) const;
+    /// Draws again over their own stretches those that need it. False when one of them no longer fits there.
+    bool RedrawInPlace(Sight& sight, bool viewMoved);
+    /// Makes the list anew in the order of `seen`, from what is kept of those that need no drawing.
+    void Rebuild(Sight& sight, bool viewMoved);
+    bool NeedsDrawing(const Renderer& renderer, bool viewMoved) const;
+    void Draw(Renderer& renderer, DrawList& list);
+    /// Whether `a` is drawn before `b`.
+    bool Before(int a, int b) const;
+    void DropReadChanges();
 
     /// These three run in step.
     std::vector<Ref<Renderer>> renderers;
@@ -36,17 +82,24 @@ private:
     std::vector<SortKey> outermost;
     std::vector<Weak<Renderer>> stale;
     std::vector<Seen> seen;
-    /// The slots that a camera saw the last time, in drawing order.
-    struct LastOrder {
-        Weak<const Camera> camera;
-        std::vector<int> slots;
-    };
-    std::vector<int>& LastOrderOf(const Camera& camera);
-
-    std::vector<LastOrder> lastOrders;
     /// What the camera sees now, by slot.
     std::vector<bool> visible;
     uint32_t nextSerial = 0;
+
+    std::vector<std::unique_ptr<Sight>> sights;
+    /// The renderers that have changed, a renderer again only after every sight has read it. Entries before
+    /// `logStart` have been read by every sight and dropped.
+    std::vector<Weak<Renderer>> changes;
+    int64_t logStart = 0;
+    /// The end of the log when it was last read.
+    int64_t logReadTo = 0;
+    /// Counts the drawings, to tell the renderers found changed in this one.
+    uint32_t drawing = 0;
+    /// The slots of those found changed in this drawing.
+    std::vector<int> changedSlots;
+    DrawList scratch;
+    DrawList next;
+    std::vector<Drawn> nextDrawn;
 };
 
 } // namespace ostrel

@@ -15,9 +15,22 @@ Rect Renderer::Bounds() const {
     return Node().ToWorld().Bounds(LocalBounds());
 }
 
+void Renderer::SetMaterial(Ref<ostrel::Material> value) {
+    if (std::exchange(material, std::move(value)) != material) {
+        Redraw();
+    }
+}
+
 void Renderer::Invalidate() {
     if (slot >= 0 && !std::exchange(stale, true)) {
         RenderQueue::Instance().NoteStale(*this);
+    }
+    Redraw();
+}
+
+void Renderer::Redraw() {
+    if (slot >= 0) {
+        RenderQueue::Instance().NoteChanged(*this);
     }
 }
 

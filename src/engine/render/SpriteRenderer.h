@@ -12,13 +12,15 @@ OSTREL_ENUM(SpriteDrawMode, Simple, Sliced, Tiled, Filled);
 class SpriteRenderer : public Renderer {
     OSTREL_OBJECT(SpriteRenderer, Renderer)
 public:
+    SpriteRenderer() { redraws = Redraws::WhenChanged; }
+
     const Ref<ostrel::Sprite>& Sprite() const { return sprite; }
     void SetSprite(Ref<ostrel::Sprite> value) { Change(sprite, value); }
 
     ostrel::Color Color() const { return color; }
-    void SetColor(ostrel::Color value) { color = value; }
+    void SetColor(ostrel::Color value) { Show(color, value); }
     float Alpha() const { return color.a; }
-    void SetAlpha(float value) { color.a = value; }
+    void SetAlpha(float value) { Show(color.a, value); }
 
     /// About the pivot.
     bool FlipX() const { return flipX; }
@@ -27,12 +29,12 @@ public:
     void SetFlipY(bool value) { Change(flipY, value); }
 
     SpriteDrawMode DrawMode() const { return drawMode; }
-    void SetDrawMode(SpriteDrawMode value) { drawMode = value; }
+    void SetDrawMode(SpriteDrawMode value) { Show(drawMode, value); }
     /// In scene units: the sprite's own, until another is set.
     Vector2 Size() const;
     void SetSize(Vector2 value) { Change(size, std::optional(value)); }
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float value) { fillAmount = value; }
+    void SetFillAmount(float value) { Show(fillAmount, value); }
 
     /// Adds what it shows, in the space of its object.
     void AddTo(Mesh& mesh) const;
@@ -41,10 +43,18 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    /// For what changes its bounds.
     template <class T>
     void Change(T& field, const T& value) {
         if (std::exchange(field, value) != value) {
             Invalidate();
+        }
+    }
+    /// For what changes only its look.
+    template <class T>
+    void Show(T& field, const T& value) {
+        if (std::exchange(field, value) != value) {
+            Redraw();
         }
     }
 

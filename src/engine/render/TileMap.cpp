@@ -59,11 +59,17 @@ void TileMap::SetTile(GridCell cell, Ref<Tile> tile) {
         return;
     }
     chunks[ChunkOf(cell)].tiles[IndexInChunk(cell)] = std::move(tile);
+    Redraw();
     for (const GridCell corner : {GridCell{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
         if (Chunk* touched = chunks.Find(ChunkOf(cell + corner))) {
             touched->stale = true;
         }
     }
+}
+
+void TileMap::ClearTiles() {
+    chunks.Clear();
+    Redraw();
 }
 
 List<GridCell> TileMap::Cells() const {

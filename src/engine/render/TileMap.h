@@ -10,6 +10,8 @@ namespace ostrel {
 class TileMap : public Renderer {
     OSTREL_OBJECT(TileMap, Renderer)
 public:
+    TileMap() { redraws = Redraws::WhenChangedOrViewMoves; }
+
     /// Throws when there is none.
     const Grid& GetGrid() const;
 
@@ -22,12 +24,16 @@ public:
     Ref<Tile> TileAt(GridCell cell) const;
     /// Null empties the cell.
     void SetTile(GridCell cell, Ref<Tile> tile);
-    void ClearTiles() { chunks.Clear(); }
+    void ClearTiles();
     /// Those that hold a tile.
     List<GridCell> Cells() const;
 
     ostrel::Color Color() const { return color; }
-    void SetColor(ostrel::Color value) { color = value; }
+    void SetColor(ostrel::Color value) {
+        if (std::exchange(color, value) != value) {
+            Redraw();
+        }
+    }
 
     void Draw(DrawList& list) override;
 

@@ -62,6 +62,8 @@ protected:
     /// While it runs, when its object has moved in the world since that was last asked for its place.
     /// It comes in the middle of the move, so it may only take note.
     virtual void OnMoved() {}
+    /// While it runs, when its object has been put on another layer.
+    virtual void OnLayerChanged() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}
     /// Before anything is destroyed.

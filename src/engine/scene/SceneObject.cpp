@@ -259,6 +259,17 @@ Vector2 SceneObject::Scale() const {
     return parent ? parent->Scale() * scale : scale;
 }
 
+void SceneObject::SetLayer(int value) {
+    if (std::exchange(layer, value) == value) {
+        return;
+    }
+    for (const Ref<Component>& component : components) {
+        if (component->running) {
+            component->OnLayerChanged();
+        }
+    }
+}
+
 void SceneObject::MarkMoved() {
     // Whatever lies below a marked object is marked already.
     if (std::exchange(moved, true)) {

@@ -43,7 +43,7 @@ public:
 
     /// 0 to 31; cameras and hit testers choose by it.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
 
     /// Its own flag.
     bool Active() const { return active; }

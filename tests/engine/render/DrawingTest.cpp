@@ -99,6 +99,36 @@ TEST_F(DrawingTest, WhatIsOutOfViewIsNotDrawnUntilItComesIn) {
     ExpectPixels(Shot(), {{10, 10, "#000"}, {60, 60, "#f00"}});
 }
 
+TEST_F(DrawingTest, WhatWasDrawnIsKeptOnlyUntilItChanges) {
+    Load(R"({"name": "Left", "SpriteRenderer": {"sprite": "TestWhite"}},
+            {"name": "Middle", "position": [30, 0], "SpriteRenderer": {"sprite": "TestWhite", "color": "#f00"}},
+            {"name": "Right", "position": [60, 0], "SpriteRenderer": {"sprite": "TestWhite"}},
+            {"name": "Unseen", "position": [85, 0], "SpriteRenderer": {"sprite": "TestWhite"}})");
+    const Ref<SpriteRenderer> left = Node("Left").Find<SpriteRenderer>();
+    // Drawn last, and with nothing to add.
+    Node("Unseen").Find<SpriteRenderer>()->SetAlpha(0);
+    const auto row = [] {
+        const Bitmap picture = Shot();
+        return std::vector<Pixel>{picture.At(10, 10), picture.At(40, 10), picture.At(70, 10)};
+    };
+    row();
+
+    left->SetColor(Color::Parse("#0f0").value());
+    EXPECT_THAT(row(), ElementsAre(Shows("#0f0"), Shows("#f00"), Shows("#fff"))) << "drawn again in its place";
+    left->SetDrawMode(SpriteDrawMode::Sliced);
+    left->SetAlpha(0.5f);
+    EXPECT_THAT(row(), ElementsAre(Shows("#008000"), Shows("#f00"), Shows("#fff"))) << "it takes more room now";
+    left->SetAlpha(0);
+    Node("Middle").DestroyNow();
+    EXPECT_THAT(row(), ElementsAre(Shows("#000"), Shows("#000"), Shows("#fff")));
+    left->SetAlpha(1);
+    Node("Right").Find<SpriteRenderer>()->SetColor(Color::Parse("#00f").value());
+    Node("Camera").SetPosition({70, 50, 0});
+    EXPECT_THAT(row(), ElementsAre(Shows("#000"), Shows("#00f"), Shows("#000"))) << "the view moved";
+    Node("Camera").SetPosition({50, 50, 0});
+    EXPECT_THAT(row(), ElementsAre(Shows("#0f0"), Shows("#000"), Shows("#00f")));
+}
+
 TEST_F(DrawingTest, PagesLooksMeshesAndGlyphsShareOneDrawCall) {
     Load(R"({"name": "Early", "SpriteRenderer": {"sprite": "TestRed"}},
             {"name": "Late", "active": false, "position": [30, 0],
