@@ -168,7 +168,9 @@ TEST_F(FeedingBoxes, TheCooksMissionBoxWaitsForTheEndOfTheStage) {
 
     tutorial->SaveConditonTutorialState(feedAnimal);
     EXPECT_TRUE(RunUntil(
-        [] { return MessageBoxManager::Instance()->CurrentOpenMSG() == MainMenuStateName::MainMissionRewardMessageBox; },
+        [] {
+            return MessageBoxManager::Instance()->CurrentOpenMSG() == MainMenuStateName::MainMissionRewardMessageBox;
+        },
         5));
     FeedAnimalTutorialController::inTutorial = false;
 }
