@@ -115,8 +115,9 @@ def zone_layout(zone_id, letter):
     return layout
 
 
-def enclosure(number, letter, look, animals, top, fix_times, order_interval, farewell):
+def enclosure(number, letter, look, title, animals, top, fix_times, order_interval, farewell):
     zone_id = f"Zone_{number}"
+    text(f"{zone_id}_Name", title)
     residents = [{"S": animals[level], "I": number * 10 * 2 ** (level - 4)} for level in range(4, top + 1)]
     blocks = {}
     for count, name in enumerate(BLOCK_NAMES, 1):
@@ -137,11 +138,11 @@ def enclosure(number, letter, look, animals, top, fix_times, order_interval, far
 
 
 ZONES = [
-    enclosure(1, "P", "Aviary", PARROT, 8, (8, 30, 55, 300), 50,
+    enclosure(1, "P", "Aviary", "Aviary", PARROT, 8, (8, 30, 55, 300), 50,
               "Fill all four perches with crowned macaws, and the aviary will become a palace."),
-    enclosure(2, "L", "LionRock", LION, 8, (55, 300, 900, 1800), 150,
+    enclosure(2, "L", "LionRock", "Lion rock", LION, 8, (55, 300, 900, 1800), 150,
               "With four kings on it, the lion rock will be the wonder of the coast."),
-    enclosure(3, "K", "KoalaWood", KOALA, 9, (300, 1800, 3600, 7200), 240,
+    enclosure(3, "K", "KoalaWood", "Koala wood", KOALA, 9, (300, 1800, 3600, 7200), 240,
               "When four elders dream here, the whole wood will come into flower."),
 ]
 

@@ -1,6 +1,7 @@
 #include "client/tutorial/TutorialControllers.h"
 
 #include "client/panels/PlayerCharacter.h"
+#include "client/panels/ViewModelManager.h"
 #include "client/panels/handbook/HandbookViewModel.h"
 #include "client/panels/menu/MainMenuViewModel.h"
 #include "client/panels/missions/DailyMissionViewModel.h"
@@ -841,6 +842,16 @@ void FeedAnimalTutorialController::StopWatching() {
     if (std::exchange(watchingRecipe, false)) {
         client.ReplyRefreshDisplayZoneBlockRecipeNowEvent.Remove(this, &Self::OnRecipeRefreshed);
     }
+    HoldMissionBoxes(false);
+}
+
+void FeedAnimalTutorialController::HoldMissionBoxes(bool hold) {
+    if (std::exchange(holdingBoxes, hold) == hold) {
+        return;
+    }
+    if (const Ref<ViewModelManager> viewModels = ViewModelManager::Instance()) {
+        viewModels->disablePendingCheck = hold;
+    }
 }
 
 void FeedAnimalTutorialController::LockAnimal() {
@@ -912,6 +923,7 @@ void FeedAnimalTutorialController::OnRecipeRefreshed(const std::string&, int, In
 void FeedAnimalTutorialController::OpenFeeding() {
     SetNewOrderLocked(false);
     inTutorial = true;
+    HoldMissionBoxes(true);
     if (const Ref<FeedViewModel> feed = FeedViewModel::Instance()) {
         feed->PublicNotifyPropertyChanged("SystemUnlock");
     }
@@ -932,6 +944,7 @@ void FeedAnimalTutorialController::AskAfterCooking() {
         tutorial->TryNotifyTutorial(GuideStepType::FeedAnimal_FeedDone, true, true, false);
     } else {
         // The order has been served and its reward claimed: nothing of the stage is left to show.
+        HoldMissionBoxes(false);
         tutorial->SaveConditonTutorialState(stage);
     }
 }
@@ -955,6 +968,7 @@ void FeedAnimalTutorialController::BeginStage() {
     if (!crop) {
         // Nothing to reap bananas from: feeding is open, and the stage is not taught.
         Log::Warning("No {0} is on the map; the feeding stage is passed over", bananaCropItemID);
+        HoldMissionBoxes(false);
         tutorial->SaveConditonTutorialState(stage);
         return;
     }

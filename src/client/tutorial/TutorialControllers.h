@@ -355,12 +355,16 @@ private:
     void AskAfterCooking();
     void OnFlagReply(MissionResult result, uint64_t flag);
     void StopWatching();
+    /// While the stage runs its steps point at the map, and a mission's box would cover them: the cook's mission is
+    /// met by the serving, and its box waits until the stage is over.
+    void HoldMissionBoxes(bool hold);
 
     Weak<DisplayZoneBlockItemModel> blockModel;
     Weak<TileMapItemModel> lockedAnimal;
     Weak<MainMissionItemModel> preMission;
     bool watchingRecipe = false;
     bool watchingReply = false;
+    bool holdingBoxes = false;
 };
 
 /// A hand on one button, without the mask: shown while hearts are short, until the button is pressed once then.

@@ -4,6 +4,7 @@
 #include "client/presentation/audio/GameAudioManager.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/effects/MergeRewardPopManager.h"
+#include "client/presentation/localization/Localization.h"
 #include "client/presentation/screens/ScreenStates.h"
 #include "client/tilemap/GridInformationSimplify.h"
 #include "client/tilemap/TileMapGridRoot.h"
@@ -49,7 +50,7 @@ bool HasAnimal(const BlockModel& block) {
 } // namespace
 
 OSTREL_REFLECT(DisplayZoneItemModel) {
-    OSTREL_READ_ONLY(ItemID, Init, ExpandLevel, CurDisplayZoneState, TemplateName, Exp, Level, ExpString,
+    OSTREL_READ_ONLY(ItemID, Name, Init, ExpandLevel, CurDisplayZoneState, TemplateName, Exp, Level, ExpString,
                      StarItemModels);
     OSTREL_READ_ONLY(GoldPlus, TouristCount, AllStatic, RemainTimeString, AccelerateConsumeAmount, AccelerateFree);
     OSTREL_READ_ONLY(RootTransform, BubbleOffest, AnyShowVirtualEntity, Final4To5Animator);
@@ -149,6 +150,10 @@ bool DisplayZoneItemModel::HasFinalLook() const {
     return ExpandLevel() >= BlockCount && blocks.All([](const BlockModel& block) {
         return HasAnimal(block) && block->CurTileMapItemModel()->ItemID() == block->CanDisplayEntitys().Last().S;
     });
+}
+
+std::string DisplayZoneItemModel::Name() const {
+    return Localized(ItemID() + "_Name");
 }
 
 std::string DisplayZoneItemModel::TemplateName() const {

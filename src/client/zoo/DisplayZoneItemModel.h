@@ -38,6 +38,8 @@ public:
     /// Null until the server has sent it.
     Ref<DisplayZoneItem> NestMessage() const;
     const std::string& ItemID() const { return nestData->ItemID; }
+    /// What the player calls it, such as "Aviary".
+    std::string Name() const;
     /// Blocks are numbered from 1; null for any other number.
     Ref<DisplayZoneBlockItemModel> Block(int number) const;
     /// How many blocks are open.

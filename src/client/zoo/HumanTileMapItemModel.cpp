@@ -230,8 +230,9 @@ void HumanTileMapItemModel::InitInWorkState(Vector3 facing) {
 
 void HumanTileMapItemModel::RefreshInWork() {
     NotifyPropertiesChanged({"InWork", "CurWork"});
-    // Work starts beside the item, whose bubble may be open: the keeper's would cover it.
-    SetShowInfo(InWork() && !InfoBubble::AnyOpen());
+    // Work starts beside the item, whose bubble may be open: the keeper's would cover it. A cook feeds at the
+    // enclosure, right under the order's balloon that is tapped next, so his stays shut unless he is tapped.
+    SetShowInfo(InWork() && !InFeed() && !InfoBubble::AnyOpen());
     if (InWork()) {
         GameAudioManager::Play(AudioName::HumanWorkStart);
     }

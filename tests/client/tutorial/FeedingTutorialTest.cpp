@@ -1,11 +1,14 @@
 #include "client/panels/missions/DialogueViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/screens/ScreenStates.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
+#include "client/zoo/HumanTileMapItemModel.h"
 #include "engine/scene/Scene.h"
 #include "framework/binding/DataContext.h"
 #include "server/link/ClientService.h"
@@ -66,6 +69,10 @@ std::string PlayerAfter(const LeftAt& quit) {
     }})",
                   quit.remainReap, feed, quit.mission,
                   std::string_view(quit.mission) == "Claimed" ? "Uncompleted" : "Lock");
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
 }
 
 class FeedingTutorial : public GameTest, public testing::WithParamInterface<LeftAt> {};
@@ -143,6 +150,42 @@ TEST_F(FeedingBalloon, AnOrderMadeWhileTheLessonWaitsShowsWhenItBegins) {
     EXPECT_TRUE(balloon->IsActiveInHierarchy());
     EXPECT_TRUE(balloon->FindChild("Order")->IsActiveInHierarchy());
     EXPECT_TRUE(tutorial->TutorialContainer().Get(GuideStepType::FeedAnimal_AnimalOrder1));
+    FeedAnimalTutorialController::inTutorial = false;
+}
+
+using FeedingBoxes = GameTest;
+
+// Serving meets the cook's mission, but its box would cover the balloon and the permit that the last steps point at:
+// it waits until the stage is over.
+TEST_F(FeedingBoxes, TheCooksMissionBoxWaitsForTheEndOfTheStage) {
+    ProvideNewPlayer(Replaced(PlayerAfter({"Served", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::None}),
+                              R"("MissionID": 7, "State": "Uncompleted")", R"("MissionID": 7, "State": "Completed")"));
+    ASSERT_TRUE(LaunchGame());
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_FeedDone); }, 5));
+    RunFor(2);
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "");
+
+    tutorial->SaveConditonTutorialState(feedAnimal);
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return MessageBoxManager::Instance()->CurrentOpenMSG() == MainMenuStateName::MainMissionRewardMessageBox;
+        },
+        5));
+    FeedAnimalTutorialController::inTutorial = false;
+}
+
+// The cook feeds right under the balloon that is tapped next: his card stays shut unless he is tapped.
+TEST_F(FeedingBoxes, TheCooksCardLeavesTheOrderBalloonClear) {
+    ProvideNewPlayer(Replaced(PlayerAfter({"Feeding", "Uncompleted", 3, 2, mash.data(), longAgo, GuideStepType::None}),
+                              R"("2": {"InstanceID": 2})",
+                              R"("2": {"InstanceID": 2, "HumanFeed": {"feedDispalyZone": "Zone_1", "block": 1}})"));
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const Ref<HumanTileMapItemModel> cook = BagManager::Instance().GetTileMapItemModel<HumanTileMapItemModel>(2);
+    ASSERT_TRUE(cook);
+    EXPECT_EQ(cook->CurWork(), "Feed");
+    EXPECT_FALSE(cook->ShowInfo());
     FeedAnimalTutorialController::inTutorial = false;
 }
 
