@@ -33,6 +33,7 @@ Bitmap MakeCell(const Bitmap& picture) {
 
 SharedAtlas::SharedAtlas() : Texture(PageSize, PageSize, levels) {
     white = Rect::Around(Add(Bitmap(cellGrid, cellGrid, Pixel::Of(Color::White()))).Center(), {});
+    clear = Rect::Around(Add(Bitmap(cellGrid, cellGrid)).Center(), {});
 }
 
 Rect SharedAtlas::Add(const Bitmap& picture, Content content) {
