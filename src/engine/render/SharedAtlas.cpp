@@ -62,6 +62,12 @@ SharedAtlas::Shelf& SharedAtlas::ShelfFor(int cellWidth, int cellHeight) {
     }
     int page = usedHeights.IndexWhere([&](int used) { return used + cellHeight <= PageSize; });
     if (page < 0) {
+        // A page costs more than the room that a taller shelf leaves above a cell.
+        for (Shelf& shelf : shelves) {
+            if (shelf.height >= cellHeight && shelf.usedWidth + cellWidth <= PageSize) {
+                return shelf;
+            }
+        }
         page = pageCount++;
         usedHeights.Add(0);
     }
