@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Device.h"
@@ -47,6 +48,7 @@ void Graphics::DrawFrame() {
 }
 
 Bitmap Graphics::Screenshot() {
+    const PaintAhead::Unlimited whole;
     DrawCameras(&Resized(frame, Screen::Instance().Size()));
     Bitmap picture = ReadPixels(*frame);
     for (Pixel& pixel : picture.Pixels()) {

@@ -25,7 +25,7 @@ public:
 
     /// Draws the scene as it stands into the window.
     void DrawFrame();
-    /// Draws the scene as it stands, at the size of the screen.
+    /// Draws the scene as it stands, at the size of the screen, with every picture in it painted.
     Bitmap Screenshot();
     /// Draws one camera into its target now, running or not.
     void DrawToTarget(Camera& camera);

@@ -7,21 +7,32 @@ namespace ostrel {
 
 namespace {
 
-/// Painting stops once the frame has run this long. A picture takes up to a millisecond or two.
+/// Painting ahead stops once the frame has run this long. A picture takes up to a millisecond or two.
 constexpr std::chrono::microseconds busyFrame{3000};
+/// A picture that is to be shown is painted at once while the frame has run less than this, which leaves room in a
+/// frame of sixty a second for the pictures that overrun it.
+constexpr std::chrono::microseconds shortFrame{6000};
 
 } // namespace
 
 PaintAhead::PaintAhead() {
-    App().Phase(FramePhase::Input).Add([this] { frameStart = std::chrono::steady_clock::now(); });
+    App().Phase(FramePhase::Input).Add([this] {
+        frameStart = std::chrono::steady_clock::now();
+        paintedThisFrame = 0;
+    });
     App().Phase(FramePhase::Drawing).Add([this] { PaintSome(); });
+}
+
+bool PaintAhead::MayPaint(bool waited) const {
+    // A long frame paints one picture that has waited, so that all are painted in the end however long the frames.
+    return unlimited > 0 || FrameSoFar() < shortFrame || (waited && paintedThisFrame == 0);
 }
 
 void PaintAhead::PaintSome() {
     if (Input::Instance().IsPointerDown()) {
         return;
     }
-    while (std::chrono::steady_clock::now() - frameStart < busyFrame && PaintOne()) {
+    while (FrameSoFar() < busyFrame && PaintOne()) {
     }
 }
 
@@ -35,7 +46,7 @@ bool PaintAhead::PaintOne() {
     while (next < waiting.Count()) {
         const Ref<Sprite> sprite = waiting[next++];
         if (!sprite->IsPainted()) {
-            sprite->Uv();
+            sprite->Paint();
             return true;
         }
     }

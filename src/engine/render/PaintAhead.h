@@ -7,27 +7,56 @@
 
 namespace ostrel {
 
-/// Paints loaded sprites, and the digits that every counter shows, before they are first shown, so that a picture's
-/// first showing (the result of a merge, an effect copied from its template) does not lengthen that frame. It paints
-/// only in frames that have been short so far, and none while a pointer is held, since a drag wants every frame short.
+/// Keeps the painting of pictures out of the frames that would grow long with it.
+///
+/// It paints loaded sprites, and the digits that every counter shows, before they are first shown, so that a
+/// picture's first showing (the result of a merge, an effect copied from its template) does not lengthen that frame.
+/// That it does only in frames that have been short so far, and none while a pointer is held, since a drag wants
+/// every frame short.
+///
+/// A picture that is drawn before it is painted is painted then, as long as the frame is still short. Once it is not,
+/// the picture shows nothing until a later frame has time for it; a long frame paints one picture that has waited so.
+/// So a panel full of pictures that nothing has shown yet fills in over a few frames, and never stalls the one that
+/// opens it.
 class PaintAhead : public Service<PaintAhead> {
 public:
+    /// While one lives, every picture that is drawn is painted at once, as a screenshot wants.
+    class Unlimited {
+    public:
+        Unlimited() { ++Instance().unlimited; }
+        Unlimited(const Unlimited&) = delete;
+        ~Unlimited() { --Instance().unlimited; }
+    };
+
     PaintAhead();
 
     void Queue(const Ref<Sprite>& sprite) { waiting.Add(sprite); }
     /// Some of what has been loaded is still to be painted.
     bool IsBusy() const { return next < waiting.Count() || !digitsPainted; }
 
+    /// Whether a picture that is about to be drawn may be painted in this frame; `waited` if it was once put off.
+    bool MayPaint(bool waited) const;
+    /// A picture has been painted, by whoever asked.
+    void Painted() { ++paintedThisFrame; }
+    /// A picture was drawn as nothing, for want of time to paint it.
+    void Deferred() { ++deferrals; }
+    /// Grows with each picture drawn as nothing, so that a mesh can tell that it is to be built again.
+    int Deferrals() const { return deferrals; }
+
 private:
     void PaintSome();
     /// False when nothing was left to paint.
     bool PaintOne();
+    std::chrono::steady_clock::duration FrameSoFar() const { return std::chrono::steady_clock::now() - frameStart; }
 
-    std::chrono::steady_clock::time_point frameStart;
+    std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
     List<Ref<Sprite>> waiting;
     /// The first of `waiting` that may not have been painted.
     int next = 0;
     bool digitsPainted = false;
+    int paintedThisFrame = 0;
+    int deferrals = 0;
+    int unlimited = 0;
 };
 
 } // namespace ostrel

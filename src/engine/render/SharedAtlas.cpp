@@ -33,6 +33,7 @@ Bitmap MakeCell(const Bitmap& picture) {
 
 SharedAtlas::SharedAtlas() : Texture(PageSize, PageSize, levels) {
     white = Rect::Around(Add(Bitmap(cellGrid, cellGrid, Pixel::Of(Color::White()))).Center(), {});
+    clear = Rect::Around(Add(Bitmap(cellGrid, cellGrid)).Center(), {});
 }
 
 Rect SharedAtlas::Add(const Bitmap& picture, Content content) {
@@ -61,6 +62,12 @@ SharedAtlas::Shelf& SharedAtlas::ShelfFor(int cellWidth, int cellHeight) {
     }
     int page = usedHeights.IndexWhere([&](int used) { return used + cellHeight <= PageSize; });
     if (page < 0) {
+        // A page costs more than the room that a taller shelf leaves above a cell.
+        for (Shelf& shelf : shelves) {
+            if (shelf.height >= cellHeight && shelf.usedWidth + cellWidth <= PageSize) {
+                return shelf;
+            }
+        }
         page = pageCount++;
         usedHeights.Add(0);
     }

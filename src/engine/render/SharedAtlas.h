@@ -24,6 +24,8 @@ public:
     Rect Add(const Bitmap& picture, Content content = Content::Picture);
     /// Coordinates for a shape in one plain colour.
     Rect White() const { return white; }
+    /// Coordinates of a clear spot, which shows nothing.
+    const Rect& Clear() const { return clear; }
 
 private:
     /// A row of cells of about one height, filled from the left.
@@ -39,6 +41,7 @@ private:
     List<Shelf> shelves;
     List<int> usedHeights{0};
     Rect white;
+    Rect clear;
 };
 
 } // namespace ostrel

@@ -54,11 +54,25 @@ Texture& Sprite::GetTexture() const {
 }
 
 const Rect& Sprite::Paint() const {
+    if (uv) {
+        return *uv;
+    }
     SharedAtlas& atlas = SharedAtlas::Instance();
     if (!Guarded(this, [&] { uv = atlas.Add(PaintRecipe(*recipe)); })) {
         uv = atlas.Add(Bitmap(1, 1));
     }
+    PaintAhead::Instance().Painted();
     return *uv;
+}
+
+const Rect& Sprite::PaintInTime() const {
+    PaintAhead& painter = PaintAhead::Instance();
+    if (painter.MayPaint(waited)) {
+        return Paint();
+    }
+    waited = true;
+    painter.Deferred();
+    return SharedAtlas::Instance().Clear();
 }
 
 } // namespace ostrel

@@ -27,7 +27,8 @@ struct SpriteBorder {
 };
 
 /// A named picture with a pivot, shared by all who show it. As a resource it is loaded by the name of its recipe.
-/// Its measures are known at once; it is painted when `Uv` is first asked for, so ask only while drawing.
+/// Its measures are known at once; it is painted when `Uv` is first asked for, so ask only while drawing. In a frame
+/// that has no time left to paint it, `Uv` gives a clear spot instead, and the picture is painted in a later one.
 class Sprite final : public Asset {
     OSTREL_OBJECT(Sprite, Asset)
 public:
@@ -54,11 +55,13 @@ public:
     Rect Bounds() const { return Rect::FromSize(-pivot * size / pixelsPerUnit, size / pixelsPerUnit); }
 
     Texture& GetTexture() const;
-    const Rect& Uv() const { return uv ? *uv : Paint(); }
+    const Rect& Uv() const { return uv ? *uv : PaintInTime(); }
     bool IsPainted() const { return uv.has_value(); }
+    /// Paints it now, if it has not been.
+    const Rect& Paint() const;
 
 private:
-    const Rect& Paint() const;
+    const Rect& PaintInTime() const;
 
     Vector2 size;
     Vector2 pivot;
@@ -67,6 +70,8 @@ private:
     Ref<Texture> texture;
     std::unique_ptr<SpriteRecipe> recipe;
     mutable std::optional<Rect> uv;
+    /// Drawn as nothing once, for want of time to paint it.
+    mutable bool waited = false;
 };
 
 } // namespace ostrel

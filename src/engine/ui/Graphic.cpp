@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PaintAhead.h"
 
 namespace ostrel {
 
@@ -18,8 +19,12 @@ bool Graphic::IsHitAt(Vector2 worldPoint) const {
 
 const Mesh& Graphic::CurrentMesh() {
     if (std::exchange(meshStale, false)) {
+        PaintAhead& painter = PaintAhead::Instance();
+        const int deferrals = painter.Deferrals();
         mesh.Clear();
         BuildMesh(mesh);
+        // A picture that had to wait for its painting is in the next frame's mesh.
+        meshStale = painter.Deferrals() != deferrals;
     }
     return mesh;
 }

@@ -1,19 +1,25 @@
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "support/InterfaceTest.h"
+
+#include <thread>
 
 namespace ostrel {
 namespace {
 
+/// Red, green and blue from 0 to 255, on the screen's middle row.
+List<int> ColorAt(int x) {
+    const Bitmap picture = Graphics::Instance().Screenshot();
+    const Pixel pixel = picture.At(x, picture.Height() / 2);
+    return {pixel.r, pixel.g, pixel.b};
+}
+
 class CanvasTest : public InterfaceTest {
 protected:
-    /// Red, green and blue from 0 to 255, on the screen's middle row.
-    static List<int> ColorAt(int x) {
-        const Bitmap picture = Graphics::Instance().Screenshot();
-        const Pixel pixel = picture.At(x, picture.Height() / 2);
-        return {pixel.r, pixel.g, pixel.b};
-    }
-
     const Weak<SceneObject> backdrop = Show(R"({"Image": {"mode": "Solid", "color": "#000"}})");
 };
 
@@ -50,6 +56,52 @@ TEST_F(CanvasTest, EveryTemplateOfTheKitLoadsAndDraws) {
         Show(R"({"extends": ")" + path + "\"}");
     }
     Graphics::Instance().Screenshot();
+}
+
+/// Three pictures that nothing has shown yet, on black.
+class FirstShowingTest : public InterfaceTest {
+protected:
+    FirstShowingTest() {
+        Resources::Instance().Provide("Sprites/Unshown", R"({"*": {"size": 40},
+            "UnshownRed": "<rect width='40' height='40' fill='#f00'/>",
+            "UnshownGreen": "<rect width='40' height='40' fill='#0f0'/>",
+            "UnshownBlue": "<rect width='40' height='40' fill='#00f'/>"})");
+        Show(R"({"Image": {"mode": "Solid", "color": "#000"}})");
+    }
+
+    /// Draws what the cameras see, as the window does at the end of a frame.
+    static void DrawLate() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(12));
+        DrawList list;
+        for (const Ref<Camera>& camera : Camera::All()) {
+            RenderQueue::Instance().Collect(*camera, list);
+        }
+    }
+};
+
+TEST_F(FirstShowingTest, ALongFramePaintsOnlyAPictureThatHasWaitedAndAShortOneTheRest) {
+    // Nothing is painted ahead while the pointer is held.
+    Input::Instance().FeedMouseButton(true);
+    const std::array<std::string_view, 3> names{"UnshownRed", "UnshownGreen", "UnshownBlue"};
+    for (int i = 0; i < 3; ++i) {
+        Show(Format(R"({{"LayoutRect": {{"size": 40, "at": [{0}, 0]}}, "Image": {{"sprite": "{1}"}}}})", 200 * (i - 1),
+                    names[i]));
+    }
+    const auto painted = [&] {
+        return std::ranges::count_if(names, [](std::string_view name) { return Sprite::Find(name)->IsPainted(); });
+    };
+    for (const int expected : {0, 1, 2}) {
+        RunFrames();
+        DrawLate();
+        EXPECT_EQ(painted(), expected);
+    }
+
+    // The meshes drawn with a clear spot in place of a picture are built again.
+    Input::Instance().FeedMouseButton(false);
+    RunFrames();
+    EXPECT_THAT(ColorAt(440), ElementsAre(255, 0, 0));
+    EXPECT_THAT(ColorAt(640), ElementsAre(0, 255, 0));
+    EXPECT_THAT(ColorAt(840), ElementsAre(0, 0, 255));
 }
 
 } // namespace

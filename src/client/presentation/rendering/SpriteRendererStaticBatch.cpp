@@ -1,6 +1,7 @@
 #include "client/presentation/rendering/SpriteRendererStaticBatch.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/SharedAtlas.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/binding/RelayCommand.h"
@@ -72,6 +73,8 @@ void SpriteRendererStaticBatch::UpdateStaticBatch() {
         return;
     }
     Texture& texture = spriteRenderers.First()->Sprite()->GetTexture();
+    // The mesh is built once, so it waits for none of its pictures.
+    const PaintAhead::Unlimited whole;
     Mesh mesh;
     for (const Weak<SpriteRenderer>& renderer : spriteRenderers) {
         if (&renderer->Sprite()->GetTexture() == &texture) {
