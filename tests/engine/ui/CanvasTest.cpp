@@ -72,9 +72,8 @@ protected:
     /// Draws what the cameras see, as the window does at the end of a frame.
     static void DrawLate() {
         std::this_thread::sleep_for(std::chrono::milliseconds(12));
-        DrawList list;
         for (const Ref<Camera>& camera : Camera::All()) {
-            RenderQueue::Instance().Collect(*camera, list);
+            RenderQueue::Instance().Collect(*camera);
         }
     }
 };
