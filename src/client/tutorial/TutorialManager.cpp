@@ -249,8 +249,13 @@ Ref<Camera> TutorialManager::TutorialCamera() const {
     return canvas ? Canvas::CameraOf(canvas->Node()) : nullptr;
 }
 
+Ref<Camera> TutorialManager::SeenBy(const SceneObject& target) {
+    const Ref<Camera> canvasCamera = Canvas::CameraOf(target);
+    return canvasCamera ? canvasCamera : Camera::Main();
+}
+
 Vector3 TutorialManager::ToTutorialWorld(const SceneObject& target) const {
-    const Ref<Camera> seenBy = Canvas::CameraOf(target) ? Canvas::CameraOf(target) : Camera::Main();
+    const Ref<Camera> seenBy = SeenBy(target);
     const Ref<Camera> tutorialCamera = TutorialCamera();
     if (!seenBy || !tutorialCamera || seenBy == tutorialCamera) {
         return target.Position();
@@ -329,8 +334,13 @@ void TutorialManager::UnregisterTutorialItem(ITutorialBinder& binder, GuideStepT
 }
 
 void TutorialManager::PassStep(GuideStepType step) {
-    const Ref<TutorialStepConfig> config = currentConfig;
-    if (!config || config->stepType != step) {
+    const Ref<TutorialStepConfig> config = tutorialConfigContainer.Get(step);
+    if (!config || CheckConditionStageStateComplete(config->stage)) {
+        return;
+    }
+    if (currentConfig != config) {
+        // Still to come, as when its box is shut while the step before it settles: the lesson goes over it then.
+        config->passed = true;
         return;
     }
     config->Clear(StepAction::Intro | StepAction::Interaction | StepAction::Dialogue);
@@ -608,6 +618,10 @@ void TutorialManager::TryMoveNextStep() {
     currentConfig = next;
     if (!next) {
         return;
+    }
+    if (next->passed) {
+        next->Clear(StepAction::Intro | StepAction::Interaction | StepAction::Dialogue);
+        return TryMoveNextStep();
     }
     if (next->Has(StepAction::Interaction) && !tutorialContainer.Get(next->stepType)) {
         return AddPending(next);

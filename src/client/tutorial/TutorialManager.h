@@ -54,8 +54,8 @@ public:
     void TryClearTutorial(uint64_t stage);
     /// Saves the stage as played and drops its steps, the current one too: for a step whose target is gone.
     void SkipStage(uint64_t stage);
-    /// Ends the current step, when it is `step`, as if it had been played, and goes on: for a step whose aim the
-    /// game reached without it.
+    /// Ends `step` as if it had been played, and goes on: for a step whose aim the game reached without it. A step
+    /// that has not come yet is gone over when the lesson reaches it.
     void PassStep(GuideStepType step);
     void ClearState();
     void DebugTutorialIdle() const;
@@ -73,6 +73,8 @@ public:
     Ref<Camera> TutorialCamera() const;
     /// Where the tutorial layer sees a thing of the interface or of the map.
     Vector3 ToTutorialWorld(const SceneObject& target) const;
+    /// The camera that draws a thing of the interface or of the map.
+    static Ref<Camera> SeenBy(const SceneObject& target);
 
     /// Ends the current phase or step, and goes on.
     void TryMoveNextStep();

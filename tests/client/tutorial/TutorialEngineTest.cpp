@@ -111,6 +111,34 @@ TEST_F(Tutorial, OnlyTheInteractionTakesATapAndABinderThatGoesGivesTheInputBack)
     EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
 }
 
+// A step whose aim the game reached while the step before it still played (its box shut by the back key as that step
+// settles) is gone over when the lesson gets to it; one that is current ends at once.
+TEST_F(Tutorial, AStepPassedOverBeforeItComesIsGoneOverWhenTheLessonReachesIt) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Fog", Table(fog, R"(
+        {"stepType": "FogFocus1"}, {"stepType": "UnlockFog1"}, {"stepType": "FogFocus2"},
+        {"stepType": "UnlockFog2", "checkPoint": true})")}});
+    const Ref<TutorialProbe> first = Probe(GuideStepType::FogFocus1);
+    const Ref<TutorialProbe> passed = Probe(GuideStepType::UnlockFog1);
+    const Ref<TutorialProbe> third = Probe(GuideStepType::FogFocus2);
+    const Ref<TutorialProbe> last = Probe(GuideStepType::UnlockFog2);
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    RunFor(0.7);
+    ASSERT_EQ(first->triggered, 1);
+
+    tutorial->PassStep(GuideStepType::UnlockFog1);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::FogFocus1));
+    first->Complete();
+    EXPECT_EQ(passed->triggered, 0);
+    ASSERT_TRUE(tutorial->InTutorialStep(GuideStepType::FogFocus2));
+
+    tutorial->PassStep(GuideStepType::FogFocus2);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::UnlockFog2));
+    last->Complete();
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+    EXPECT_EQ(third->triggered, 1);
+}
+
 TEST_F(Tutorial, TheQueueRefusesRepeatsPutsImportantStepsFirstAndChainsAcrossTables) {
     const Ref<TutorialManager> tutorial = LaunchWithTables({
         {"Collect", Table(collect, R"({"stepType": "CollectTile"})")},
