@@ -354,6 +354,28 @@ void TutorialManager::PassStep(GuideStepType step) {
     TryMoveNextStep();
 }
 
+void TutorialManager::CatchUp(GuideStepType step) {
+    const Ref<TutorialStepConfig> target = tutorialConfigContainer.Get(step);
+    const Ref<TutorialStepConfig> current = currentConfig;
+    if (!target || !current || current == target || current->stage != target->stage) {
+        return;
+    }
+    List<Ref<TutorialStepConfig>> between;
+    for (Ref<TutorialStepConfig> next = current->nextConfig; next != target; next = next->nextConfig) {
+        if (!next || next->stage != target->stage) {
+            return; // `step` lies behind.
+        }
+        between.Add(next);
+    }
+    for (const Ref<TutorialStepConfig>& config : between) {
+        config->passed = true;
+    }
+    // A step that still waits for its binder will not see it come; one that has had its tap goes on by itself.
+    if (current->Has(StepAction::Interaction) && !tutorialContainer.Get(current->stepType)) {
+        PassStep(current->stepType);
+    }
+}
+
 // The queue
 
 void TutorialManager::OnUpdate() {

@@ -57,6 +57,9 @@ public:
     /// Ends `step` as if it had been played, and goes on: for a step whose aim the game reached without it. A step
     /// that has not come yet is gone over when the lesson reaches it.
     void PassStep(GuideStepType step);
+    /// The game has gone on to the aim of `step` while its stage waited at an earlier step (the order cooked at once
+    /// when the larder was full): the steps before it are gone over, and the lesson goes on at `step`.
+    void CatchUp(GuideStepType step);
     void ClearState();
     void DebugTutorialIdle() const;
     std::string GetTutorialContent(GuideStepType step) const;
