@@ -344,9 +344,8 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
 } // namespace
 
 // TODO(step N): `play 32` does not yet finish, so no script plays it with restarts. It stops where a lesson waits
-// with nothing on the screen to follow: after a quit at the feeding's thanks when the camera is away from the aviary,
-// after stray input at the crop-finding box, and when the heart shop was already open as the heart lesson began; and
-// where the sensible player's next job cannot be started from the bubble that the tap opens.
+// with nothing on the screen to follow: when the heart shop was already open as the heart lesson began; and where the
+// sensible player's next job cannot be started from the bubble that the tap opens.
 void Play(Game& game, Words& words) {
     Goal goal;
     if (words.TakeIf("lesson")) {

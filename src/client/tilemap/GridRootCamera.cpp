@@ -14,6 +14,8 @@ namespace {
 /// The camera's size at which labels have their own scale.
 constexpr float labelCameraSize = 5;
 constexpr float scriptedZoomSeconds = 0.3f;
+/// The share of the view at each side that the menu's bars may cover.
+constexpr Vector2 sightMargin{0.15f, 0.2f};
 /// In world units a second.
 constexpr float slowestCoasting = 1;
 /// A pointer that has rested this long when it lets go throws nothing.
@@ -143,6 +145,12 @@ void TileMapGridRoot::CameraMoveTo(Vector3 pos, float duration) {
 
 void TileMapGridRoot::CameraSizeTo(float targetSize) {
     Tween::To(*mapCamera, &Camera::Size, &Camera::SetSize, targetSize, scriptedZoomSeconds);
+}
+
+bool TileMapGridRoot::InSight(Vector3 world) const {
+    const Rect view = mapCamera->View();
+    const Rect clear{view.PointAt(sightMargin), view.PointAt(Vector2(1, 1) - sightMargin)};
+    return clear.Contains(world.XY());
 }
 
 } // namespace ostrel

@@ -153,6 +153,8 @@ public:
     void CameraMoveTo(Vector3 pos, float duration);
     /// The size may lie outside the range of a pinch.
     void CameraSizeTo(float targetSize);
+    /// Whether a point of the map shows well inside the view, clear of the screen's edges, where the menu stands.
+    bool InSight(Vector3 world) const;
     /// Also pushes the camera back inside the map.
     void UpdateCameraBounds();
     /// Of the labels that stand in the world, at the present zoom.

@@ -3,6 +3,7 @@
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/widgets/ContinuousButton.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/TutorialManager.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Graphics.h"
@@ -13,6 +14,8 @@ namespace ostrel {
 namespace {
 
 constexpr float noMaskWidth = 2000;
+constexpr float cameraMoveTime = 0.3f;
+constexpr float cameraSettleTime = 0.1f;
 
 bool IsSet(float seconds) {
     return std::abs(seconds) > 0.001f;
@@ -64,6 +67,9 @@ Routine MaskTutorialItem::Focus() {
     const float open = std::numeric_limits<float>::max();
     SetMask(0, 0, open, open);
     co_await NextFrame();
+    if (TargetOutOfSight()) {
+        co_await BringTargetIntoSight();
+    }
     if (IsSet(delayTime)) {
         co_await Seconds(delayTime);
     }
@@ -113,6 +119,29 @@ Routine MaskTutorialItem::Focus() {
         }
         co_await NextFrame();
     }
+}
+
+bool MaskTutorialItem::TargetOutOfSight() const {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    if (!grid || !grid->mapCamera) {
+        return false;
+    }
+    const SceneObject& target = FocusNode();
+    return TutorialManager::SeenBy(target) == grid->mapCamera && !grid->InSight(target.Position());
+}
+
+Routine MaskTutorialItem::BringTargetIntoSight() {
+    TileMapGridRoot::Instance()->CameraMoveTo(FocusNode().Position(), cameraMoveTime);
+    co_await Seconds(cameraMoveTime + cameraSettleTime);
+}
+
+void MaskTutorialItem::OverrideShowContent(Action show) {
+    StartRoutine(ShowContentInSight(std::move(show)));
+}
+
+Routine MaskTutorialItem::ShowContentInSight(Action show) {
+    co_await BringTargetIntoSight();
+    show();
 }
 
 void MaskTutorialItem::OnClick() {

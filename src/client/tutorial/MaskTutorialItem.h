@@ -25,7 +25,9 @@ public:
     void SetHandPosition(SceneObject& hand) override;
     GuideStepType Step() const override { return stepType; }
     bool ValidTutorialState() const override { return Node().IsActiveInHierarchy(); }
-    void OverrideShowContent(Action) override {}
+    /// A target on the map that lies out of sight is brought into view before the step's text shows.
+    bool IsOverrideContent() const override { return TargetOutOfSight(); }
+    void OverrideShowContent(Action show) override;
 
     /// The hole's size at the start of the focus and at its end; a final width over 2000 means no hole at all.
     Vector3 maskSizeMax{800, 800, 0};
@@ -53,6 +55,11 @@ protected:
 
     /// The hole follows the target, and the hand with it.
     Routine Focus();
+    /// The target stands on the map, outside the part of it that the screen shows clearly.
+    bool TargetOutOfSight() const;
+    /// The map's camera moves to the target.
+    Routine BringTargetIntoSight();
+    Routine ShowContentInSight(Action show);
     static void SetMask(float x, float y, float width, float height);
 
     Action completedAction;

@@ -881,13 +881,27 @@ void FeedAnimalTutorialController::SetNewOrderLocked(bool locked) {
 }
 
 void FeedAnimalTutorialController::OnBlockChanged(Object&, PropertyName name) {
-    using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
     if (name == "CurTileMapItemModel") {
         ReleaseAnimal();
         LockAnimal();
-    } else if (name == "CurDisplayZoneBlockFeedState" && blockModel->CurDisplayZoneBlockFeedState() >= WaitingFeed) {
+    } else if (name == "CurDisplayZoneBlockFeedState") {
+        CatchUp();
+    }
+}
+
+void FeedAnimalTutorialController::CatchUp() {
+    using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const auto state = blockModel->CurDisplayZoneBlockFeedState();
+    if (state == OrderDoingQueue || state == OrderDoing) {
+        // Cooked with the larder full: nothing is left to gather.
+        tutorial->CatchUp(GuideStepType::FeedAnimal_OrderAccelerate);
+    } else if (state == WaitingFeed) {
         // The dish is ready before its speed-up was tapped: that button has gone, and serving comes next.
-        TutorialManager::Instance()->PassStep(GuideStepType::FeedAnimal_OrderAccelerate);
+        tutorial->PassStep(GuideStepType::FeedAnimal_OrderAccelerate);
+        tutorial->CatchUp(GuideStepType::FeedAnimal_Feed);
+    } else if (state == FeedDoneReward) {
+        tutorial->CatchUp(GuideStepType::FeedAnimal_FeedDone);
     }
 }
 

@@ -345,6 +345,8 @@ private:
     void ReleaseAnimal();
     void SetNewOrderLocked(bool locked);
     void OnBlockChanged(Object& sender, PropertyName name);
+    /// The lesson goes on at the step for the order's state when the player got there before it.
+    void CatchUp();
     void OnPreviousMissionChanged(Object& sender, PropertyName name);
     void Prepare();
     void OnRecipeRefreshed(const std::string& itemID, int number, InventoryResult result);

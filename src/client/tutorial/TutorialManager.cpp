@@ -249,8 +249,13 @@ Ref<Camera> TutorialManager::TutorialCamera() const {
     return canvas ? Canvas::CameraOf(canvas->Node()) : nullptr;
 }
 
+Ref<Camera> TutorialManager::SeenBy(const SceneObject& target) {
+    const Ref<Camera> canvasCamera = Canvas::CameraOf(target);
+    return canvasCamera ? canvasCamera : Camera::Main();
+}
+
 Vector3 TutorialManager::ToTutorialWorld(const SceneObject& target) const {
-    const Ref<Camera> seenBy = Canvas::CameraOf(target) ? Canvas::CameraOf(target) : Camera::Main();
+    const Ref<Camera> seenBy = SeenBy(target);
     const Ref<Camera> tutorialCamera = TutorialCamera();
     if (!seenBy || !tutorialCamera || seenBy == tutorialCamera) {
         return target.Position();
@@ -329,8 +334,13 @@ void TutorialManager::UnregisterTutorialItem(ITutorialBinder& binder, GuideStepT
 }
 
 void TutorialManager::PassStep(GuideStepType step) {
-    const Ref<TutorialStepConfig> config = currentConfig;
-    if (!config || config->stepType != step) {
+    const Ref<TutorialStepConfig> config = tutorialConfigContainer.Get(step);
+    if (!config || CheckConditionStageStateComplete(config->stage)) {
+        return;
+    }
+    if (currentConfig != config) {
+        // Still to come, as when its box is shut while the step before it settles: the lesson goes over it then.
+        config->passed = true;
         return;
     }
     config->Clear(StepAction::Intro | StepAction::Interaction | StepAction::Dialogue);
@@ -342,6 +352,28 @@ void TutorialManager::PassStep(GuideStepType step) {
         return CloseContent();
     }
     TryMoveNextStep();
+}
+
+void TutorialManager::CatchUp(GuideStepType step) {
+    const Ref<TutorialStepConfig> target = tutorialConfigContainer.Get(step);
+    const Ref<TutorialStepConfig> current = currentConfig;
+    if (!target || !current || current == target || current->stage != target->stage) {
+        return;
+    }
+    List<Ref<TutorialStepConfig>> between;
+    for (Ref<TutorialStepConfig> next = current->nextConfig; next != target; next = next->nextConfig) {
+        if (!next || next->stage != target->stage) {
+            return; // `step` lies behind.
+        }
+        between.Add(next);
+    }
+    for (const Ref<TutorialStepConfig>& config : between) {
+        config->passed = true;
+    }
+    // A step that still waits for its binder will not see it come; one that has had its tap goes on by itself.
+    if (current->Has(StepAction::Interaction) && !tutorialContainer.Get(current->stepType)) {
+        PassStep(current->stepType);
+    }
 }
 
 // The queue
@@ -608,6 +640,10 @@ void TutorialManager::TryMoveNextStep() {
     currentConfig = next;
     if (!next) {
         return;
+    }
+    if (next->passed) {
+        next->Clear(StepAction::Intro | StepAction::Interaction | StepAction::Dialogue);
+        return TryMoveNextStep();
     }
     if (next->Has(StepAction::Interaction) && !tutorialContainer.Get(next->stepType)) {
         return AddPending(next);

@@ -54,9 +54,12 @@ public:
     void TryClearTutorial(uint64_t stage);
     /// Saves the stage as played and drops its steps, the current one too: for a step whose target is gone.
     void SkipStage(uint64_t stage);
-    /// Ends the current step, when it is `step`, as if it had been played, and goes on: for a step whose aim the
-    /// game reached without it.
+    /// Ends `step` as if it had been played, and goes on: for a step whose aim the game reached without it. A step
+    /// that has not come yet is gone over when the lesson reaches it.
     void PassStep(GuideStepType step);
+    /// The game has gone on to the aim of `step` while its stage waited at an earlier step (the order cooked at once
+    /// when the larder was full): the steps before it are gone over, and the lesson goes on at `step`.
+    void CatchUp(GuideStepType step);
     void ClearState();
     void DebugTutorialIdle() const;
     std::string GetTutorialContent(GuideStepType step) const;
@@ -73,6 +76,8 @@ public:
     Ref<Camera> TutorialCamera() const;
     /// Where the tutorial layer sees a thing of the interface or of the map.
     Vector3 ToTutorialWorld(const SceneObject& target) const;
+    /// The camera that draws a thing of the interface or of the map.
+    static Ref<Camera> SeenBy(const SceneObject& target);
 
     /// Ends the current phase or step, and goes on.
     void TryMoveNextStep();

@@ -63,6 +63,8 @@ public:
     // Filled in by the engine.
     Weak<ITutorialBinder> item;
     int currentCount = 0;
+    /// The game reached the step's aim before the step came: the lesson goes over it.
+    bool passed = false;
     Ref<TutorialStepConfig> nextConfig;
     bool headConfig = false;
 };

@@ -1,6 +1,8 @@
 #include "client/panels/missions/DialogueViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/camera/CameraDataRegister.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
@@ -9,6 +11,7 @@
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/HumanTileMapItemModel.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "framework/binding/DataContext.h"
 #include "server/link/ClientService.h"
@@ -115,22 +118,27 @@ TEST_F(FeedingSpeedUp, IsPassedOverWhenTheDishIsReadyFirst) {
     EXPECT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_Feed); }, 15));
 }
 
-using FeedingBalloon = GameTest;
+/// The balloons of the parakeet's block, over the aviary.
+Ref<SceneObject> FeedingBalloon() {
+    const Ref<DisplayZoneBlockItemModel> block =
+        GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1")->Block(1);
+    for (const Ref<DataContext>& context : Scene::Instance().FindAll<DataContext>(Inactive::Include)) {
+        if (context->Source() == block && context->Node().FindChild("Feeding")) {
+            return context->Node().FindChild("Feeding");
+        }
+    }
+    return nullptr;
+}
+
+using FeedingBalloons = GameTest;
 
 // The parakeet may order while the cook's mission is still locked: her balloon waits hidden, and shows as soon as the
 // lesson begins, so that its first step has something to point at.
-TEST_F(FeedingBalloon, AnOrderMadeWhileTheLessonWaitsShowsWhenItBegins) {
+TEST_F(FeedingBalloons, AnOrderMadeWhileTheLessonWaitsShowsWhenItBegins) {
     ProvideNewPlayer(PlayerAfter({"OrderedEarly", "Lock", 4, 0, mash.data(), never, GuideStepType::None}));
     ASSERT_TRUE(LaunchGame());
     RunFor(1);
-    const Ref<DisplayZoneBlockItemModel> block =
-        GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1")->Block(1);
-    Ref<SceneObject> balloon;
-    for (const Ref<DataContext>& context : Scene::Instance().FindAll<DataContext>(Inactive::Include)) {
-        if (context->Source() == block && context->Node().FindChild("Feeding")) {
-            balloon = context->Node().FindChild("Feeding");
-        }
-    }
+    const Ref<SceneObject> balloon = FeedingBalloon();
     ASSERT_TRUE(balloon);
     EXPECT_FALSE(balloon->IsActiveInHierarchy());
     EXPECT_FALSE(FeedAnimalTutorialController::inTutorial);
@@ -186,6 +194,32 @@ TEST_F(FeedingBoxes, TheCooksCardLeavesTheOrderBalloonClear) {
     ASSERT_TRUE(cook);
     EXPECT_EQ(cook->CurWork(), "Feed");
     EXPECT_FALSE(cook->ShowInfo());
+    FeedAnimalTutorialController::inTutorial = false;
+}
+
+// A launch at the thanks with the camera left far from the aviary: the step brings her gift into sight before its
+// text shows, and the tap on the gift goes on to the permit.
+TEST_F(FeedingBalloons, AStepOnABalloonOutOfSightBringsTheCameraToIt) {
+    Preferences& preferences = Preferences::Instance();
+    preferences.SetString("CameraDataRegister", "CameraDataRegister");
+    preferences.SetFloat(CameraDataRegister::CameraPosX, 17);
+    preferences.SetFloat(CameraDataRegister::CameraPosY, 4.8f);
+    preferences.SetFloat(CameraDataRegister::CameraSize, 3.4f);
+    ProvideNewPlayer(PlayerAfter({"Thanks", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::None}));
+    ASSERT_TRUE(LaunchGame());
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    const Ref<SceneObject> gift = FeedingBalloon()->FindChild("Reward");
+    ASSERT_FALSE(grid->InSight(gift->Position()));
+
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return tutorial->contentPanel->IsActiveInHierarchy(); }, 10));
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::FeedAnimal_FeedDone));
+    EXPECT_TRUE(grid->InSight(gift->Position()));
+    RunFor(1.5);
+    Tap(ScreenPointOf(tutorial->contentPanel->FindChild("Next")));
+    RunFor(1.5);
+    Tap(grid->mapCamera->WorldToScreen(gift->Position()));
+    EXPECT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_GetHealthy); }, 5));
     FeedAnimalTutorialController::inTutorial = false;
 }
 

@@ -111,6 +111,56 @@ TEST_F(Tutorial, OnlyTheInteractionTakesATapAndABinderThatGoesGivesTheInputBack)
     EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
 }
 
+// A step whose aim the game reached while the step before it still played (its box shut by the back key as that step
+// settles) is gone over when the lesson gets to it; one that is current ends at once.
+TEST_F(Tutorial, AStepPassedOverBeforeItComesIsGoneOverWhenTheLessonReachesIt) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Fog", Table(fog, R"(
+        {"stepType": "FogFocus1"}, {"stepType": "UnlockFog1"}, {"stepType": "FogFocus2"},
+        {"stepType": "UnlockFog2", "checkPoint": true})")}});
+    const Ref<TutorialProbe> first = Probe(GuideStepType::FogFocus1);
+    const Ref<TutorialProbe> passed = Probe(GuideStepType::UnlockFog1);
+    const Ref<TutorialProbe> third = Probe(GuideStepType::FogFocus2);
+    const Ref<TutorialProbe> last = Probe(GuideStepType::UnlockFog2);
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    RunFor(0.7);
+    ASSERT_EQ(first->triggered, 1);
+
+    tutorial->PassStep(GuideStepType::UnlockFog1);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::FogFocus1));
+    first->Complete();
+    EXPECT_EQ(passed->triggered, 0);
+    ASSERT_TRUE(tutorial->InTutorialStep(GuideStepType::FogFocus2));
+
+    tutorial->PassStep(GuideStepType::FogFocus2);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::UnlockFog2));
+    last->Complete();
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+    EXPECT_EQ(third->triggered, 1);
+}
+
+// The game went on without the lesson while its step waited for a control that will not come back (the order cooked
+// at once with the larder full): the lesson goes on at the step for where the game now is.
+TEST_F(Tutorial, ALessonThatTheGameHasOvertakenCatchesUp) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Fog", Table(fog, R"(
+        {"stepType": "FogFocus1", "introStep": 8}, {"stepType": "UnlockFog1"},
+        {"stepType": "FogFocus2", "checkPoint": true})")}});
+    const Ref<TutorialProbe> waiting = Probe(GuideStepType::FogFocus1);
+    const Ref<TutorialProbe> overtaken = Probe(GuideStepType::UnlockFog1);
+    const Ref<TutorialProbe> reached = Probe(GuideStepType::FogFocus2);
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    RunFor(0.7);
+    ASSERT_EQ(waiting->triggered, 1);
+    tutorial->UnregisterTutorialItem(*waiting);
+
+    tutorial->CatchUp(GuideStepType::FogFocus2);
+    EXPECT_EQ(overtaken->triggered, 0);
+    EXPECT_EQ(reached->triggered, 1);
+    // Nothing behind the step that plays is caught up with.
+    tutorial->CatchUp(GuideStepType::UnlockFog1);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::FogFocus2));
+}
+
 TEST_F(Tutorial, TheQueueRefusesRepeatsPutsImportantStepsFirstAndChainsAcrossTables) {
     const Ref<TutorialManager> tutorial = LaunchWithTables({
         {"Collect", Table(collect, R"({"stepType": "CollectTile"})")},
