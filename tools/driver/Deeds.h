@@ -24,11 +24,13 @@ public:
 private:
     bool DoOnMap(Game& game, const Deed& deed);
     bool FeedBlock(Game& game, const Deed& deed);
-    /// For a while.
-    void LeaveAlone(int64_t item);
+    bool UseStove(Game& game, const Deed& deed);
+    /// For a while: the deed's item, or else the enclosure's block that it names.
+    void LeaveAlone(const Deed& deed);
+    bool IsLeftAlone(const Deed& deed) const;
 
-    /// Items that the hand could not get at when it went for them, and until when they are left alone.
-    Dictionary<int64_t, DateTime> covered;
+    /// Items and enclosures that the hand could not get at when it went for them, and until when they are left alone.
+    Dictionary<std::string, DateTime> covered;
 };
 
 } // namespace ostrel::driver

@@ -111,8 +111,8 @@ struct ProgressMark {
     bool operator==(const ProgressMark&) const = default;
 };
 
-/// The boxes of the story: claim what is offered, take the next mission, let visitors in; any other box is closed,
-/// unless a lesson is under way, which may have opened it.
+/// The boxes of the story: claim what is offered, take the next mission, let visitors in, go on from a new level; any
+/// other box is closed, unless a lesson is under way, which may have opened it.
 bool AnswerBox(Game& game, bool inLesson) {
     const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
     if (!boxes || boxes->CurrentOpenMSG().empty()) {
@@ -120,7 +120,7 @@ bool AnswerBox(Game& game, bool inLesson) {
     }
     const Ref<MessageBoxItem> item = boxes->GetMessageBoxItem(boxes->CurrentOpenMSG());
     if (const Ref<SceneObject> panel = item ? item->panel : nullptr) {
-        for (const std::string_view name : {"Claim", "Unlock", "Open"}) {
+        for (const std::string_view name : {"Claim", "Unlock", "Open", "Confirm"}) {
             std::optional<Vector2> point;
             panel->Walk(Inactive::Skip, [&](const SceneObject& object) {
                 if (!point && object.Name() == name) {
