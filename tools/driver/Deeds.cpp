@@ -85,9 +85,11 @@ std::optional<Vector2> PointOnItem(int64_t item, Vec2PosInt cell) {
     if (isOnIt(PointOfCell(cell))) {
         return PointOfCell(cell);
     }
+    // The top first, which a building in front leaves free most often, then the sides and the foot.
+    constexpr Vector2 shares[] = {{0.5f, 0.8f}, {0.3f, 0.7f}, {0.7f, 0.7f}, {0.5f, 0.95f},
+                                  {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.05f}};
     for (const Ref<Collider>& collider : entity->Node().FindAllInChildren<Collider>()) {
-        for (const Vector2 share :
-             {Vector2{0.5f, 0.8f}, Vector2{0.3f, 0.7f}, Vector2{0.7f, 0.7f}, Vector2{0.5f, 0.95f}}) {
+        for (const Vector2 share : shares) {
             if (const Vector2 point = ToScreen(collider->Node(), collider->Bounds().PointAt(share)); isOnIt(point)) {
                 return point;
             }

@@ -343,10 +343,10 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
 
 } // namespace
 
-// TODO(step N): `play 32` does not yet finish, so no script plays it with restarts. It stops where a lesson waits
-// with nothing on the screen to follow: after a quit at the feeding's thanks when the camera is away from the aviary,
-// after stray input at the crop-finding box, and when the heart shop was already open as the heart lesson began; and
-// where the sensible player's next job cannot be started from the bubble that the tap opens.
+// TODO(step N): `play 32` does not yet finish, so no script plays it with restarts. Around the 26th mission the
+// sensible player's next deeds go for items whose every point is taken by the colliders of a building in front
+// (cells 28,-5 and 26,3 by a collect-and-fix building, 20,9 by a build, 23,-6 by the nutrition room), so that no tap
+// or drag reaches them; either the player must move what covers them, or the game must let such items be taken.
 void Play(Game& game, Words& words) {
     Goal goal;
     if (words.TakeIf("lesson")) {
