@@ -235,12 +235,13 @@ Documents Known() {
             GameStateManager::Instance().StateMsg()};
 }
 
-bool PressInBubble(Game& game, std::initializer_list<std::string_view> names) {
+bool PressInBubble(Game& game, std::initializer_list<std::string_view> names, const Object* owner) {
     for (const std::string_view name : names) {
         std::optional<Vector2> point;
         std::string path;
         Scene::Instance().Root().Walk(Inactive::Skip, [&](const SceneObject& object) {
-            if (!point && object.Name() == name && IsInBubble(object)) {
+            const bool isInTheBubble = owner ? IsInBubbleOf(object, *owner) : IsInBubble(object);
+            if (!point && object.Name() == name && isInTheBubble) {
                 point = ReachOf(object);
                 path = PathOf(object);
             }
@@ -336,7 +337,7 @@ bool Doer::DoOnMap(Game& game, const Deed& deed) {
         deed.item != NoInstance ? BagManager::Instance().GetTileMapItemModel(deed.item) : nullptr;
     // Its own bubble, left open, may stand in front of it: the keeper is sent from there.
     if (!point && deed.kind == Deed::Kind::Send && cover && model && IsInBubbleOf(*cover, *model)) {
-        if (PressInBubble(game, {"Start"})) {
+        if (PressInBubble(game, {"Start"}, model.Get())) {
             return true;
         }
         LeaveAlone(deed);
@@ -355,8 +356,11 @@ bool Doer::DoOnMap(Game& game, const Deed& deed) {
     }
     Tap(game, *point);
     game.RunFor(0.5);
+    // Another item on the same spot may take the tap: only the target's own bubble will do.
+    const Ref<Object> target =
+        model ? Ref<Object>(model) : Ref<Object>(GameStateManager::Instance().GetDisplayZoneItemModel(deed.zoneID));
     const bool isBubbleDeed = deed.kind == Deed::Kind::Send || deed.what == "EndFixedDisplayZone";
-    if (isBubbleDeed && !PressInBubble(game, {deed.kind == Deed::Kind::Send ? "Start" : "Open"})) {
+    if (isBubbleDeed && !PressInBubble(game, {deed.kind == Deed::Kind::Send ? "Start" : "Open"}, target.Get())) {
         Log::Info("The bubble at {0} offers no way to it", from.ToString());
         LeaveAlone(deed);
     }

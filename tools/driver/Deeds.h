@@ -11,8 +11,9 @@ namespace ostrel::driver {
 /// The client's copies of the documents: what the screen shows, as the player's choices read it.
 Documents Known();
 
-/// The first of these buttons that an open bubble of an item, a cloud or an enclosure shows is pressed.
-bool PressInBubble(Game& game, std::initializer_list<std::string_view> names);
+/// The first of these buttons that an open bubble of an item, a cloud or an enclosure shows is pressed; with an
+/// owner, only in the bubble that shows that model.
+bool PressInBubble(Game& game, std::initializer_list<std::string_view> names, const Object* owner = nullptr);
 
 class Doer {
 public:
