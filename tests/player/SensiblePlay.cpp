@@ -208,7 +208,10 @@ bool SensiblePlay::IsAnythingComing(const Documents& documents) {
             return zone.Blocks().GetRange(0, zone.record->ExpandLevel()).Any([](const ZoneBlock& block) {
                 return block.HasEntity() && IsUnderWay(block.NextOrderTime());
             });
-        });
+        }) ||
+        // The next ferry of visitors, while the booth has any left today.
+        Mine().AnteroomTileMapItems().Values().Any(
+            [](const auto& booth) { return booth->RemainCount() > 0 && IsUnderWay(booth->NextVisit()); });
     seen = nullptr;
     return isComing;
 }

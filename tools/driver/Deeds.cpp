@@ -5,6 +5,7 @@
 #include "Sight.h"
 #include "client/panels/PlayerCharacter.h"
 #include "client/panels/missions/DailyMissionItemModel.h"
+#include "client/panels/shop/AdvertisementItemModel.h"
 #include "client/panels/shop/ShopItemModel.h"
 #include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
@@ -13,13 +14,17 @@
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
+#include "client/world/items/PanTileMapItemModel.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
+#include "client/zoo/HumanTaskViewModel.h"
+#include "client/zoo/HumanTileMapItemModel.h"
 #include "engine/input/Collider.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "framework/binding/BindingUtility.h"
+#include "framework/binding/DataContext.h"
 
 namespace ostrel::driver {
 
@@ -54,6 +59,17 @@ bool IsInBubble(const SceneObject& object) {
     return false;
 }
 
+/// Whether the object is in the bubble that shows this model.
+bool IsInBubbleOf(const SceneObject& object, const Object& model) {
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        const Ref<DataContext> context = above->Find<DataContext>();
+        if (context && context->Source().Get() == &model) {
+            return IsInBubble(*above);
+        }
+    }
+    return false;
+}
+
 /// The middle of its cell, or else a part of it that shows, as a person would take an item half hidden behind a
 /// building; none when nothing of it can be touched.
 std::optional<Vector2> PointOnItem(int64_t item, Vec2PosInt cell) {
@@ -69,9 +85,11 @@ std::optional<Vector2> PointOnItem(int64_t item, Vec2PosInt cell) {
     if (isOnIt(PointOfCell(cell))) {
         return PointOfCell(cell);
     }
+    // The top first, which a building in front leaves free most often, then the sides and the foot.
+    constexpr Vector2 shares[] = {{0.5f, 0.8f}, {0.3f, 0.7f}, {0.7f, 0.7f}, {0.5f, 0.95f},
+                                  {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.05f}};
     for (const Ref<Collider>& collider : entity->Node().FindAllInChildren<Collider>()) {
-        for (const Vector2 share :
-             {Vector2{0.5f, 0.8f}, Vector2{0.3f, 0.7f}, Vector2{0.7f, 0.7f}, Vector2{0.5f, 0.95f}}) {
+        for (const Vector2 share : shares) {
             if (const Vector2 point = ToScreen(collider->Node(), collider->Bounds().PointAt(share)); isOnIt(point)) {
                 return point;
             }
@@ -123,6 +141,30 @@ bool CanFeed(const Deed& deed) {
     return CanReach("Buttons/Feed/Place/Button");
 }
 
+/// The keepers' counter shows one free to send, and the bubble does not already say that one is on the way.
+bool CanSendKeeper(const Deed& deed) {
+    const Ref<HumanTaskViewModel> tasks = HumanTaskViewModel::Instance();
+    if (!tasks || !tasks->NearFreeHuman(Vector3(), HumanCatgory::Administrator)) {
+        return false;
+    }
+    const bool isOnTheWay =
+        BagManager::Instance().HumanTileMapItemModels()->Items().Any([&](const Ref<HumanTileMapItemModel>& keeper) {
+            const std::optional<HumanTask> task = tasks->HuamnHaveTask(keeper->InstanceID());
+            return task && task->humanTaskType == deed.job &&
+                   (deed.item != NoInstance ? task->taskItemInstanceID == deed.item : task->taskItemID == deed.zoneID);
+        });
+    if (isOnTheWay) {
+        return false;
+    }
+    if (deed.item == NoInstance) {
+        return std::ranges::none_of(tasks->FixDisplayZoneQueue, [&](const Ref<DisplayZoneItemModel>& zone) {
+            return zone->ItemID() == deed.zoneID;
+        });
+    }
+    const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(deed.item);
+    return !item || !HumanTaskViewModel::IsQueued(*item, deed.job);
+}
+
 Ref<LockFogItemModel> FogOf(const std::string& fogID) {
     return GameStateManager::Instance().LockFogItemModels()->Items().FirstWhere(
         [&](const Ref<LockFogItemModel>& fog) { return fog->ItemID() == fogID; });
@@ -151,20 +193,21 @@ bool ClaimDaily(Game& game, int missionID) {
         game, "Card/Claim", [&](const DailyMissionItemModel& row) { return row.MissionID() == missionID; });
 }
 
-/// The free hearts of the day come from the hearts' counter, a round of them from the shop beside it.
+/// Hearts come from the heart shop beside the hearts' counter: the day's free ones from its offer row, a round of
+/// them from the row that sells it.
 bool GetHearts(Game& game, const Deed& deed) {
-    if (deed.what == "ViewAd") {
-        if (!TapFirstReachable(game, "HeartExtras/Counter") || !AwaitBox(game, "BuyHeartMessageBox")) {
-            return false;
-        }
-        // The box may show the wait as it was until its clock has ticked once.
-        game.RunUntil([] { return CanReach("Offer/Card/Take"); }, openingTime);
-        return TapFirstReachable(game, "Offer/Card/Take");
-    }
     if (!TapFirstReachable(game, "HeartExtras/Shop/AddHearts") || !AwaitBox(game, "HeartShopMessageBox")) {
         return false;
     }
     game.RunFor(0.5);
+    if (deed.what == "ViewAd") {
+        const auto isTheDaysGift = [](const ShopItemModel& row) {
+            return row.Advertisement() && row.Advertisement()->Category() == AdCategory::DailyFreeHeart;
+        };
+        // The row may show the wait as it was until its clock has ticked once.
+        game.RunUntil([] { return CanReach("Offer/Take"); }, openingTime);
+        return TapInRow<ShopItemModel>(game, "Offer/Take", isTheDaysGift);
+    }
     return TapInRow<ShopItemModel>(
         game, "Card/Buy", [](const ShopItemModel& row) { return row.ShopItemID() == SensiblePlay::heartRound; });
 }
@@ -192,12 +235,13 @@ Documents Known() {
             GameStateManager::Instance().StateMsg()};
 }
 
-bool PressInBubble(Game& game, std::initializer_list<std::string_view> names) {
+bool PressInBubble(Game& game, std::initializer_list<std::string_view> names, const Object* owner) {
     for (const std::string_view name : names) {
         std::optional<Vector2> point;
         std::string path;
         Scene::Instance().Root().Walk(Inactive::Skip, [&](const SceneObject& object) {
-            if (!point && object.Name() == name && IsInBubble(object)) {
+            const bool isInTheBubble = owner ? IsInBubbleOf(object, *owner) : IsInBubble(object);
+            if (!point && object.Name() == name && isInTheBubble) {
                 point = ReachOf(object);
                 path = PathOf(object);
             }
@@ -213,7 +257,7 @@ bool PressInBubble(Game& game, std::initializer_list<std::string_view> names) {
 }
 
 bool Doer::CanDo(const Deed& deed) const {
-    if (deed.item != NoInstance && covered.Contains(deed.item) && App().Now() < covered.Get(deed.item)) {
+    if (IsLeftAlone(deed)) {
         return false;
     }
     switch (deed.kind) {
@@ -227,11 +271,14 @@ bool Doer::CanDo(const Deed& deed) const {
         }
         return CellOf(deed).has_value();
     case Deed::Kind::Send:
-        if (deed.job == HumanTaskType::FixedDisplayZone) {
-            return CanBeMended(deed.zoneID);
-        }
         if (deed.job == HumanTaskType::Feed || deed.job == HumanTaskType::FeedOrderDoing) {
             return CanFeed(deed);
+        }
+        if (!CanSendKeeper(deed)) {
+            return false;
+        }
+        if (deed.job == HumanTaskType::FixedDisplayZone) {
+            return CanBeMended(deed.zoneID);
         }
         return deed.item != NoInstance && CellOf(deed).has_value();
     case Deed::Kind::Mission:
@@ -246,10 +293,7 @@ bool Doer::CanDo(const Deed& deed) const {
     if (deed.what == "UnlockTileMap") {
         return FogOf(deed.zoneID) != nullptr;
     }
-    if (deed.what == "ViewAd") {
-        return CanReach("HeartExtras/Counter");
-    }
-    if (deed.what == "BuyShopItem") {
+    if (deed.what == "ViewAd" || deed.what == "BuyShopItem") {
         return CanReach("HeartExtras/Shop/AddHearts");
     }
     if (deed.what == "RemoveEntity") {
@@ -277,6 +321,9 @@ bool Doer::Do(Game& game, const Deed& deed) {
     if (deed.what == "RemoveEntity") {
         return ThrowAway(game, CellOf(deed).value());
     }
+    if (deed.what == "StartPanOrder" || deed.what == "EndPanOrder") {
+        return UseStove(game, deed);
+    }
     return DoOnMap(game, deed);
 }
 
@@ -285,11 +332,21 @@ bool Doer::DoOnMap(Game& game, const Deed& deed) {
     const Vec2PosInt from = CellOf(deed).value();
     BringCellsIntoView(deed.kind == Deed::Kind::Drag ? List<Vec2PosInt>{from, deed.cell} : List<Vec2PosInt>{from});
     const std::optional<Vector2> point = deed.item != NoInstance ? PointOnItem(deed.item, from) : PointOfCell(from);
+    const Ref<SceneObject> cover = PointerDispatcher::Instance().ObjectAt(PointOfCell(from));
+    const Ref<TileMapItemModel> model =
+        deed.item != NoInstance ? BagManager::Instance().GetTileMapItemModel(deed.item) : nullptr;
+    // Its own bubble, left open, may stand in front of it: the keeper is sent from there.
+    if (!point && deed.kind == Deed::Kind::Send && cover && model && IsInBubbleOf(*cover, *model)) {
+        if (PressInBubble(game, {"Start"}, model.Get())) {
+            return true;
+        }
+        LeaveAlone(deed);
+        return false;
+    }
     // A keeper at work, a bubble or a building may stand in front of it; a person goes for something else meanwhile.
     if (!point) {
-        const Ref<SceneObject> cover = PointerDispatcher::Instance().ObjectAt(PointOfCell(from));
         Log::Info("The item at {0} is covered by {1}", from.ToString(), cover ? PathOf(*cover) : "nothing");
-        LeaveAlone(deed.item);
+        LeaveAlone(deed);
         return false;
     }
     if (deed.kind == Deed::Kind::Drag) {
@@ -299,18 +356,50 @@ bool Doer::DoOnMap(Game& game, const Deed& deed) {
     }
     Tap(game, *point);
     game.RunFor(0.5);
+    // Another item on the same spot may take the tap: only the target's own bubble will do.
+    const Ref<Object> target =
+        model ? Ref<Object>(model) : Ref<Object>(GameStateManager::Instance().GetDisplayZoneItemModel(deed.zoneID));
     const bool isBubbleDeed = deed.kind == Deed::Kind::Send || deed.what == "EndFixedDisplayZone";
-    if (isBubbleDeed && !PressInBubble(game, {deed.kind == Deed::Kind::Send ? "Start" : "Open"})) {
+    if (isBubbleDeed && !PressInBubble(game, {deed.kind == Deed::Kind::Send ? "Start" : "Open"}, target.Get())) {
         Log::Info("The bubble at {0} offers no way to it", from.ToString());
-        LeaveAlone(deed.item);
+        LeaveAlone(deed);
     }
     return true;
 }
 
-void Doer::LeaveAlone(int64_t item) {
-    if (item != NoInstance) {
-        covered[item] = App().Now() + TimeSpan::FromSeconds(coveredTime);
+namespace {
+
+/// What a hand goes for: an item, or else the cell of an enclosure's block.
+std::string TargetOf(const Deed& deed) {
+    return deed.item != NoInstance ? Format("{0}", deed.item)
+                                   : Format("{0}/{1}/{2}", deed.zoneID, deed.block, deed.cell.ToString());
+}
+
+} // namespace
+
+/// A tap on the stove opens the stove's box, whose row for that stove cooks its order or serves what it made; a
+/// dish that is done may also be served by the tap itself.
+bool Doer::UseStove(Game& game, const Deed& deed) {
+    if (!DoOnMap(game, deed) || !AwaitBox(game, "OrderMessageBox")) {
+        return true;
     }
+    game.RunFor(0.5);
+    const std::string_view button = deed.what == "StartPanOrder" ? "Pan/Cook" : "Pan/Serve";
+    if (!TapInRow<PanTileMapItemModel>(game, button,
+                                       [&](const PanTileMapItemModel& pan) { return pan.InstanceID() == deed.item; })) {
+        Log::Info("The stove's box offers no way to it");
+        LeaveAlone(deed);
+    }
+    return true;
+}
+
+void Doer::LeaveAlone(const Deed& deed) {
+    covered[TargetOf(deed)] = App().Now() + TimeSpan::FromSeconds(coveredTime);
+}
+
+bool Doer::IsLeftAlone(const Deed& deed) const {
+    const std::string target = TargetOf(deed);
+    return covered.Contains(target) && App().Now() < covered.Get(target);
 }
 
 /// An animal's order is made, served and thanked for in the kitchen, which its balloon or the menu opens; a dish

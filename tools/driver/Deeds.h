@@ -11,8 +11,9 @@ namespace ostrel::driver {
 /// The client's copies of the documents: what the screen shows, as the player's choices read it.
 Documents Known();
 
-/// The first of these buttons that an open bubble of an item, a cloud or an enclosure shows is pressed.
-bool PressInBubble(Game& game, std::initializer_list<std::string_view> names);
+/// The first of these buttons that an open bubble of an item, a cloud or an enclosure shows is pressed; with an
+/// owner, only in the bubble that shows that model.
+bool PressInBubble(Game& game, std::initializer_list<std::string_view> names, const Object* owner = nullptr);
 
 class Doer {
 public:
@@ -24,11 +25,13 @@ public:
 private:
     bool DoOnMap(Game& game, const Deed& deed);
     bool FeedBlock(Game& game, const Deed& deed);
-    /// For a while.
-    void LeaveAlone(int64_t item);
+    bool UseStove(Game& game, const Deed& deed);
+    /// For a while: the deed's item, or else the enclosure's block that it names.
+    void LeaveAlone(const Deed& deed);
+    bool IsLeftAlone(const Deed& deed) const;
 
-    /// Items that the hand could not get at when it went for them, and until when they are left alone.
-    Dictionary<int64_t, DateTime> covered;
+    /// Items and enclosures that the hand could not get at when it went for them, and until when they are left alone.
+    Dictionary<std::string, DateTime> covered;
 };
 
 } // namespace ostrel::driver

@@ -111,8 +111,8 @@ struct ProgressMark {
     bool operator==(const ProgressMark&) const = default;
 };
 
-/// The boxes of the story: claim what is offered, take the next mission, let visitors in; any other box is closed,
-/// unless a lesson is under way, which may have opened it.
+/// The boxes of the story: claim what is offered, take the next mission, let visitors in, go on from a new level; any
+/// other box is closed, unless a lesson is under way, which may have opened it.
 bool AnswerBox(Game& game, bool inLesson) {
     const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
     if (!boxes || boxes->CurrentOpenMSG().empty()) {
@@ -120,7 +120,7 @@ bool AnswerBox(Game& game, bool inLesson) {
     }
     const Ref<MessageBoxItem> item = boxes->GetMessageBoxItem(boxes->CurrentOpenMSG());
     if (const Ref<SceneObject> panel = item ? item->panel : nullptr) {
-        for (const std::string_view name : {"Claim", "Unlock", "Open"}) {
+        for (const std::string_view name : {"Claim", "Unlock", "Open", "Confirm"}) {
             std::optional<Vector2> point;
             panel->Walk(Inactive::Skip, [&](const SceneObject& object) {
                 if (!point && object.Name() == name) {
@@ -343,9 +343,10 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
 
 } // namespace
 
-// TODO(step N): `play 32` does not yet finish, so no script plays it with restarts. It stops where a lesson waits
-// with nothing on the screen to follow: when the heart shop was already open as the heart lesson began; and where the
-// sensible player's next job cannot be started from the bubble that the tap opens.
+// TODO(step N): `play 32` does not yet finish, so no script plays it with restarts. Around the 26th mission the
+// sensible player's next deeds go for items whose every point is taken by the colliders of a building in front
+// (cells 28,-5 and 26,3 by a collect-and-fix building, 20,9 by a build, 23,-6 by the nutrition room), so that no tap
+// or drag reaches them; either the player must move what covers them, or the game must let such items be taken.
 void Play(Game& game, Words& words) {
     Goal goal;
     if (words.TakeIf("lesson")) {

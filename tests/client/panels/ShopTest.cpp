@@ -112,7 +112,8 @@ TEST_F(Shop, ANormalPackageCountsTheCoinsThatTheServerCharges) {
     Mirror().SetVisitGoldCache(0);
 }
 
-TEST_F(Shop, TheHamperHidesTheTeaRoundOnlyWhenTheCoinsPayForIt) {
+// The heart lesson points at the first package on show, so that it always has something to point at.
+TEST_F(Shop, TheHamperHidesTheTeaRoundOnlyWhenTheCoinsPayForItAndTakesTheLessonsMark) {
     for (const auto& [gold, teaShown] : {std::pair(399, true), {400, false}}) {
         SetPlayer(gold, 2);
         MessageBoxManager::Instance()->Open("HeartShopMessageBox");
@@ -121,6 +122,8 @@ TEST_F(Shop, TheHamperHidesTheTeaRoundOnlyWhenTheCoinsPayForIt) {
         ASSERT_TRUE(view);
         EXPECT_EQ(view->Filter(Value(Ref<ShopItemModel>(TeaRound()))), teaShown) << gold;
         EXPECT_TRUE(view->Filter(Value(Ref<ShopItemModel>(Hamper()))));
+        EXPECT_EQ(TeaRound()->HeartShopPlace(), teaShown ? "First" : "") << gold;
+        EXPECT_EQ(Hamper()->HeartShopPlace(), teaShown ? "" : "First") << gold;
         EXPECT_TRUE(Contains(Panel().HeartShopTitle(), "00:00"));
         MessageBoxManager::Instance()->CloseCurrentMessagebox(true, MessageBoxResult::Cancel);
         RunFor(0.6);

@@ -32,7 +32,7 @@ OSTREL_REFLECT(ShopCurrencyItemModel) {
 }
 
 OSTREL_REFLECT(ShopHeartItemModel) {
-    OSTREL_READ_ONLY(HeartData);
+    OSTREL_READ_ONLY(HeartData, HeartShopPlace);
 }
 
 OSTREL_REFLECT(ShopAdsItemModel) {}
@@ -160,6 +160,12 @@ int ShopHeartItemModel::Price() {
         NotifyPropertiesChanged({"RewardAmount", "AmountDesc", "FlyCount"});
     }
     return heartData->HeartPrice.GetValue(bought, count);
+}
+
+void ShopHeartItemModel::SetFirstShown(bool value) {
+    if (std::exchange(isFirstShown, value) != value) {
+        NotifyPropertyChanged("HeartShopPlace");
+    }
 }
 
 std::string ShopHeartItemModel::ItemName() const {

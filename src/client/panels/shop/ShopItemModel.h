@@ -117,6 +117,9 @@ public:
     std::string AmountDesc() const override { return "X" + std::to_string(heartData->Amount); }
     FlyTarget TargetType() const override { return FlyTarget::Heart; }
     void Release() override;
+    /// "First" for the first package that the heart shop shows, which the heart lesson buys; otherwise empty.
+    std::string HeartShopPlace() const { return isFirstShown ? "First" : ""; }
+    void SetFirstShown(bool value);
 
 private:
     void OnHeartChanged(Object& sender, PropertyName name);
@@ -124,6 +127,7 @@ private:
 
     Row<HeartItemData> heartData;
     int offeredCount = 0;
+    bool isFirstShown = false;
 };
 
 /// Watched instead of paid for; the offer's own model says when.

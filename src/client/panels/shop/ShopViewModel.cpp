@@ -212,6 +212,15 @@ void ShopViewModel::OnHeartShopOpened() {
             break;
         }
     }
+    // The normal packages may have made way for the legend one; the heart lesson points at whichever comes first.
+    bool isFirstMarked = false;
+    for (const Item& item : *heartItemModels) {
+        if (const Ref<ShopHeartItemModel> hearts = Cast<ShopHeartItemModel>(item)) {
+            const bool isFirst = !isFirstMarked && IsShownInHeartShop(Value(item));
+            hearts->SetFirstShown(isFirst);
+            isFirstMarked = isFirstMarked || isFirst;
+        }
+    }
     if (heartCollectionView) {
         heartCollectionView->Refresh();
     }
