@@ -203,6 +203,7 @@ void MergeTutorial3To1::OnIntroMessageResult(MessageBoxResult) {
     if (meshGenerator) {
         meshGenerator->ApplyConfig(currentStepData.data, true);
     }
+    rowOpened = true;
     SetMask(true);
     StartRoutine(DoMergeStep1());
     TutorialManager::Instance()->SaveConditonTutorialState(ConditionTutorialStage::FirstEnterLevel);
@@ -230,6 +231,12 @@ Routine MergeTutorial3To1::DoMergeStep1() {
         TryToDoNextStep();
         co_return;
     }
+    // The row's cells open beside those of the merges played before it, whose results it may use; a row skipped for
+    // want of its pieces opens none.
+    if (meshGenerator) {
+        meshGenerator->ApplyConfig(currentStepData.data, !rowOpened);
+    }
+    rowOpened = true;
     SetMask(true);
     targetTile = BagManager::Instance().GetTileMapItemModel(currentStepData.tileTarget);
     UpdateValidItems(currentStepData.data, currentStepData.sourceTarget);
@@ -363,9 +370,6 @@ void MergeTutorial3To1::TryToDoNextStep() {
     }
     if (mergeTutorialIndex < configDatas.Count()) {
         currentStepData = configDatas[mergeTutorialIndex];
-        if (meshGenerator) {
-            meshGenerator->ApplyConfig(currentStepData.data, false);
-        }
         ++mergeTutorialIndex;
         StartRoutine(DoMergeStep1());
         return;

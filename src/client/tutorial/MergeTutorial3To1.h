@@ -91,6 +91,8 @@ private:
     int64_t currentTargetTile = 0;
     DragState currentState = DragState::None;
     int mergeTutorialIndex = 0;
+    /// The mask has opened onto a row of this step.
+    bool rowOpened = false;
     MergeConfigData currentStepData;
     Weak<HitTester> menuInput;
     bool registerTutorial = false;

@@ -43,8 +43,12 @@ void AnimatorFollower::OnStart() {
 
 void AnimatorFollower::SetEnable(bool flag, Weak<SceneObject> start, Weak<SceneObject> end, const SceneObject* model) {
     if (model && moveRenderer) {
-        if (const Ref<SpriteRenderer> picture = model->FindInChildren<SpriteRenderer>()) {
-            moveRenderer->SetSprite(picture->Sprite());
+        // The item's own picture, not the shadow or marks that lie on the ground below it.
+        for (const Ref<SpriteRenderer>& picture : model->FindAllInChildren<SpriteRenderer>()) {
+            if (picture->SortingOrder() >= 0 && picture->Sprite()) {
+                moveRenderer->SetSprite(picture->Sprite());
+                break;
+            }
         }
     }
     if (root) {

@@ -5,11 +5,13 @@
 #include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/tutorial/TutorialMaskGenerator.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
 #include "server/rules/LocalServerService.h"
@@ -237,11 +239,18 @@ TEST_F(Tutorial, AConditionStageStartsWhenItsMissionIsDoneAndItsBadgeIsShown) {
 TEST_F(Tutorial, AMergeWhosePartnerIsGoneIsLeftOutAndTheMapComesBack) {
     const Ref<TutorialManager> tutorial = LaunchWithTables({{"Merge", Table(fog, R"({"stepType": "Compose3To1"})")}});
     // The lone egg's partners are elsewhere on this map; the coins are where the second merge wants them.
-    Spawn(R"({"MergeTutorial3To1": {"step": "Compose3To1", "stage": 16, "configDatas": [
+    const Ref<SceneObject> binder = Spawn(R"({"MergeTutorial3To1": {"step": "Compose3To1", "stage": 16,
+        "meshGenerator": "Mask", "moveAnimator": "Hand", "configDatas": [
         {"data": {"point": [{"x": 24, "y": -2}, {"x": 23, "y": -3}]},
          "tileLocation": {"x": 24, "y": -2}, "tileTarget": {"x": 23, "y": -3}},
         {"data": {"point": [{"x": 24, "y": -4}, {"x": 26, "y": -4}, {"x": 27, "y": -4}]},
-         "tileLocation": {"x": 24, "y": -4}, "tileTarget": {"x": 26, "y": -4}}]}})");
+         "tileLocation": {"x": 24, "y": -4}, "tileTarget": {"x": 26, "y": -4}}]},
+      "children": [
+        {"name": "Mask", "TutorialMaskGenerator": {"row": 30, "column": 30, "meshRenderer": "Mask"}, "MeshRenderer": {}},
+        {"name": "Reference", "children": [{"name": "Start"}, {"name": "End", "position": [1, 0]}, {"name": "Move"}]},
+        {"name": "Hand", "AnimatorFollower": {"refStart": "Reference/Start", "refEnd": "Reference/End",
+          "refMoveItem": "Reference/Move", "root": "Reference", "moveRenderer": "Ghost"},
+         "children": [{"name": "Ghost", "SpriteRenderer": {}}]}]})");
     const auto shown = [](int x, int y) {
         return BagManager::Instance().GetTileMapItemModel(x, y)->OstrelTileMapEntity()->Root()->Active();
     };
@@ -253,8 +262,17 @@ TEST_F(Tutorial, AMergeWhosePartnerIsGoneIsLeftOutAndTheMapComesBack) {
     EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), ""); // No intro for a merge that cannot be made.
     EXPECT_TRUE(shown(27, -4));
     EXPECT_TRUE(ToastController::Instance()->EnableMergeHint());
-    EXPECT_THAT(ToastController::Instance()->MergeHintText(),
-                HasSubstr(BagManager::Instance().GetTileMapItemModel(24, -4)->IconName()));
+    const Ref<TileMapItemModel> coin = BagManager::Instance().GetTileMapItemModel(24, -4);
+    EXPECT_THAT(ToastController::Instance()->MergeHintText(), HasSubstr(coin->IconName()));
+
+    // The mask opens onto the coins only, and the hand carries the coin's own picture rather than its shadow.
+    const Ref<TutorialMaskGenerator> mask = binder->FindInChildren<TutorialMaskGenerator>();
+    EXPECT_TRUE(mask->IsHole({26, -4}));
+    EXPECT_FALSE(mask->IsHole({24, -2}));
+    const Ref<SpriteRenderer> ghost = binder->FindChild("Hand/Ghost")->Find<SpriteRenderer>();
+    EXPECT_TRUE(ghost->Node().IsActiveInHierarchy());
+    EXPECT_EQ(ghost->Sprite(),
+              coin->OstrelTileMapEntity()->Root()->FindChild("View/Figure")->Find<SpriteRenderer>()->Sprite());
 }
 
 TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {
