@@ -24,6 +24,21 @@ void SetDepth(const OstrelTileMapEntity& entity, float depth) {
     entity.sortZTarget->SetLocalPosition({entity.sortZTarget->LocalPosition().XY(), depth});
 }
 
+/// The active entities below the object, in tree order. An entity holds no other, so its figure is not searched: on
+/// a crowded map that is most of the objects.
+void AddEntitiesBelow(const SceneObject& node, List<Ref<OstrelTileMapEntity>>& found) {
+    for (const Ref<SceneObject>& child : node.Children()) {
+        if (!child->Active()) {
+            continue;
+        }
+        if (Ref<OstrelTileMapEntity> entity = child->Find<OstrelTileMapEntity>()) {
+            found.Add(std::move(entity));
+        } else {
+            AddEntitiesBelow(*child, found);
+        }
+    }
+}
+
 } // namespace
 
 OSTREL_REFLECT(CustomSortManager) {
@@ -47,7 +62,9 @@ Weak<OstrelTileMapEntity>* CustomSortManager::SlotOf(Vec2PosInt cell) {
 
 void CustomSortManager::Collect() {
     hummans.Clear();
-    for (const Ref<OstrelTileMapEntity>& entity : Node().FindAllInChildren<OstrelTileMapEntity>()) {
+    List<Ref<OstrelTileMapEntity>> found;
+    AddEntitiesBelow(Node(), found);
+    for (const Ref<OstrelTileMapEntity>& entity : found) {
         const OstrelTileMapEntityData& data = *entity->TileMapEntityData();
         for (const Vec2PosInt offset : data.ShapeGrids()) {
             if (Weak<OstrelTileMapEntity>* slot = SlotOf(data.WorldPosInt() + offset)) {

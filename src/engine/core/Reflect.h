@@ -153,6 +153,7 @@ const Type& StructType() {
 ///     }
 #define OSTREL_REFLECT(Class)                                                                                          \
     const ::ostrel::Type& Class::StaticType() {                                                                        \
+        static_assert(std::is_base_of_v<Base, Class>, #Class " names a base class that it does not derive from");      \
         static const ::ostrel::Type table(#Class, &Base::StaticType(), &::ostrel::TypeBuilder<Class>::Fill);           \
         return table;                                                                                                  \
     }                                                                                                                  \

@@ -2,9 +2,16 @@
 
 #include "engine/core/Affine.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/reflection/Type.h"
 #include "engine/scene/Component.h"
 
+#include <stdexcept>
+
 namespace ostrel {
+
+/// Whether the class declares `OSTREL_OBJECT` itself, rather than inheriting a base's.
+template <class T>
+concept HasOwnTypeTable = std::derived_from<T, Component> && std::same_as<typename T::Self, std::remove_const_t<T>>;
 
 /// Which placement stays as it is when an object gets another parent.
 enum class Keep { Local, World };
@@ -95,7 +102,7 @@ public:
     template <class T>
     Ref<T> Find() const {
         for (const Ref<Component>& component : components) {
-            if (T* found = dynamic_cast<T*>(component.Get())) {
+            if (T* found = As<T>(component.Get())) {
                 return found;
             }
         }
@@ -155,10 +162,27 @@ private:
 
     bool IsSearched(Inactive inactive) const { return active || inactive == Inactive::Include; }
 
+    /// The component as a `T`, or null. A class with a type table of its own is found through the tables, which
+    /// costs a few comparisons where the language's cast compares names; an interface takes that cast.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (HasOwnTypeTable<T>) {
+            T* found = component->GetType().IsA(T::StaticType()) ? static_cast<T*>(component) : nullptr;
+#ifndef NDEBUG
+            if (found != dynamic_cast<T*>(component)) {
+                throw std::logic_error(std::string(component->GetType().Name()) + " does not name its base class");
+            }
+#endif
+            return found;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <class T>
     void AddOwn(List<Ref<T>>& found) const {
         for (const Ref<Component>& component : components) {
-            if (T* match = dynamic_cast<T*>(component.Get())) {
+            if (T* match = As<T>(component.Get())) {
                 found.Add(match);
             }
         }

@@ -54,10 +54,6 @@ List<const Type*> Type::All() {
     return types;
 }
 
-bool Type::IsA(const Type& other) const {
-    return this == &other || (base && base->IsA(other));
-}
-
 Ref<Object> Type::Create() const {
     if (!factory) {
         throw DataError(Format("a {0} cannot be made from data", name));

@@ -57,7 +57,14 @@ public:
 
     std::string_view Name() const { return name; }
     const Type* BaseType() const { return base; }
-    bool IsA(const Type& other) const;
+    bool IsA(const Type& other) const {
+        for (const Type* type = this; type; type = type->base) {
+            if (type == &other) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     const List<const Field*>& Fields() const { return fields; }
     const Field* FindField(std::string_view fieldName) const { return fieldsByName.Get(fieldName); }
