@@ -7,6 +7,9 @@
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/VirtualEntity.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "server/link/ClientService.h"
 #include "server/rules/LocalServerService.h"
 #include "support/BoardTest.h"
@@ -309,6 +312,17 @@ TEST_F(MapItemsTest, AnEnclosureDrawsNoBlockThatACloudCovers) {
         EXPECT_TRUE(drawn(number)) << "block " << number;
     }
     ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AfterEveryLessonNoPointingHandIsLeftOnTheMap) {
+    ProvideNewPlayer(R"({"player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+        "state": {"TutorialFlag": 8388607}, "version": {"saveVersion": "1.0.5"}})");
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const auto isHand = [](const Ref<SpriteRenderer>& picture) {
+        return picture->Sprite() && picture->Sprite()->Name() == "PointingHand";
+    };
+    EXPECT_FALSE(Scene::Instance().Root().FindAllInChildren<SpriteRenderer>().Any(isHand));
 }
 
 } // namespace
