@@ -54,6 +54,7 @@ OSTREL_REFLECT(DisplayZoneItemModel) {
                      StarItemModels);
     OSTREL_READ_ONLY(GoldPlus, TouristCount, AllStatic, RemainTimeString, AccelerateConsumeAmount, AccelerateFree);
     OSTREL_READ_ONLY(RootTransform, BubbleOffest, AnyShowVirtualEntity, Final4To5Animator);
+    OSTREL_READ_ONLY(BlockOne, BlockTwo, BlockThree, BlockFour);
     OSTREL_READ_WRITE(ShowInfo);
     OSTREL_COMMANDS(FixedCommand, AccelerateCommand, EndFixCommand);
 }
@@ -124,6 +125,22 @@ Ref<DisplayZoneItem> DisplayZoneItemModel::NestMessage() const {
 
 Ref<DisplayZoneBlockItemModel> DisplayZoneItemModel::Block(int number) const {
     return blocks.HasIndex(number - 1) ? blocks[number - 1] : nullptr;
+}
+
+Ref<DisplayZoneBlockItemModel> DisplayZoneItemModel::BlockOne() const {
+    return Block(1);
+}
+
+Ref<DisplayZoneBlockItemModel> DisplayZoneItemModel::BlockTwo() const {
+    return Block(2);
+}
+
+Ref<DisplayZoneBlockItemModel> DisplayZoneItemModel::BlockThree() const {
+    return Block(3);
+}
+
+Ref<DisplayZoneBlockItemModel> DisplayZoneItemModel::BlockFour() const {
+    return Block(4);
 }
 
 DisplayZoneItemModel::DisplayZoneState DisplayZoneItemModel::CurDisplayZoneState() const {

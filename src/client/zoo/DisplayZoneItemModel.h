@@ -42,6 +42,11 @@ public:
     std::string Name() const;
     /// Blocks are numbered from 1; null for any other number.
     Ref<DisplayZoneBlockItemModel> Block(int number) const;
+    /// The blocks by name, for the views of the blocks in the zone's look.
+    Ref<DisplayZoneBlockItemModel> BlockOne() const;
+    Ref<DisplayZoneBlockItemModel> BlockTwo() const;
+    Ref<DisplayZoneBlockItemModel> BlockThree() const;
+    Ref<DisplayZoneBlockItemModel> BlockFour() const;
     /// How many blocks are open.
     int ExpandLevel() const { return NestMessage()->ExpandLevel(); }
     DisplayZoneState CurDisplayZoneState() const;

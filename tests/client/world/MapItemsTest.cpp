@@ -4,6 +4,12 @@
 #include "client/world/TileMapBubbleItemModel.h"
 #include "client/world/items/BoxTileMapItemModel.h"
 #include "client/world/items/CollectTileMapItemModel.h"
+#include "client/zoo/DisplayZoneBlockItemModel.h"
+#include "client/zoo/DisplayZoneItemModel.h"
+#include "client/zoo/VirtualEntity.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "server/link/ClientService.h"
 #include "server/rules/LocalServerService.h"
 #include "support/BoardTest.h"
@@ -276,6 +282,47 @@ TEST_F(MapItemsTest, GroundUnderACloudWaitsForThatCloudWhateverLiftsBeside) {
     RunFor(1);
     EXPECT_TRUE(behindEdge.All([](Vec2PosInt cell) { return !Map().GetBlocked(cell); }));
     ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AnEnclosureDrawsNoBlockThatACloudCovers) {
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const Ref<DisplayZoneItemModel> aviary = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    // The block's view in the zone's look, which is the ground's only child that has blocks.
+    const auto drawn = [&](int number) {
+        const std::string name = "Block" + std::to_string(number);
+        const List<Ref<SceneObject>>& parts = aviary->Ground()->Node().Children();
+        const Ref<SceneObject> look =
+            parts.FirstWhere([&](const Ref<SceneObject>& part) { return part->FindChild(name); });
+        return look->FindChild(name)->LocalScale() != Vector2(0, 0);
+    };
+    const List<int> numbers{1, 2, 3, 4};
+    const List<int> fogged = numbers.Where([&](int number) { return aviary->Block(number)->BeFog(); });
+    ASSERT_FALSE(fogged.IsEmpty());
+    ASSERT_LT(fogged.Count(), numbers.Count());
+    for (const int number : numbers) {
+        EXPECT_EQ(drawn(number), !fogged.Contains(number)) << "block " << number;
+    }
+
+    const Vec2PosInt under = aviary->Block(fogged.First())->Tiles().First();
+    Server().UnlockTileMap(Layers().GetPositionProperty(under, InformationType::FogPutNotOverrite)->itemID);
+    RunFor(1);
+    for (const int number : fogged) {
+        EXPECT_FALSE(aviary->Block(number)->BeFog());
+        EXPECT_TRUE(drawn(number)) << "block " << number;
+    }
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AfterEveryLessonNoPointingHandIsLeftOnTheMap) {
+    ProvideNewPlayer(R"({"player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+        "state": {"TutorialFlag": 8388607}, "version": {"saveVersion": "1.0.5"}})");
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const auto isHand = [](const Ref<SpriteRenderer>& picture) {
+        return picture->Sprite() && picture->Sprite()->Name() == "PointingHand";
+    };
+    EXPECT_FALSE(Scene::Instance().Root().FindAllInChildren<SpriteRenderer>().Any(isHand));
 }
 
 } // namespace
