@@ -295,6 +295,9 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
                 std::cout << Format("{0} the tutorial's word is {1}\n", App().Now().ToString("dd HH:mm:ss"), now.flag)
                           << std::flush;
             }
+            if (now.step != last.step) {
+                Log::Info("The tutorial's step is {0}", EnumName(now.step));
+            }
             const StepMark before = std::exchange(last, now);
             // Each step once: a stage that resumes from its start would otherwise never end.
             if (isBetweenSteps && proof == Proof::Restarts && !restartedAfter.Contains(before.step)) {

@@ -10,6 +10,7 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
+#include "server/link/ClientService.h"
 #include "server/rules/LocalServerService.h"
 #include "server/state/records/PlayerMessage.h"
 #include "server/state/save/DatabaseService.h"
@@ -217,6 +218,9 @@ TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedA
     const Ref<MainMissionItemModel> first = GameStateManager::Instance().TryGetMainMissionModel(1);
     ASSERT_EQ(first->State(), MissionState::Uncompleted);
     const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    // The palm lies under the second cloud.
+    ClientService::Instance().ServerService()->UnlockTileMap("Fog_2");
+    RunFor(0.5);
     Spawn(R"({"FeedAnimalTutorialController": {"preMainMissionID": 1, "displayZoneItemID": "Zone_1", "block": 1}})");
     RunFor(1);
     // The previous mission is under way: the stage begins, and the block's new order shows again.
