@@ -331,18 +331,25 @@ void TutorialManager::UnregisterTutorialItem(ITutorialBinder& binder, GuideStepT
         return;
     }
     GiveBackStepInput();
-    // The box is opened again as it was the first time: the step that led to it points there once more, without
-    // its text.
-    if (const Ref<TutorialStepConfig> opener = BoxOpener(*config)) {
-        opener->introStep = AuthoredPhases(opener->stepType) & ~(StepAction::Intro | StepAction::Dialogue);
-        opener->currentCount = 0;
-        currentConfig = nullptr;
-        pendingConfigs.Set(opener->stepType, opener);
-        queuedSteps.Remove(opener);
-        Enqueue(opener);
-        return;
+    if (!StepBackToOpener(*config)) {
+        AddPending(config);
     }
-    AddPending(config);
+}
+
+bool TutorialManager::StepBackToOpener(const TutorialStepConfig& config) {
+    const Ref<TutorialStepConfig> opener = BoxOpener(config);
+    if (!opener) {
+        return false;
+    }
+    // The box is opened again as it was the first time: the step that led to it points there once more, without its
+    // text.
+    opener->introStep = AuthoredPhases(opener->stepType) & ~(StepAction::Intro | StepAction::Dialogue);
+    opener->currentCount = 0;
+    currentConfig = nullptr;
+    pendingConfigs.Set(opener->stepType, opener);
+    queuedSteps.Remove(opener);
+    Enqueue(opener);
+    return true;
 }
 
 Ref<TutorialStepConfig> TutorialManager::BoxOpener(const TutorialStepConfig& config) const {
@@ -685,6 +692,12 @@ void TutorialManager::TryMoveNextStep() {
         return TryMoveNextStep();
     }
     if (next->Has(StepAction::Interaction) && !tutorialContainer.Get(next->stepType)) {
+        // The box that the hole pressed open was shut again before its step came.
+        const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+        const bool boxShut = boxes && !next->relateMsgBox.empty() && boxes->CurrentOpenMSG() != next->relateMsgBox;
+        if (boxShut && (AuthoredPhases(config->stepType) & StepAction::Interaction) != 0 && StepBackToOpener(*next)) {
+            return;
+        }
         return AddPending(next);
     }
     if (next->interrupt) {
