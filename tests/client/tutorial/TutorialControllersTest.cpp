@@ -230,6 +230,20 @@ TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedA
     FeedAnimalTutorialController::inTutorial = false;
 }
 
+// With none of its own item left, a map step points at the first of its alternatives that is out in the open.
+TEST_F(TutorialControllers, AMapStepPointsAtAnAlternativeWhenItsOwnItemIsGone) {
+    const Ref<TutorialManager> tutorial = Launch({{32, GuideStepType::FocusCollectTile}});
+    const Ref<SceneObject> tile = Spawn(R"({"TileFocusTutorialBinder": {"step": "FocusCollectTile", "stage": 32,
+        "targetItemID": "NoSuchItem", "alternativeItemIDs": ["NoOtherItem", "ZX_YingWu_L1"], "inputCollider": "Input",
+        "indicator": "Arrow"},
+        "children": [{"name": "Input", "BoxCollider": {"size": [200, 120]}}, {"name": "Arrow", "active": false}]})");
+    tutorial->TryNotifyTutorial(GuideStepType::FocusCollectTile, true, true, false);
+    RunFor(3);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::FocusCollectTile));
+    EXPECT_TRUE(tile->FindChild("Arrow")->Active());
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(32));
+}
+
 TEST_F(TutorialControllers, AMapStepWithNothingToPointAtPassesItsStageOverAndGivesTheTapsBack) {
     const Ref<TutorialManager> tutorial =
         Launch({{32, GuideStepType::FocusCollectTile}, {16, GuideStepType::FogFocus1}});
