@@ -273,6 +273,7 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
     double waited = 0;
     StepMark last = StepMark::Now();
     List<GuideStepType> restartedAfter;
+    List<GuideStepType> strayedAfter;
     bool strayDue = false;
     double watched = 0;
     double idle = 0;
@@ -295,13 +296,18 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
                 std::cout << Format("{0} the tutorial's word is {1}\n", App().Now().ToString("dd HH:mm:ss"), now.flag)
                           << std::flush;
             }
+            if (now.step != last.step) {
+                Log::Info("The tutorial's step is {0}", EnumName(now.step));
+            }
             const StepMark before = std::exchange(last, now);
-            // Each step once: a stage that resumes from its start would otherwise never end.
+            // Each step once: a stage that resumes from its start, or steps back to the control that opens a box the
+            // back key shut, would otherwise never end.
             if (isBetweenSteps && proof == Proof::Restarts && !restartedAfter.Contains(before.step)) {
                 restartedAfter.Add(before.step);
                 Relaunch(game);
                 last = StepMark::Now();
-            } else if (isBetweenSteps && proof == Proof::Strays) {
+            } else if (isBetweenSteps && proof == Proof::Strays && !strayedAfter.Contains(before.step)) {
+                strayedAfter.Add(before.step);
                 strayDue = true;
             }
             continue;

@@ -44,8 +44,8 @@ bool InsideAtDepth(const Collider& collider, Vector3 point) {
 } // namespace
 
 OSTREL_REFLECT(TileFocusTutorialBinder) {
-    OSTREL_FIELDS(mainCamera, focusTarget, focusOffset, targetItemID, guidance, tutorialDesc, toastHint, preStage,
-                  dialogueID, checkPoint, validateInput);
+    OSTREL_FIELDS(mainCamera, focusTarget, focusOffset, targetItemID, alternativeItemIDs, guidance, tutorialDesc,
+                  toastHint, preStage, dialogueID, checkPoint, validateInput);
     OSTREL_COMMANDS(SelfTest);
 }
 OSTREL_REFLECT(FogFocusTutorialBinder) {
@@ -76,9 +76,13 @@ void TileFocusTutorialBinder::OnCreate() {
 }
 
 Ref<TileMapItemModel> TileFocusTutorialBinder::FindTarget() const {
-    for (const auto& [id, item] : *BagManager::Instance().TileMapItemModels()) {
-        if (item->ItemID() == targetItemID && !item->BeFog() && item->OstrelTileMapEntity()) {
-            return item;
+    List<std::string> wanted{targetItemID};
+    wanted.AddRange(alternativeItemIDs);
+    for (const std::string& itemID : wanted) {
+        for (const auto& [id, item] : *BagManager::Instance().TileMapItemModels()) {
+            if (item->ItemID() == itemID && !item->BeFog() && item->OstrelTileMapEntity()) {
+                return item;
+            }
         }
     }
     return nullptr;

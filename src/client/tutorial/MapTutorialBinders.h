@@ -29,6 +29,8 @@ public:
     Weak<SceneObject> focusTarget;
     Vector3 focusOffset;
     std::string targetItemID = "JKS_HaiTan";
+    /// Items of the same use to point at, in order, when none of `targetItemID` is on the open map.
+    List<std::string> alternativeItemIDs;
     std::string guidance;
     std::string tutorialDesc;
     std::string toastHint;

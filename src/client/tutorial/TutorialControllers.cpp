@@ -842,6 +842,7 @@ void FeedAnimalTutorialController::StopWatching() {
     if (std::exchange(watchingRecipe, false)) {
         client.ReplyRefreshDisplayZoneBlockRecipeNowEvent.Remove(this, &Self::OnRecipeRefreshed);
     }
+    StopWaitingForCrop();
     HoldMissionBoxes(false);
 }
 
@@ -963,20 +964,56 @@ void FeedAnimalTutorialController::AskAfterCooking() {
     }
 }
 
-void FeedAnimalTutorialController::BeginStage() {
-    using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
-    OpenFeeding();
+Ref<CropTileMapItemModel> FeedAnimalTutorialController::ChooseCrop() {
     const auto& crops = *BagManager::Instance().CropTileMapItemModels();
-    Ref<CropTileMapItemModel> crop;
-    for (const Ref<CropTileMapItemModel>& candidate : crops) {
-        if (candidate->ItemID() == bananaCropItemID && candidate->RemainReap() < candidate->MaxReap()) {
-            crop = candidate;
-            break;
+    // A palm out in the open first, and of those one that has been reaped already.
+    for (const bool open : {true, false}) {
+        for (const bool reaped : {true, false}) {
+            for (const Ref<CropTileMapItemModel>& candidate : crops) {
+                const bool isReaped = candidate->RemainReap() < candidate->MaxReap();
+                if (candidate->ItemID() == bananaCropItemID && (!open || !candidate->BeFog()) &&
+                    (!reaped || isReaped)) {
+                    return candidate;
+                }
+            }
         }
     }
-    if (!crop) {
-        crop = FirstWithItemID(crops, bananaCropItemID);
+    return nullptr;
+}
+
+void FeedAnimalTutorialController::WaitForCrop(const Ref<CropTileMapItemModel>& crop) {
+    if (fogCrop) {
+        return;
     }
+    fogCrop = crop;
+    crop->PropertyChanged.Add(this, &Self::OnCropChanged);
+}
+
+void FeedAnimalTutorialController::StopWaitingForCrop() {
+    if (const Ref<CropTileMapItemModel> crop = fogCrop) {
+        crop->PropertyChanged.Remove(this, &Self::OnCropChanged);
+    }
+    fogCrop = nullptr;
+}
+
+void FeedAnimalTutorialController::OnCropChanged(Object&, PropertyName name) {
+    const Ref<CropTileMapItemModel> crop = fogCrop;
+    if (name != "BeFog" || !crop || crop->BeFog()) {
+        return;
+    }
+    StopWaitingForCrop();
+    BeginStage();
+}
+
+void FeedAnimalTutorialController::BeginStage() {
+    using enum DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
+    const Ref<CropTileMapItemModel> crop = ChooseCrop();
+    if (crop && crop->BeFog()) {
+        // The palm still lies under a cloud: the lesson, and the order it is about, wait until it has lifted.
+        WaitForCrop(crop);
+        return;
+    }
+    OpenFeeding();
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     const auto state = blockModel->CurDisplayZoneBlockFeedState();
     if (!crop) {

@@ -351,6 +351,10 @@ private:
     void Prepare();
     void OnRecipeRefreshed(const std::string& itemID, int number, InventoryResult result);
     void OpenFeeding();
+    static Ref<CropTileMapItemModel> ChooseCrop();
+    void WaitForCrop(const Ref<CropTileMapItemModel>& crop);
+    void StopWaitingForCrop();
+    void OnCropChanged(Object& sender, PropertyName name);
     void BeginStage();
     /// After a quit once the order was served: its reward or what it left is still to take, or nothing is.
     void ResumeServed();
@@ -364,6 +368,8 @@ private:
     Weak<DisplayZoneBlockItemModel> blockModel;
     Weak<TileMapItemModel> lockedAnimal;
     Weak<MainMissionItemModel> preMission;
+    /// The palm under a cloud that the lesson waits for.
+    Weak<CropTileMapItemModel> fogCrop;
     bool watchingRecipe = false;
     bool watchingReply = false;
     bool holdingBoxes = false;

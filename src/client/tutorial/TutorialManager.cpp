@@ -327,10 +327,56 @@ void TutorialManager::UnregisterTutorialItem(ITutorialBinder& binder, GuideStepT
     pendingConfigs.Remove(step);
     // A binder that goes in the middle of its interaction (a box closed by the back key) must not leave the input
     // dead: the step waits, current and pending, for its binder to come back.
-    if (config && currentConfig == config && config->Has(StepAction::Interaction)) {
-        GiveBackStepInput();
+    if (!config || currentConfig != config || !config->Has(StepAction::Interaction)) {
+        return;
+    }
+    GiveBackStepInput();
+    if (!StepBackToOpener(*config)) {
         AddPending(config);
     }
+}
+
+bool TutorialManager::StepBackToOpener(const TutorialStepConfig& config) {
+    const Ref<TutorialStepConfig> opener = BoxOpener(config);
+    if (!opener) {
+        return false;
+    }
+    // The box is opened again as it was the first time: the step that led to it points there once more, without its
+    // text.
+    opener->introStep = AuthoredPhases(opener->stepType) & ~(StepAction::Intro | StepAction::Dialogue);
+    opener->currentCount = 0;
+    currentConfig = nullptr;
+    pendingConfigs.Set(opener->stepType, opener);
+    queuedSteps.Remove(opener);
+    Enqueue(opener);
+    return true;
+}
+
+Ref<TutorialStepConfig> TutorialManager::BoxOpener(const TutorialStepConfig& config) const {
+    if (config.relateMsgBox.empty()) {
+        return nullptr;
+    }
+    for (const auto& [step, candidate] : tutorialConfigContainer) {
+        if (candidate->nextConfig.Get() == &config && candidate->stage == config.stage &&
+            candidate->relateMsgBox.empty() && tutorialContainer.Get(step)) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+int TutorialManager::AuthoredPhases(GuideStepType step) const {
+    for (const Ref<TutorialStageTable>& table : tutorialConfigTables) {
+        if (!table) {
+            continue;
+        }
+        for (const Ref<TutorialStepConfig>& authored : table->tutorialConfig->stepConfigs) {
+            if (authored->stepType == step) {
+                return authored->introStep;
+            }
+        }
+    }
+    return StepAction::None;
 }
 
 void TutorialManager::PassStep(GuideStepType step) {
@@ -646,6 +692,12 @@ void TutorialManager::TryMoveNextStep() {
         return TryMoveNextStep();
     }
     if (next->Has(StepAction::Interaction) && !tutorialContainer.Get(next->stepType)) {
+        // The box that the hole pressed open was shut again before its step came.
+        const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+        const bool boxShut = boxes && !next->relateMsgBox.empty() && boxes->CurrentOpenMSG() != next->relateMsgBox;
+        if (boxShut && (AuthoredPhases(config->stepType) & StepAction::Interaction) != 0 && StepBackToOpener(*next)) {
+            return;
+        }
         return AddPending(next);
     }
     if (next->interrupt) {

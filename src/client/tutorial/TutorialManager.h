@@ -133,6 +133,13 @@ private:
 
     void Enqueue(const Ref<TutorialStepConfig>& config);
     void AddPending(const Ref<TutorialStepConfig>& config);
+    /// The step of the same stage before `config` that opened its box from the main screen, when its binder is there
+    /// to play it again.
+    Ref<TutorialStepConfig> BoxOpener(const TutorialStepConfig& config) const;
+    /// Plays the box's opener again; false when there is none.
+    bool StepBackToOpener(const TutorialStepConfig& config);
+    /// The phases that the stage's table gives a step.
+    int AuthoredPhases(GuideStepType step) const;
     Ref<TutorialStepConfig> PickCandidate() const;
     bool RelatedScreenShown(const TutorialStepConfig& config) const;
     void NotifyTutorial(GuideStepType step);

@@ -161,6 +161,25 @@ TEST_F(FeedingBalloons, AnOrderMadeWhileTheLessonWaitsShowsWhenItBegins) {
     FeedAnimalTutorialController::inTutorial = false;
 }
 
+// A player may meet the cook's mission before the cloud over the banana palm has lifted: the lesson, and the order it
+// is about, wait for the palm, and begin at its first step once the cloud is gone.
+TEST_F(FeedingBalloons, WaitsForThePalmUnderACloud) {
+    ProvideNewPlayer(Replaced(
+        PlayerAfter({"UnderACloud", "Uncompleted", 4, 0, mash.data(), never, GuideStepType::None}),
+        R"("Fog_2": {"ItemID": "Fog_2", "Unlock": true})", R"("Fog_2": {"ItemID": "Fog_2", "Unlock": false})"));
+    ASSERT_TRUE(LaunchGame());
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    RunFor(3);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_FALSE(FeedAnimalTutorialController::inTutorial);
+    EXPECT_FALSE(FeedingBalloon()->IsActiveInHierarchy());
+
+    ClientService::Instance().ServerService()->UnlockTileMap("Fog_2");
+    EXPECT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_AnimalFocus1); }, 10));
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(feedAnimal));
+    FeedAnimalTutorialController::inTutorial = false;
+}
+
 using FeedingBoxes = GameTest;
 
 // Serving meets the cook's mission, but its box would cover the balloon and the permit that the last steps point at:

@@ -10,6 +10,7 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
+#include "server/link/ClientService.h"
 #include "server/rules/LocalServerService.h"
 #include "server/state/records/PlayerMessage.h"
 #include "server/state/save/DatabaseService.h"
@@ -217,6 +218,9 @@ TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedA
     const Ref<MainMissionItemModel> first = GameStateManager::Instance().TryGetMainMissionModel(1);
     ASSERT_EQ(first->State(), MissionState::Uncompleted);
     const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    // The palm lies under the second cloud.
+    ClientService::Instance().ServerService()->UnlockTileMap("Fog_2");
+    RunFor(0.5);
     Spawn(R"({"FeedAnimalTutorialController": {"preMainMissionID": 1, "displayZoneItemID": "Zone_1", "block": 1}})");
     RunFor(1);
     // The previous mission is under way: the stage begins, and the block's new order shows again.
@@ -224,6 +228,20 @@ TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedA
     EXPECT_EQ(focus->triggered, 1);
     EXPECT_FALSE(zone->Block(1)->ShowNewOrderLock());
     FeedAnimalTutorialController::inTutorial = false;
+}
+
+// With none of its own item left, a map step points at the first of its alternatives that is out in the open.
+TEST_F(TutorialControllers, AMapStepPointsAtAnAlternativeWhenItsOwnItemIsGone) {
+    const Ref<TutorialManager> tutorial = Launch({{32, GuideStepType::FocusCollectTile}});
+    const Ref<SceneObject> tile = Spawn(R"({"TileFocusTutorialBinder": {"step": "FocusCollectTile", "stage": 32,
+        "targetItemID": "NoSuchItem", "alternativeItemIDs": ["NoOtherItem", "ZX_YingWu_L1"], "inputCollider": "Input",
+        "indicator": "Arrow"},
+        "children": [{"name": "Input", "BoxCollider": {"size": [200, 120]}}, {"name": "Arrow", "active": false}]})");
+    tutorial->TryNotifyTutorial(GuideStepType::FocusCollectTile, true, true, false);
+    RunFor(3);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::FocusCollectTile));
+    EXPECT_TRUE(tile->FindChild("Arrow")->Active());
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(32));
 }
 
 TEST_F(TutorialControllers, AMapStepWithNothingToPointAtPassesItsStageOverAndGivesTheTapsBack) {
