@@ -112,6 +112,29 @@ TEST_F(BoardRulesTest, SearchesGoRingByRingAroundWhatIsTaken) {
                 ElementsAre(Vec2PosInt(2, 0), Vec2PosInt(1, 1), Vec2PosInt(-1, 0), Vec2PosInt(0, -1)));
 }
 
+TEST_F(BoardRulesTest, NothingIsPutWhereABuildingHidesIt) {
+    Play({"p......", ".......", "..H....", ".......", ".......", ".......", "......."});
+    // The building stands on 2..3 by 2..3; its roof rises over the three cells just behind it.
+    const List<Vec2PosInt> hidden = {At(4, 3), At(3, 4), At(4, 4)};
+    for (const Vec2PosInt cell : hidden) {
+        EXPECT_TRUE(IsHiddenByBuilding(cell)) << cell.ToString();
+    }
+    for (const Vec2PosInt cell : {At(5, 5), At(2, 4), At(4, 2), At(1, 1)}) {
+        EXPECT_FALSE(IsHiddenByBuilding(cell)) << cell.ToString() << " shows";
+    }
+    const List<Vec2PosInt> found = NearestEmpty(At(4, 4), 0, 8);
+    EXPECT_EQ(found.Count(), 8);
+    EXPECT_FALSE(found.Any([&](Vec2PosInt cell) { return hidden.Contains(cell); }));
+    EXPECT_EQ(NearestCanShovePutShape(At(4, 4), {Vec2PosInt::Zero}, 0), At(4, 5));
+
+    // Let go over the roof, an item goes back where it came from.
+    EXPECT_EQ(TryInteractionEx(DataAt(0, 0), At(4, 4)).result, Result::Return);
+    DragAndSettle(PointOf(0, 0), PointOf(4, 4));
+    EXPECT_EQ(ItemAt(0, 0)->ItemID(), "ZX_YingWu_L1");
+    EXPECT_EQ(ItemAt(4, 4), nullptr);
+    ExpectSettled();
+}
+
 TEST_F(BoardRulesTest, TheGridsAndThePathsMeet) {
     Play({"p"});
     EXPECT_EQ(Map().EntityPosIntToPathPosInt({25, -3}), Vec2PosInt(50, -6));
