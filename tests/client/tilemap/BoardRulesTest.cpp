@@ -97,7 +97,8 @@ TEST_F(BoardRulesTest, SearchesGoRingByRingAroundWhatIsTaken) {
     EXPECT_EQ(NearestEmpty(At(2, 2), 1), At(2, 3));
     EXPECT_EQ(NearestEmpty(At(3, 3), 0, {.fillNot = {At(3, 3)}, .fill = {At(3, 3)}}), At(3, 3));
     EXPECT_EQ(NearestEmpty(At(3, 3), 0, {.fill = {At(3, 4)}, .filter = {At(4, 3)}}), At(3, 2));
-    EXPECT_EQ(NearestEmpty(At(0, 0), 0, 100).Count(), 7 * 7 - 7 + 4) << "the reception has four more";
+    EXPECT_EQ(NearestEmpty(At(0, 0), 0, 100).Count(), 7 * 7 - 7 + 4 - 1)
+        << "the reception has four more, and the building's roof hides one";
 
     const Shape square = DataAt(5, 4).ShapeGrids();
     EXPECT_EQ(NearestEmptyShape(DataAt(5, 4), 0, true, true), At(5, 4));
