@@ -37,7 +37,7 @@ constexpr double quietTime = 10;
 constexpr double waitingStep = 15;
 constexpr double longestWait = 3600;
 /// Game seconds with nothing to do and nothing on its way, after which a person puts the game away until the next
-/// morning, when the day's visits and gifts are new.
+/// morning, when the day's visits and gifts are new; half the patience does the same.
 constexpr double boredTime = 30;
 constexpr int morningHour = 9;
 
@@ -353,11 +353,14 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
             waited += waitingStep;
             continue;
         }
-        // Once a day at most while the story stands still, so that a player who has nothing left gives up.
-        if (bored >= boredTime && !hasComeBack && goal.kind == Goal::Kind::Mission) {
+        // Once while the story stands still, be it with nothing to do or only going round in circles, so that a
+        // player who has nothing left gives up.
+        const bool isGettingNowhere = bored >= boredTime || stuck >= patience / 2;
+        if (isGettingNowhere && !hasComeBack && goal.kind == Goal::Kind::Mission) {
             ComeBackTomorrow(game, proof);
             hasComeBack = true;
             bored = 0;
+            stuck = 0;
             continue;
         }
         if (!acted) {
