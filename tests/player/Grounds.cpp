@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-Grounds::Grounds(const Documents& documents) {
+Grounds::Grounds(const Documents& documents, const std::function<bool(Vec2PosInt)>& canStand) {
     const GameDataSet& tables = GameDataSet::Instance();
     const ZooMapItemData& map = *tables.GetZooMapItemData(Config::MapDefault);
     for (const Row<ZooMapFogItemData>& fog : map.MapFogs) {
@@ -29,8 +29,9 @@ Grounds::Grounds(const Documents& documents) {
 
     const OrderedSet<Vec2PosInt> closed = StillClosed(map);
     const auto isOpen = [&](Vec2PosInt cell) { return !IsFogged(cell) && !closed.Contains(cell); };
+    const auto isFree = [&](Vec2PosInt cell) { return isOpen(cell) && !At(cell) && (!canStand || canStand(cell)); };
     for (const PutableArea& area : map.PutableAreas) {
-        free.AddRange(area.PutableTiles.Where([&](Vec2PosInt cell) { return isOpen(cell) && !At(cell); }));
+        free.AddRange(area.PutableTiles.Where(isFree));
     }
     items = standing.Where([&](const MapEntity& entity) { return isOpen(entity.item->TilePos()); });
     for (const MapEntity& entity : items) {

@@ -8,6 +8,8 @@
 #include "server/state/StateMessage.h"
 #include "server/state/records/PlayerMessage.h"
 
+#include <functional>
+
 namespace ostrel {
 
 /// What a client knows of the game: its copies of the three documents.
@@ -20,7 +22,8 @@ struct Documents {
 /// The map as the client would show it at one moment: what can be touched, and where there is room.
 class Grounds {
 public:
-    explicit Grounds(const Documents& documents);
+    /// Cells that `canStand` refuses count as taken.
+    explicit Grounds(const Documents& documents, const std::function<bool(Vec2PosInt)>& canStand = {});
 
     /// What is on open ground. Animals on show and keepers out walking are not.
     const List<MapEntity>& Items() const { return items; }

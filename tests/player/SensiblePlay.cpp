@@ -209,16 +209,17 @@ bool SensiblePlay::IsAnythingComing(const Documents& documents) {
                 return block.HasEntity() && IsUnderWay(block.NextOrderTime());
             });
         }) ||
-        // The next ferry of visitors, while the booth has any left today.
-        Mine().AnteroomTileMapItems().Values().Any(
-            [](const auto& booth) { return booth->RemainCount() > 0 && IsUnderWay(booth->NextVisit()); });
+        // Visitors ashore, who will go back to their ferry; or the next ferry, while the booth has any left today.
+        Mine().AnteroomTileMapItems().Values().Any([](const auto& booth) {
+            return booth->NextVisit() == NoTime || (booth->RemainCount() > 0 && IsUnderWay(booth->NextVisit()));
+        });
     seen = nullptr;
     return isComing;
 }
 
 std::optional<Deed> SensiblePlay::NextDeed(const Documents& documents) {
     seen = &documents;
-    grounds.emplace(documents);
+    grounds.emplace(documents, canStand);
     chosen.reset();
     const Row<MainMissionItemData> mission = CurrentMission(MyState());
     const int target = mission ? mission->TargetID : 0;

@@ -57,6 +57,8 @@ public:
     double longestJob = 0;
     /// Whether this player knows how to do such a deed; what it cannot do is passed over.
     std::function<bool(const Deed&)> canDo = [](const Deed&) { return true; };
+    /// Whether an item may be moved onto an empty cell; a client may keep some out of use.
+    std::function<bool(Vec2PosInt)> canStand;
 
 private:
     struct Errand {

@@ -11,6 +11,7 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/tilemap/OstrelLockFog.h"
 #include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
@@ -22,6 +23,7 @@
 #include "client/zoo/HumanTileMapItemModel.h"
 #include "engine/input/Collider.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/Scene.h"
 #include "framework/binding/BindingUtility.h"
 #include "framework/binding/DataContext.h"
@@ -96,6 +98,24 @@ std::optional<Vector2> PointOnItem(int64_t item, Vec2PosInt cell) {
         }
     }
     return std::nullopt;
+}
+
+/// A tap on bare ground near the cell, which closes whatever bubbles are open.
+bool TapBareGround(Game& game, Vec2PosInt near) {
+    const Ref<TileMapGridRoot> map = TileMapGridRoot::Instance();
+    constexpr int reach = 4;
+    for (int dx = -reach; dx <= reach; ++dx) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            const Vector2 point = PointOfCell(near + Vec2PosInt(dx, dy));
+            const Ref<SceneObject> hit = PointerDispatcher::Instance().ObjectAt(point);
+            if (hit && FindHandlerObject<IClickHandler>(hit) == &map->Node()) {
+                Tap(game, point);
+                game.RunFor(0.5);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool TapFirstReachable(Game& game, std::string_view path) {
@@ -331,10 +351,19 @@ bool Doer::Do(Game& game, const Deed& deed) {
 bool Doer::DoOnMap(Game& game, const Deed& deed) {
     const Vec2PosInt from = CellOf(deed).value();
     BringCellsIntoView(deed.kind == Deed::Kind::Drag ? List<Vec2PosInt>{from, deed.cell} : List<Vec2PosInt>{from});
-    const std::optional<Vector2> point = deed.item != NoInstance ? PointOnItem(deed.item, from) : PointOfCell(from);
-    const Ref<SceneObject> cover = PointerDispatcher::Instance().ObjectAt(PointOfCell(from));
+    const auto pointOnTarget = [&] {
+        return deed.item != NoInstance ? PointOnItem(deed.item, from) : std::optional(PointOfCell(from));
+    };
+    std::optional<Vector2> point = pointOnTarget();
+    Ref<SceneObject> cover = PointerDispatcher::Instance().ObjectAt(PointOfCell(from));
     const Ref<TileMapItemModel> model =
         deed.item != NoInstance ? BagManager::Instance().GetTileMapItemModel(deed.item) : nullptr;
+    // Another item's bubble, left open, is closed by a tap on bare ground.
+    if (!point && cover && IsInBubble(*cover) && !(model && IsInBubbleOf(*cover, *model)) &&
+        TapBareGround(game, from)) {
+        point = pointOnTarget();
+        cover = PointerDispatcher::Instance().ObjectAt(PointOfCell(from));
+    }
     // Its own bubble, left open, may stand in front of it: the keeper is sent from there.
     if (!point && deed.kind == Deed::Kind::Send && cover && model && IsInBubbleOf(*cover, *model)) {
         if (PressInBubble(game, {"Start"}, model.Get())) {

@@ -6,6 +6,7 @@
 #include "Tutor.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
+#include "client/tilemap/TileMapEntityControllerEx.h"
 #include "client/tutorial/TutorialManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -35,6 +36,10 @@ constexpr double quietTime = 10;
 /// Game seconds that a person lets pass at once while something is on its way, and how many in all before giving up.
 constexpr double waitingStep = 15;
 constexpr double longestWait = 3600;
+/// Game seconds with nothing to do and nothing on its way, after which a person puts the game away until the next
+/// morning, when the day's visits and gifts are new; half the patience does the same.
+constexpr double boredTime = 30;
+constexpr int morningHour = 9;
 
 enum class Proof { Plain, Restarts, Strays };
 
@@ -230,6 +235,18 @@ void Relaunch(Game& game) {
     game.RunFrames(2);
 }
 
+/// The clocks jump to the next morning; with restarts the game is put away meanwhile.
+void ComeBackTomorrow(Game& game, Proof proof) {
+    const DateTime now = App().Now();
+    const DateTime morning = now.Date() + TimeSpan::FromDays(1) + TimeSpan::FromHours(morningHour);
+    std::cout << Format("{0} the player comes back the next morning\n", now.ToString("dd HH:mm:ss")) << std::flush;
+    game.Skip(morning - now);
+    if (proof == Proof::Restarts) {
+        Relaunch(game);
+    }
+    game.RunFor(1);
+}
+
 std::string DescribeStall(const Goal& goal) {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     const Ref<TutorialStepConfig> step = tutorial ? tutorial->GetCurrentTutorial() : nullptr;
@@ -270,7 +287,10 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
     SensiblePlay play;
     Doer doer;
     play.canDo = [&doer](const Deed& deed) { return doer.CanDo(deed); };
+    play.canStand = [](Vec2PosInt cell) { return !TileMapEntityControllerEx::IsHiddenByBuilding(cell); };
     double waited = 0;
+    double bored = 0;
+    bool hasComeBack = false;
     StepMark last = StepMark::Now();
     List<GuideStepType> restartedAfter;
     List<GuideStepType> strayedAfter;
@@ -284,6 +304,7 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
         if (const ProgressMark now = ProgressMark::Now(); now != progress) {
             progress = now;
             stuck = 0;
+            hasComeBack = false;
         }
         const Cue cue = tutor.Follow(game);
         const StepMark now = StepMark::Now();
@@ -330,10 +351,22 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
         if (acted) {
             waited = 0;
         }
-        if (!acted && SensiblePlay::IsAnythingComing(Known()) && waited < longestWait) {
+        const bool isAnythingComing = !acted && SensiblePlay::IsAnythingComing(Known());
+        bored = acted || isAnythingComing ? 0 : bored + 1;
+        if (isAnythingComing && waited < longestWait) {
             game.Skip(TimeSpan::FromSeconds(waitingStep));
             game.RunFor(0.5);
             waited += waitingStep;
+            continue;
+        }
+        // Once while the story stands still, be it with nothing to do or only going round in circles, so that a
+        // player who has nothing left gives up.
+        const bool isGettingNowhere = bored >= boredTime || stuck >= patience / 2;
+        if (isGettingNowhere && !hasComeBack && goal.kind == Goal::Kind::Mission) {
+            ComeBackTomorrow(game, proof);
+            hasComeBack = true;
+            bored = 0;
+            stuck = 0;
             continue;
         }
         if (!acted) {
@@ -349,10 +382,6 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
 
 } // namespace
 
-// TODO(step N): `play 32` does not yet finish, so no script plays it with restarts. Around the 26th mission the
-// sensible player's next deeds go for items whose every point is taken by the colliders of a building in front
-// (cells 28,-5 and 26,3 by a collect-and-fix building, 20,9 by a build, 23,-6 by the nutrition room), so that no tap
-// or drag reaches them; either the player must move what covers them, or the game must let such items be taken.
 void Play(Game& game, Words& words) {
     Goal goal;
     if (words.TakeIf("lesson")) {

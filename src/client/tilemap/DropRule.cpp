@@ -140,6 +140,7 @@ DropInteraction TryInteractionEx(const IEntityData& entity, Vec2PosInt pos) {
     if (cells.Any([&](Vec2PosInt cell) { return grid->GetBeFog(cell) || grid->GetBlocked(cell); })) {
         return {OnUnusableGround()};
     }
+
     for (const Vec2PosInt cell : cells) {
         if (const auto zone = GridInformationSimplify::Instance()->DisplayZoneAt(cell)) {
             return {.result = Result::Display, .displayZone = zone->itemID, .block = zone->block};
@@ -157,6 +158,10 @@ DropInteraction TryInteractionEx(const IEntityData& entity, Vec2PosInt pos) {
         if (const Ref<IEntityData> occupant = EntityAt(cell); occupant && occupant != &entity) {
             occupants.Add(occupant);
         }
+    }
+    // An item let go over a building's roof would land out of sight behind it.
+    if (occupants.IsEmpty() && cells.Count() == 1 && IsHiddenByBuilding(pos)) {
+        return {OnUnusableGround()};
     }
     const Result result =
         HasKeeperUnder(entity, pos) ? Result::Return : OnOccupants(entity, *dragged, occupants.ToList());

@@ -1,8 +1,10 @@
+#include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/OstrelTileMapEntityData.h"
 #include "client/tilemap/TileMapEntityControllerEx.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "client/world/items/TileMapItemModel.h"
+#include "engine/input/Collider.h"
 
 namespace ostrel::TileMapEntityControllerEx {
 
@@ -34,7 +36,37 @@ bool CanBeCleared(const TileMapGridRoot& grid, Vec2PosInt cell) {
     return !occupant || (occupant->ShapeGrids().Count() == 1 && occupant->IsMovable());
 }
 
+/// Whether the building's own pointer area, which follows its picture, holds the point.
+bool Covers(const IEntityData& building, Vector2 worldPoint) {
+    const Ref<TileMapItemModel> model = BagManager::Instance().GetTileMapItemModel(building.InstanceID());
+    const Ref<OstrelTileMapEntity> view = model ? model->OstrelTileMapEntity() : nullptr;
+    if (!view) {
+        return false;
+    }
+    // A bubble or a balloon above it lies deeper down and leaves what is behind in sight.
+    return view->Node().Children().Any([&](const Ref<SceneObject>& part) {
+        const Ref<Collider> collider = part->Find<Collider>();
+        return collider && collider->IsRunning() && collider->Contains(worldPoint);
+    });
+}
+
 } // namespace
+
+bool IsHiddenByBuilding(Vec2PosInt cell) {
+    // How many cells back a building's picture may reach; further behind, items show above its roof.
+    constexpr int reach = 3;
+    const Ref<IEntityData> own = EntityAt(cell);
+    const Vector2 middle = TileMapGridRoot::Instance()->EntityCellCenter(cell).XY();
+    for (int dx = 0; dx <= reach; ++dx) {
+        for (int dy = 0; dy <= reach; ++dy) {
+            const Ref<IEntityData> front = dx + dy > 0 ? EntityAt(cell - Vec2PosInt(dx, dy)) : nullptr;
+            if (front && front != own && front->ShapeGrids().Count() > 1 && Covers(*front, middle)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 List<Vec2PosInt> ShapeCells(Vec2PosInt anchor, const Shape& shape) {
     List<Vec2PosInt> cells = shape;
@@ -68,7 +100,11 @@ List<Vec2PosInt> NearestEmpty(const IEntityData& entity, int startRange, int cou
 std::optional<Vec2PosInt> NearestEmptyShape(Vec2PosInt origin, const Shape& shape, int startRange,
                                             const SearchCells& cells) {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    const bool isOneCell = shape.Count() == 1;
     return NearestFit(origin, shape, startRange, cells, [&](Vec2PosInt cell) {
+        if (isOneCell && IsHiddenByBuilding(cell)) {
+            return false;
+        }
         return cells.fillNot.Contains(cell) || (!cells.fill.Contains(cell) && grid->GetOverritePutable(cell));
     });
 }
@@ -101,7 +137,11 @@ std::optional<Vec2PosInt> NearestEmptyShape(const IEntityData& entity, int start
 std::optional<Vec2PosInt> NearestCanShovePutShape(Vec2PosInt origin, const Shape& shape, int startRange,
                                                   const SearchCells& cells) {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    const bool isOneCell = shape.Count() == 1;
     return NearestFit(origin, shape, startRange, cells, [&](Vec2PosInt cell) {
+        if (isOneCell && IsHiddenByBuilding(cell)) {
+            return false;
+        }
         return grid->GetPutable(cell) &&
                (cells.fillNot.Contains(cell) || (!cells.fill.Contains(cell) && CanBeCleared(*grid, cell)));
     });

@@ -90,6 +90,10 @@ std::optional<Vec2PosInt> NearestCanShovePutShape(Vec2PosInt origin, const Shape
                                                   const SearchCells& cells = {});
 std::optional<Vec2PosInt> NearestObstacle(const IEntityData& entity, int startRange);
 
+/// An item of one cell put here would stand behind a building's picture, out of sight and out of reach of the
+/// pointer. The searches for room pass over such cells, and a drop there is refused like one on closed ground.
+bool IsHiddenByBuilding(Vec2PosInt cell);
+
 /// The cells that a shape covers from this anchor.
 List<Vec2PosInt> ShapeCells(Vec2PosInt anchor, const Shape& shape);
 /// Null for an empty cell.

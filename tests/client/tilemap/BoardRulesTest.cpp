@@ -97,7 +97,8 @@ TEST_F(BoardRulesTest, SearchesGoRingByRingAroundWhatIsTaken) {
     EXPECT_EQ(NearestEmpty(At(2, 2), 1), At(2, 3));
     EXPECT_EQ(NearestEmpty(At(3, 3), 0, {.fillNot = {At(3, 3)}, .fill = {At(3, 3)}}), At(3, 3));
     EXPECT_EQ(NearestEmpty(At(3, 3), 0, {.fill = {At(3, 4)}, .filter = {At(4, 3)}}), At(3, 2));
-    EXPECT_EQ(NearestEmpty(At(0, 0), 0, 100).Count(), 7 * 7 - 7 + 4) << "the reception has four more";
+    EXPECT_EQ(NearestEmpty(At(0, 0), 0, 100).Count(), 7 * 7 - 7 + 4 - 1)
+        << "the reception has four more, and the building's roof hides one";
 
     const Shape square = DataAt(5, 4).ShapeGrids();
     EXPECT_EQ(NearestEmptyShape(DataAt(5, 4), 0, true, true), At(5, 4));
@@ -110,6 +111,29 @@ TEST_F(BoardRulesTest, SearchesGoRingByRingAroundWhatIsTaken) {
     Settings().tileMapAroundData = {TileMapAroundBlock::Right, TileMapAroundRotate::Anticlockwise};
     EXPECT_THAT(Map().SortPos({0, 0}, {{0, -1}, {-1, 0}, {1, 1}, {2, 0}}),
                 ElementsAre(Vec2PosInt(2, 0), Vec2PosInt(1, 1), Vec2PosInt(-1, 0), Vec2PosInt(0, -1)));
+}
+
+TEST_F(BoardRulesTest, NothingIsPutWhereABuildingHidesIt) {
+    Play({"p......", ".......", "..H....", ".......", ".......", ".......", "......."});
+    // The building stands on 2..3 by 2..3; its roof rises over the three cells just behind it.
+    const List<Vec2PosInt> hidden = {At(4, 3), At(3, 4), At(4, 4)};
+    for (const Vec2PosInt cell : hidden) {
+        EXPECT_TRUE(IsHiddenByBuilding(cell)) << cell.ToString();
+    }
+    for (const Vec2PosInt cell : {At(5, 5), At(2, 4), At(4, 2), At(1, 1)}) {
+        EXPECT_FALSE(IsHiddenByBuilding(cell)) << cell.ToString() << " shows";
+    }
+    const List<Vec2PosInt> found = NearestEmpty(At(4, 4), 0, 8);
+    EXPECT_EQ(found.Count(), 8);
+    EXPECT_FALSE(found.Any([&](Vec2PosInt cell) { return hidden.Contains(cell); }));
+    EXPECT_EQ(NearestCanShovePutShape(At(4, 4), {Vec2PosInt::Zero}, 0), At(4, 5));
+
+    // Let go over the roof, an item goes back where it came from.
+    EXPECT_EQ(TryInteractionEx(DataAt(0, 0), At(4, 4)).result, Result::Return);
+    DragAndSettle(PointOf(0, 0), PointOf(4, 4));
+    EXPECT_EQ(ItemAt(0, 0)->ItemID(), "ZX_YingWu_L1");
+    EXPECT_EQ(ItemAt(4, 4), nullptr);
+    ExpectSettled();
 }
 
 TEST_F(BoardRulesTest, TheGridsAndThePathsMeet) {
