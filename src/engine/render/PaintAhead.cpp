@@ -1,5 +1,6 @@
 #include "engine/render/PaintAhead.h"
 
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Font.h"
 
@@ -16,11 +17,20 @@ constexpr std::chrono::microseconds shortFrame{6000};
 } // namespace
 
 PaintAhead::PaintAhead() {
+    Foresee("0123456789");
     App().Phase(FramePhase::Input).Add([this] {
         frameStart = std::chrono::steady_clock::now();
         paintedThisFrame = 0;
     });
     App().Phase(FramePhase::Drawing).Add([this] { PaintSome(); });
+}
+
+void PaintAhead::Foresee(std::string_view text) {
+    for (const char32_t letter : DecodeUtf8(text)) {
+        if (foreseen.Add(letter)) {
+            letters.Add(letter);
+        }
+    }
 }
 
 bool PaintAhead::MayPaint(bool waited) const {
@@ -37,11 +47,13 @@ void PaintAhead::PaintSome() {
 }
 
 bool PaintAhead::PaintOne() {
-    if (!std::exchange(digitsPainted, true)) {
-        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
-            Font::Instance().GlyphOf(digit);
+    Font& font = Font::Instance();
+    while (nextLetter < letters.Count()) {
+        const char32_t letter = letters[nextLetter++];
+        if (!font.HasGlyph(letter)) {
+            font.GlyphOf(letter);
+            return true;
         }
-        return true;
     }
     while (next < waiting.Count()) {
         const Ref<Sprite> sprite = waiting[next++];
