@@ -8,6 +8,8 @@ namespace ostrel {
 
 namespace {
 
+constexpr std::string_view digits = "0123456789";
+
 /// Painting ahead stops once the frame has run this long. A picture takes up to a millisecond or two.
 constexpr std::chrono::microseconds busyFrame{3000};
 /// A picture that is to be shown is painted at once while the frame has run less than this, which leaves room in a
@@ -17,7 +19,7 @@ constexpr std::chrono::microseconds shortFrame{6000};
 } // namespace
 
 PaintAhead::PaintAhead() {
-    Foresee("0123456789");
+    Foresee(digits);
     App().Phase(FramePhase::Input).Add([this] {
         frameStart = std::chrono::steady_clock::now();
         paintedThisFrame = 0;
@@ -47,13 +49,10 @@ void PaintAhead::PaintSome() {
 }
 
 bool PaintAhead::PaintOne() {
-    Font& font = Font::Instance();
-    while (nextLetter < letters.Count()) {
-        const char32_t letter = letters[nextLetter++];
-        if (!font.HasGlyph(letter)) {
-            font.GlyphOf(letter);
-            return true;
-        }
+    // The digits go first, since every counter shows them; the other letters wait for the loaded sprites, which a
+    // scene that has just loaded shows at once.
+    if (MakeGlyph(static_cast<int>(digits.size()))) {
+        return true;
     }
     while (next < waiting.Count()) {
         const Ref<Sprite> sprite = waiting[next++];
@@ -64,6 +63,18 @@ bool PaintAhead::PaintOne() {
     }
     waiting.Clear();
     next = 0;
+    return MakeGlyph(letters.Count());
+}
+
+bool PaintAhead::MakeGlyph(int until) {
+    Font& font = Font::Instance();
+    while (nextLetter < std::min(until, letters.Count())) {
+        const char32_t letter = letters[nextLetter++];
+        if (!font.HasGlyph(letter)) {
+            font.GlyphOf(letter);
+            return true;
+        }
+    }
     return false;
 }
 

@@ -51,6 +51,8 @@ private:
     void PaintSome();
     /// False when nothing was left to paint.
     bool PaintOne();
+    /// Makes the glyph of the next foreseen letter before the `until`th that has none yet; false if there was none.
+    bool MakeGlyph(int until);
     std::chrono::steady_clock::duration FrameSoFar() const { return std::chrono::steady_clock::now() - frameStart; }
 
     std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();

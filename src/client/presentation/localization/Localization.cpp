@@ -2,7 +2,6 @@
 
 #include "client/presentation/localization/LocalizedSprites.h"
 #include "engine/io/Preferences.h"
-#include "engine/render/PaintAhead.h"
 #include "gamedata/DataManager.h"
 #include "gamedata/rows/TranslationRows.h"
 
@@ -105,7 +104,6 @@ void Localization::LoadValues() {
             if (!valueDictionary.TryAdd(row.id, row.value)) {
                 Log::Error("{0}: the ID {1} has two texts", path, row.id);
             }
-            PaintAhead::Instance().Foresee(row.value);
         }
     }
 }
