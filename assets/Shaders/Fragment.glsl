@@ -1,6 +1,7 @@
 // Stands before every fragment shader. All colours are premultiplied.
 
-uniform mediump sampler2DArray picture;
+// The pages of the picture, each on the texture unit of its number. PAGES is as many as the atlas has.
+uniform mediump sampler2D pages[PAGES];
 
 in vec2 world;
 in vec2 uv;
@@ -15,12 +16,38 @@ const float fieldReach = 0.25;
 const float fieldTexelsPerEm = 64.0;
 
 vec2 PictureSize() {
-    return vec2(textureSize(picture, 0).xy);
+    return vec2(textureSize(pages[0], 0));
 }
+
+// Only a constant picks a sampler out of an array. Each triangle lies on one page, so its pixels take one way.
+#define PAGE(n) if (page == n) { return texture(pages[n], at, bias); }
 
 // The bias leans to the sharper of two sizes, and further for glyphs, whose thin strokes would fade.
 vec4 Picture(vec2 at) {
-    return texture(picture, vec3(at, source.x), -0.25 - source.y);
+    float bias = -0.25 - source.y;
+    int page = int(source.x);
+#if PAGES > 1
+    PAGE(1)
+#endif
+#if PAGES > 2
+    PAGE(2)
+#endif
+#if PAGES > 3
+    PAGE(3)
+#endif
+#if PAGES > 4
+    PAGE(4)
+#endif
+#if PAGES > 5
+    PAGE(5)
+#endif
+#if PAGES > 6
+    PAGE(6)
+#endif
+#if PAGES > 7
+    PAGE(7)
+#endif
+    return texture(pages[0], at, bias);
 }
 
 vec4 Greyed(vec4 value, float amount) {

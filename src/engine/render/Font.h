@@ -42,6 +42,7 @@ public:
 
     /// Paints the glyph on first use, so ask only while drawing.
     const Glyph& GlyphOf(char32_t character);
+    bool HasGlyph(char32_t character) const { return glyphs.Contains(character); }
 
     /// One line in white, or one emoji, at `PaintedEm` pixels to the em.
     Bitmap PaintText(std::string_view text);

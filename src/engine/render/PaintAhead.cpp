@@ -1,11 +1,14 @@
 #include "engine/render/PaintAhead.h"
 
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Font.h"
 
 namespace ostrel {
 
 namespace {
+
+constexpr std::string_view digits = "0123456789";
 
 /// Painting ahead stops once the frame has run this long. A picture takes up to a millisecond or two.
 constexpr std::chrono::microseconds busyFrame{3000};
@@ -16,11 +19,20 @@ constexpr std::chrono::microseconds shortFrame{6000};
 } // namespace
 
 PaintAhead::PaintAhead() {
+    Foresee(digits);
     App().Phase(FramePhase::Input).Add([this] {
         frameStart = std::chrono::steady_clock::now();
         paintedThisFrame = 0;
     });
     App().Phase(FramePhase::Drawing).Add([this] { PaintSome(); });
+}
+
+void PaintAhead::Foresee(std::string_view text) {
+    for (const char32_t letter : DecodeUtf8(text)) {
+        if (foreseen.Add(letter)) {
+            letters.Add(letter);
+        }
+    }
 }
 
 bool PaintAhead::MayPaint(bool waited) const {
@@ -37,10 +49,9 @@ void PaintAhead::PaintSome() {
 }
 
 bool PaintAhead::PaintOne() {
-    if (!std::exchange(digitsPainted, true)) {
-        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
-            Font::Instance().GlyphOf(digit);
-        }
+    // The digits go first, since every counter shows them; the other letters wait for the loaded sprites, which a
+    // scene that has just loaded shows at once.
+    if (MakeGlyph(static_cast<int>(digits.size()))) {
         return true;
     }
     while (next < waiting.Count()) {
@@ -52,6 +63,18 @@ bool PaintAhead::PaintOne() {
     }
     waiting.Clear();
     next = 0;
+    return MakeGlyph(letters.Count());
+}
+
+bool PaintAhead::MakeGlyph(int until) {
+    Font& font = Font::Instance();
+    while (nextLetter < std::min(until, letters.Count())) {
+        const char32_t letter = letters[nextLetter++];
+        if (!font.HasGlyph(letter)) {
+            font.GlyphOf(letter);
+            return true;
+        }
+    }
     return false;
 }
 

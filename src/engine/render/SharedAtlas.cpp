@@ -68,6 +68,9 @@ SharedAtlas::Shelf& SharedAtlas::ShelfFor(int cellWidth, int cellHeight) {
                 return shelf;
             }
         }
+        if (pageCount == MostPages) {
+            throw ArgumentError(Format("The atlas has no room for a picture {0} high", cellHeight));
+        }
         page = pageCount++;
         usedHeights.Add(0);
     }

@@ -8,19 +8,23 @@ namespace ostrel {
 /// The one texture, of many pages, that holds every sprite and glyph drawn so far, so that they all batch together.
 ///
 /// Its texture coordinates say more than where: each page lies `CoordinateStep` further right, and a distance
-/// field that much further up. The vertex shader takes them apart again.
+/// field that much further up. The vertex shader takes them apart again, and the fragment shader reads the page
+/// from a texture unit of its own.
 class SharedAtlas final : public Texture, public Service<SharedAtlas> {
 public:
     static constexpr int PageSize = 2048;
     static constexpr float CoordinateStep = 2;
     /// The longest side that a picture may have.
     static constexpr int LargestPicture = 2000;
+    /// As many as Shaders/Fragment.glsl reads.
+    static constexpr int MostPages = 8;
 
     enum class Content { Picture, DistanceField };
 
     SharedAtlas();
 
-    /// Gives the texture coordinates of the picture, which stays for the rest of the run.
+    /// Gives the texture coordinates of the picture, which stays for the rest of the run. Throws `ArgumentError`
+    /// when it is too large, or the pages are full.
     Rect Add(const Bitmap& picture, Content content = Content::Picture);
     /// Coordinates for a shape in one plain colour.
     Rect White() const { return white; }

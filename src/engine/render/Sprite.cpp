@@ -59,7 +59,7 @@ const Rect& Sprite::Paint() const {
     }
     SharedAtlas& atlas = SharedAtlas::Instance();
     if (!Guarded(this, [&] { uv = atlas.Add(PaintRecipe(*recipe)); })) {
-        uv = atlas.Add(Bitmap(1, 1));
+        uv = atlas.Clear();
     }
     PaintAhead::Instance().Painted();
     return *uv;

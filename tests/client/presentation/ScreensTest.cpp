@@ -1,6 +1,7 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "support/InterfaceTest.h"
@@ -181,6 +182,9 @@ class LoadAheadTest : public InterfaceTest {};
 TEST_F(LoadAheadTest, PaintsTheKitsPicturesBeforeAnyBoxOpens) {
     Spawn(R"({"extends": "Game/Screens", "MessageBoxManager": {"loadAhead": ["Kit"]}})");
     RunFrames(2 * static_cast<int>(Resources::Instance().ListFiles("Kit").Count()));
+    for (int frame = 0; frame < 1000 && PaintAhead::Instance().IsBusy(); ++frame) {
+        RunFrames(1);
+    }
     EXPECT_TRUE(Sprite::Find("KitKnob")->IsPainted());
 }
 

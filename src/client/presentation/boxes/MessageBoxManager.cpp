@@ -1,11 +1,13 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 
+#include "client/presentation/localization/Localization.h"
 #include "client/presentation/rewards/RewardBalloons.h"
 #include "client/presentation/screens/MenuPanelItem.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/presentation/screens/ScreenStates.h"
 #include "engine/core/Reflect.h"
 #include "engine/io/Resources.h"
+#include "engine/render/PaintAhead.h"
 #include "framework/binding/IDataContext.h"
 #include "server/state/save/DatabaseService.h"
 #include "startup/services/OstrelAnalyticsManager.h"
@@ -86,6 +88,10 @@ Routine MessageBoxManager::LoadAhead() {
             co_await NextFrame();
             Resources::Instance().Load<SceneObject>(path);
         }
+    }
+    // And the glyphs of whatever they may say.
+    for (const auto& [id, text] : Localization::Instance().Texts()) {
+        PaintAhead::Instance().Foresee(text);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     /// None, silently, for a text that does not exist.
     OptionalString Get(int id) const;
     OptionalString Get(std::string_view key) const;
+    /// Every text of the current language, by ID.
+    const Dictionary<int, std::string>& Texts() const { return valueDictionary; }
 
     ostrel::Language Language() const { return language; }
     /// Switches to English, whichever language is asked for.

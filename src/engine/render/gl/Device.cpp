@@ -118,8 +118,13 @@ DeviceTexture& Device::CopyOf(Texture& texture) {
 }
 
 const ShaderProgram* Device::ProgramFor(std::string_view name) {
+    const int pageCount = SharedAtlas::Instance().PageCount();
+    if (programPages != pageCount) {
+        programs.Clear();
+        programPages = pageCount;
+    }
     if (programs.TryAdd(name, nullptr)) {
-        Guarded(nullptr, [&] { programs[name] = std::make_unique<ShaderProgram>(name); });
+        Guarded(nullptr, [&] { programs[name] = std::make_unique<ShaderProgram>(name, pageCount); });
     }
     return programs[name].get();
 }

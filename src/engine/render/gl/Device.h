@@ -29,8 +29,10 @@ private:
     void SetClip(const std::optional<Rect>& clip, const Rect& view);
 
     Dictionary<const Texture*, std::unique_ptr<DeviceTexture>> textures;
-    /// Null for one that does not compile, which is logged once.
+    /// Null for one that does not compile, which is logged once for each size of the atlas.
     Dictionary<std::string, std::unique_ptr<ShaderProgram>> programs;
+    /// The atlas' pages when the programs were made.
+    int programPages = 0;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     Vector2 outputSize;

@@ -4,7 +4,8 @@
 
 namespace ostrel {
 
-/// The device's copy of a texture. Every one is an array of pages, so that one shader serves them all.
+/// The device's copy of a texture: a device texture for each page, the first read through unit 0, the next through
+/// unit 1 and so on, so that a page added later costs only itself.
 class DeviceTexture {
 public:
     explicit DeviceTexture(Texture& source) : source(&source) {}
@@ -19,13 +20,11 @@ public:
     void BindFramebuffer(unsigned role);
 
 private:
-    void Grow();
-    void CopyPagesFrom(unsigned older);
+    void AddPage();
 
     Weak<Texture> source;
-    unsigned name = 0;
+    List<unsigned> pages;
     unsigned framebuffer = 0;
-    int pageCount = 0;
 };
 
 } // namespace ostrel

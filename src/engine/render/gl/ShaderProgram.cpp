@@ -23,10 +23,11 @@ OptionalString ReadShader(std::string_view name, std::string_view extension) {
     return Resources::Instance().ReadText(Format("Shaders/{0}", name), extension);
 }
 
-std::string SourceOf(std::string_view name, const Stage& stage) {
+std::string SourceOf(std::string_view name, const Stage& stage, int pageCount) {
     const OptionalString own = ReadShader(name, stage.extension);
-    return "#version 300 es\nprecision highp float;\n" + ReadShader(stage.preamble, ".glsl").value_or("") +
-           "\n#line 1\n" + (own ? own : ReadShader(ShaderProgram::StandardName, stage.extension)).value_or("");
+    return Format("#version 300 es\nprecision highp float;\n#define PAGES {0}\n", pageCount) +
+           ReadShader(stage.preamble, ".glsl").value_or("") + "\n#line 1\n" +
+           (own ? own : ReadShader(ShaderProgram::StandardName, stage.extension)).value_or("");
 }
 
 /// Gives what the compiler had to say.
@@ -60,7 +61,7 @@ void SetUniform(GLint location, GLenum type, const float* numbers) {
 
 } // namespace
 
-ShaderProgram::ShaderProgram(std::string_view name) {
+ShaderProgram::ShaderProgram(std::string_view name, int pageCount) {
     if (std::ranges::none_of(stages,
                              [&](const Stage& stage) { return ReadShader(name, stage.extension).has_value(); })) {
         throw DataError(Format("Shaders/{0}: there is no such shader", name));
@@ -68,7 +69,7 @@ ShaderProgram::ShaderProgram(std::string_view name) {
     program = glCreateProgram();
     std::string remarks;
     for (const Stage& stage : stages) {
-        remarks += Attach(program, stage.kind, SourceOf(name, stage));
+        remarks += Attach(program, stage.kind, SourceOf(name, stage, pageCount));
     }
     glLinkProgram(program);
 
@@ -97,7 +98,15 @@ void ShaderProgram::FindUniforms() {
         GLenum type = 0;
         glGetActiveUniform(program, i, longestText, nullptr, &size, &type, name);
         const GLint location = glGetUniformLocation(program, name);
-        if (location != viewLocation) {
+        if (type == GL_SAMPLER_2D) {
+            // The pages of a texture are bound to units 0, 1, ...
+            List<GLint> units;
+            for (GLint unit = 0; unit < size; ++unit) {
+                units.Add(unit);
+            }
+            glUseProgram(program);
+            glUniform1iv(location, size, &*units.begin());
+        } else if (location != viewLocation) {
             uniforms.Add({name, location, type});
         }
     }

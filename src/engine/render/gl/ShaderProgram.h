@@ -6,12 +6,13 @@
 namespace ostrel {
 
 /// "Shaders/NAME.vert" and "Shaders/NAME.frag", compiled. Where one of the two is missing the standard one is used.
+/// It reads as many pages of a texture as it is made for; the device makes it again when the atlas has more.
 class ShaderProgram {
 public:
     static constexpr std::string_view StandardName = "Standard";
 
     /// Throws `DataError` with the compiler's complaint.
-    explicit ShaderProgram(std::string_view name);
+    ShaderProgram(std::string_view name, int pageCount);
     ShaderProgram(const ShaderProgram&) = delete;
     ~ShaderProgram();
 

@@ -40,11 +40,19 @@ Pixel Unmultiplied(Pixel pixel) {
 } // namespace
 
 Bitmap TakeSurface(SDL_Surface* surface, bool premultiplied) {
-    const Surface plain = Own(SDL_ConvertSurfaceFormat(Own(surface).get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Surface owned = Own(surface);
+    // Pictures drawn from SVG come in this order already.
+    const Surface plain = owned->format->format == SDL_PIXELFORMAT_RGBA32
+                              ? std::move(owned)
+                              : Own(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
     Bitmap bitmap(plain->w, plain->h);
     for (int y = 0; y < plain->h && !bitmap.IsEmpty(); ++y) {
-        std::transform(RowOf(*plain, y), RowOf(*plain, y) + plain->w, &bitmap.At(0, y),
-                       [&](Pixel pixel) { return premultiplied ? WithinOpacity(pixel) : Premultiplied(pixel); });
+        const Pixel* row = RowOf(*plain, y);
+        if (premultiplied) {
+            std::transform(row, row + plain->w, &bitmap.At(0, y), WithinOpacity);
+        } else {
+            std::transform(row, row + plain->w, &bitmap.At(0, y), Premultiplied);
+        }
     }
     return bitmap;
 }
