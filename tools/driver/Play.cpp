@@ -360,9 +360,9 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
             continue;
         }
         // Once while the story stands still, be it with nothing to do or only going round in circles, so that a
-        // player who has nothing left gives up.
+        // player who has nothing left gives up. Only the lessons due now are played without waiting for a day.
         const bool isGettingNowhere = bored >= boredTime || stuck >= patience / 2;
-        if (isGettingNowhere && !hasComeBack && goal.kind == Goal::Kind::Mission) {
+        if (isGettingNowhere && !hasComeBack && goal.kind != Goal::Kind::Lesson) {
             ComeBackTomorrow(game, proof);
             hasComeBack = true;
             bored = 0;
