@@ -23,6 +23,13 @@ bool ClipSampler::Step() {
     return passedEnd;
 }
 
+void ClipSampler::Rewind(float time) {
+    timer = time;
+    if (player) {
+        player->Unsettle();
+    }
+}
+
 OSTREL_REFLECT(AnimationPlayable) {
     OSTREL_FIELDS(playOnEnable, random, disableInput);
 }
@@ -43,7 +50,7 @@ void AnimationPlayable::Play() {
     if (!Node().IsActiveInHierarchy()) {
         return;
     }
-    timer = random && !played ? App().Rng().Range(0.0f, clip->Length()) : 0;
+    Rewind(random && !played ? App().Rng().Range(0.0f, clip->Length()) : 0);
     played = true;
     if (!playing) {
         playing = true;

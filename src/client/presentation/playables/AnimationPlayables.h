@@ -16,6 +16,8 @@ class ClipSampler : public Component {
 protected:
     /// Moves on by this frame's time and poses; true when that passed the clip's end, and the timer is back at 0.
     bool Step();
+    /// Sets the timer, and has the next step write the whole pose.
+    void Rewind(float time);
 
     Ref<Clip> clip;
     float timer = 0;
@@ -68,7 +70,7 @@ public:
     void Pause() override { paused = true; }
 
 private:
-    void OnEnable() override { timer = 0; }
+    void OnEnable() override { Rewind(0); }
     void OnUpdate() override;
 
     bool paused = false;
