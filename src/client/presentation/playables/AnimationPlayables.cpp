@@ -14,6 +14,10 @@ bool ClipSampler::Step() {
     if (!player) {
         player.emplace(clip, animationRoot ? *animationRoot : Node());
     }
+    const int64_t frame = App().Time().FrameCount();
+    if (std::exchange(steppedFrame, frame) + 1 != frame) {
+        player->Unsettle();
+    }
     timer += App().Time().Delta() * animationSpeed;
     player->Sample(timer);
     const bool passedEnd = timer > clip->Length();

@@ -27,6 +27,8 @@ private:
     /// What the clip poses, if not this object.
     Weak<SceneObject> animationRoot;
     std::optional<ClipPlayer> player;
+    /// The frame of the last step. After a pause, or while it was off, something else may have moved what it poses.
+    int64_t steppedFrame = -1;
 };
 
 /// Plays a clip on command or when it is clicked.
