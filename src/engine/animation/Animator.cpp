@@ -160,6 +160,10 @@ void Animator::Enter(const std::string& stateName, float fadeSeconds) {
     if (isCutShort && posedStates.Contains(current) && stateName != current) {
         PlayerOf(current).RestoreRest();
     }
+    // Its properties may have been written by another state since it last posed.
+    if (ClipPlayer* entered = players.Find(stateName)) {
+        entered->Unsettle();
+    }
     current = stateName;
     time = fadeTime = 0;
     fadeLength = fadeSeconds;

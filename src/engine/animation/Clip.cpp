@@ -59,6 +59,37 @@ ClipTrack ReadTrack(const Json& json, ReadContext& context) {
     return track;
 }
 
+/// Whether a track keeps one value from this time until the next of its keys.
+bool HoldsAfter(const ClipTrack& track, float time) {
+    if (!track.steps.IsEmpty() || track.curve.Width() == 0) {
+        return true; // Steps change the value only at their own times.
+    }
+    const List<Curve::Key>& times = track.curve.Part(0).Keys();
+    const int next = times.IndexWhere([&](const Curve::Key& key) { return key.time > time; });
+    if (next <= 0) {
+        return true;
+    }
+    for (int part = 0; part < track.curve.Width(); ++part) {
+        const List<Curve::Key>& keys = track.curve.Part(part).Keys();
+        if (keys[next - 1].value != keys[next].value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a track's value may jump at this time: a step, or two keys at once.
+bool MayJumpAt(const ClipTrack& track, float time) {
+    if (!track.steps.IsEmpty()) {
+        return track.steps.Any([&](const ClipTrack::Step& step) { return step.time == time; });
+    }
+    int keysThen = 0;
+    for (const Curve::Key& key : track.curve.Width() == 0 ? List<Curve::Key>() : track.curve.Part(0).Keys()) {
+        keysThen += key.time == time ? 1 : 0;
+    }
+    return keysThen > 1;
+}
+
 } // namespace
 
 OSTREL_REFLECT(Clip) {
@@ -67,6 +98,10 @@ OSTREL_REFLECT(Clip) {
 
 void Clip::Sample(SceneObject& root, float time) const {
     ClipPlayer(this, root).Sample(time);
+}
+
+int Clip::StillStretchAt(float time) const {
+    return tracks.still.IndexWhere([&](const Stretch& stretch) { return stretch.start <= time && time < stretch.end; });
 }
 
 void Clip::TrackList::ReadFrom(const Json& json, ReadContext& context) {
@@ -79,6 +114,42 @@ void Clip::TrackList::ReadFrom(const Json& json, ReadContext& context) {
         }
         const ClipTrack& track = items.Last();
         length = std::max(length, track.steps.IsEmpty() ? track.curve.Length() : track.steps.Last().time);
+    }
+    FindStillStretches();
+}
+
+void Clip::TrackList::FindStillStretches() {
+    List<float> times;
+    for (const ClipTrack& track : items) {
+        for (const ClipTrack::Step& step : track.steps) {
+            times.Add(step.time);
+        }
+        for (const Curve::Key& key : track.curve.Width() == 0 ? List<Curve::Key>() : track.curve.Part(0).Keys()) {
+            times.Add(key.time);
+        }
+    }
+    times.SortBy([](float time) { return time; });
+    // Between two of these times every track either stands or moves, and before the first all stand.
+    constexpr float always = std::numeric_limits<float>::infinity();
+    std::optional<float> start = -always;
+    still.Clear();
+    for (int i = 0; i < times.Count(); ++i) {
+        const float time = times[i];
+        if (i > 0 && time == times[i - 1]) {
+            continue;
+        }
+        const bool jumps = items.Any([&](const ClipTrack& track) { return MayJumpAt(track, time); });
+        const bool holds = items.All([&](const ClipTrack& track) { return HoldsAfter(track, time); });
+        if (start && (jumps || !holds)) {
+            still.Add({*start, time});
+            start.reset();
+        }
+        if (holds && !start) {
+            start = time;
+        }
+    }
+    if (start) {
+        still.Add({*start, always});
     }
 }
 

@@ -42,13 +42,26 @@ public:
     /// Poses a tree once. For every frame, and for relative tracks, keep a `ClipPlayer`.
     void Sample(SceneObject& root, float time) const;
 
+    /// Which of the stretches of time over which the pose stands still holds this time, or -1 while it moves. Two
+    /// times in the same stretch give the same pose.
+    int StillStretchAt(float time) const;
+
 private:
+    /// From its start up to its end.
+    struct Stretch {
+        float start;
+        float end;
+    };
+
     struct TrackList {
         void ReadFrom(const Json& json, ReadContext& context);
         void WriteTo(DataWriter& writer) const;
+        void FindStillStretches();
 
         List<ClipTrack> items;
         float length = 0;
+        /// In order of time.
+        List<Stretch> still;
     };
 
     TrackList tracks;

@@ -116,10 +116,18 @@ ClipPlayer::Target ClipPlayer::Tie(const ClipTrack& track, SceneObject& root) {
     return target;
 }
 
-void ClipPlayer::Sample(float time, float weight) const {
-    if (clip && clip->IsLooping() && clip->Length() > 0) {
+void ClipPlayer::Sample(float time, float weight) {
+    if (!clip) {
+        return;
+    }
+    if (clip->IsLooping() && clip->Length() > 0) {
         time -= std::floor(time / clip->Length()) * clip->Length();
     }
+    const int stretch = weight < 1 ? -1 : clip->StillStretchAt(time);
+    if (stretch >= 0 && std::exchange(stillStretch, stretch) == stretch) {
+        return;
+    }
+    stillStretch = stretch;
     for (const Target& target : targets) {
         if (target.owner) {
             target.stepValues.IsEmpty() ? target.Flow(time, weight) : target.Jump(time);
@@ -128,6 +136,7 @@ void ClipPlayer::Sample(float time, float weight) const {
 }
 
 void ClipPlayer::BeginFade() {
+    Unsettle();
     for (Target& target : targets) {
         if (target.owner && target.stepValues.IsEmpty()) {
             target.fadeFrom = ToNumbers(target.property->Get(*target.owner));
@@ -135,7 +144,8 @@ void ClipPlayer::BeginFade() {
     }
 }
 
-void ClipPlayer::RestoreRest() const {
+void ClipPlayer::RestoreRest() {
+    Unsettle();
     for (const Target& target : targets) {
         if (target.owner && target.stepValues.IsEmpty()) {
             target.Write(ToNumbers(target.rest));

@@ -9,6 +9,9 @@ class Property;
 
 /// A clip tied to one tree of objects, so that posing it looks nothing up. The values that the properties have
 /// when it is made are their rest values. A track that finds no property is logged once and left out.
+///
+/// While the clip stands still between two samples, the second writes nothing: a crowd of figures that wiggle now
+/// and then costs little in between. Whoever lets something else write the same properties calls `Unsettle`.
 class ClipPlayer {
 public:
     /// Plays nothing, as does a player of no clip.
@@ -17,9 +20,11 @@ public:
 
     /// A looping clip wraps the time, and any other holds its ends. With a `weight` below 1 the pose is mixed
     /// with the one that `BeginFade` saw.
-    void Sample(float time, float weight = 1) const;
+    void Sample(float time, float weight = 1);
     void BeginFade();
-    void RestoreRest() const;
+    void RestoreRest();
+    /// Has the next sample write the whole pose.
+    void Unsettle() { stillStretch = -1; }
 
 private:
     using Numbers = std::array<float, 4>;
@@ -42,6 +47,8 @@ private:
 
     Ref<const Clip> clip;
     List<Target> targets;
+    /// That of the clip in which the last sample fell, or -1.
+    int stillStretch = -1;
 };
 
 } // namespace ostrel

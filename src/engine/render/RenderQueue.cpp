@@ -8,17 +8,6 @@ namespace ostrel {
 
 namespace {
 
-void AddGroupKeys(const SceneObject& node, std::vector<SortKey>& path) {
-    if (const Ref<SceneObject> parent = node.Parent()) {
-        AddGroupKeys(*parent, path);
-    }
-    for (const Ref<Component>& component : node.Components()) {
-        if (&component->GetType() == &SortingGroup::StaticType() && component->IsRunning()) {
-            path.push_back(static_cast<const SortingGroup&>(*component).Key());
-        }
-    }
-}
-
 /// Exactly: the vectors' own comparison lets a slight move pass.
 bool SameArea(const Rect& a, const Rect& b) {
     return a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x && a.max.y == b.max.y;
@@ -31,6 +20,8 @@ void RenderQueue::Add(Renderer& renderer) {
     renderers.emplace_back(&renderer);
     bounds.emplace_back();
     outermost.emplace_back();
+    layers.push_back(renderer.Node().Layer());
+    redraws.push_back(renderer.redraws);
 }
 
 void RenderQueue::Remove(Renderer& renderer) {
@@ -62,9 +53,13 @@ void RenderQueue::Remove(Renderer& renderer) {
     std::swap(renderers[slot], renderers.back());
     bounds[slot] = bounds.back();
     outermost[slot] = outermost.back();
+    layers[slot] = layers.back();
+    redraws[slot] = redraws.back();
     renderers.pop_back();
     bounds.pop_back();
     outermost.pop_back();
+    layers.pop_back();
+    redraws.pop_back();
 }
 
 void RenderQueue::NoteStale(Renderer& renderer) {
@@ -108,16 +103,38 @@ void RenderQueue::DropReadChanges() {
     logStart = oldest;
 }
 
+RenderQueue::KeysAt RenderQueue::GroupKeysOf(const SceneObject& node) {
+    if (const auto found = groupKeysOf.find(&node); found != groupKeysOf.end()) {
+        return found->second;
+    }
+    const Ref<SceneObject> parent = node.Parent();
+    const KeysAt above = parent ? GroupKeysOf(*parent) : KeysAt{};
+    KeysAt keys{groupKeys.size(), above.count};
+    for (size_t i = 0; i < above.count; ++i) {
+        groupKeys.push_back(groupKeys[above.first + i]);
+    }
+    for (const Ref<Component>& component : node.Components()) {
+        if (&component->GetType() == &SortingGroup::StaticType() && component->IsRunning()) {
+            groupKeys.push_back(static_cast<const SortingGroup&>(*component).Key());
+            ++keys.count;
+        }
+    }
+    groupKeysOf.emplace(&node, keys);
+    return keys;
+}
+
 void RenderQueue::Refresh(Renderer& renderer) {
     renderer.stale = false;
     if (renderer.slot < 0) {
         return;
     }
-    renderer.sortPath.clear();
-    AddGroupKeys(renderer.Node(), renderer.sortPath);
+    const KeysAt groups = GroupKeysOf(renderer.Node());
+    const auto first = groupKeys.begin() + static_cast<ptrdiff_t>(groups.first);
+    renderer.sortPath.assign(first, first + static_cast<ptrdiff_t>(groups.count));
     renderer.sortPath.push_back(renderer.Key());
     bounds[renderer.slot] = renderer.Bounds();
     outermost[renderer.slot] = renderer.sortPath.front();
+    layers[renderer.slot] = renderer.Node().Layer();
 }
 
 bool RenderQueue::Before(int a, int b) const {
@@ -143,7 +160,7 @@ bool RenderQueue::ReadChanges(Sight& sight, const Camera& camera, const Rect& vi
     // A renderer that stays in view, between the same two neighbours, keeps its stretch of the list.
     const auto staysInPlace = [&](int slot) {
         const int place = slot < std::ssize(sight.placeOf) ? sight.placeOf[slot] : -1;
-        const bool seen = bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer());
+        const bool seen = InSight(slot, camera, view);
         if (place < 0 || !seen) {
             return place < 0 && !seen;
         }
@@ -154,12 +171,14 @@ bool RenderQueue::ReadChanges(Sight& sight, const Camera& camera, const Rect& vi
     // Only a whole sight has neighbours to compare with.
     bool inPlace = sight.whole;
     changedSlots.clear();
+    changed.assign(renderers.size(), false);
     for (auto entry = changes.begin() + (sight.logRead - logStart); entry != changes.end(); ++entry) {
         Renderer* renderer = entry->Get();
         if (!renderer || renderer->slot < 0 || std::exchange(renderer->changedIn, drawing) == drawing) {
             continue;
         }
         changedSlots.push_back(renderer->slot);
+        changed[renderer->slot] = true;
         inPlace = inPlace && staysInPlace(renderer->slot);
     }
     sight.logRead = logStart + std::ssize(changes);
@@ -167,10 +186,14 @@ bool RenderQueue::ReadChanges(Sight& sight, const Camera& camera, const Rect& vi
     return inPlace;
 }
 
+bool RenderQueue::InSight(int slot, const Camera& camera, const Rect& view) const {
+    return bounds[slot].Overlaps(view) && camera.Sees(layers[slot]);
+}
+
 void RenderQueue::FindSeen(const Camera& camera, const Sight& sight, const Rect& view) {
     visible.assign(bounds.size(), false);
     for (int slot = 0; slot < std::ssize(bounds); ++slot) {
-        visible[slot] = bounds[slot].Overlaps(view) && camera.Sees(renderers[slot]->Node().Layer());
+        visible[slot] = InSight(slot, camera, view);
     }
     // The order of the last drawing first, then what has come into view. The order rarely changes between drawings,
     // so most need no sort.
@@ -186,13 +209,37 @@ void RenderQueue::FindSeen(const Camera& camera, const Sight& sight, const Rect&
             seen.push_back({outermost[slot], slot});
         }
     }
+    SortSeen(seen);
+}
+
+void RenderQueue::FindSeenAfterChanges(const Camera& camera, const Sight& sight, const Rect& view) {
+    changedSeen.clear();
+    for (const int slot : changedSlots) {
+        if (InSight(slot, camera, view)) {
+            changedSeen.push_back({outermost[slot], slot});
+        }
+    }
+    seen.clear();
+    for (const Drawn& entry : sight.drawn) {
+        if (entry.slot >= 0 && !changed[entry.slot]) {
+            seen.push_back({outermost[entry.slot], entry.slot});
+        }
+    }
+    SortSeen(changedSeen);
+    const size_t kept = seen.size();
+    seen.insert(seen.end(), changedSeen.begin(), changedSeen.end());
+    std::inplace_merge(seen.begin(), seen.begin() + static_cast<ptrdiff_t>(kept), seen.end(),
+                       [&](const Seen& a, const Seen& b) { return Before(a.slot, b.slot); });
+}
+
+void RenderQueue::SortSeen(std::vector<Seen>& list) const {
     // A merge sort, since it stays in bounds even if a depth is not a number.
     const auto before = [&](const Seen& a, const Seen& b) {
         const bool sameGroup = a.outermost.serial == b.outermost.serial;
         return sameGroup ? renderers[a.slot]->sortPath < renderers[b.slot]->sortPath : a.outermost < b.outermost;
     };
-    if (!std::is_sorted(seen.begin(), seen.end(), before)) {
-        std::stable_sort(seen.begin(), seen.end(), before);
+    if (!std::is_sorted(list.begin(), list.end(), before)) {
+        std::stable_sort(list.begin(), list.end(), before);
     }
 }
 
@@ -202,9 +249,9 @@ bool RenderQueue::SeesAsBefore(const Sight& sight) const {
            });
 }
 
-bool RenderQueue::NeedsDrawing(const Renderer& renderer, bool viewMoved) const {
-    return renderer.redraws == Renderer::Redraws::EveryFrame || renderer.changedIn == drawing ||
-           (viewMoved && renderer.redraws == Renderer::Redraws::WhenChangedOrViewMoves);
+bool RenderQueue::DrawsAnyway(int slot, bool viewMoved) const {
+    return redraws[slot] == Renderer::Redraws::EveryFrame ||
+           (viewMoved && redraws[slot] == Renderer::Redraws::WhenChangedOrViewMoves);
 }
 
 void RenderQueue::Draw(Renderer& renderer, DrawList& list) {
@@ -233,10 +280,7 @@ bool RenderQueue::RedrawInPlace(Sight& sight, bool viewMoved) {
     }
     for (const int slot : changedSlots) {
         const int place = slot < std::ssize(sight.placeOf) ? sight.placeOf[slot] : -1;
-        const Renderer& renderer = *renderers[slot];
-        const bool drawnAlready = renderer.redraws == Renderer::Redraws::EveryFrame ||
-                                  (viewMoved && renderer.redraws == Renderer::Redraws::WhenChangedOrViewMoves);
-        if (place >= 0 && !drawnAlready && !redraw(place)) {
+        if (place >= 0 && !DrawsAnyway(slot, viewMoved) && !redraw(place)) {
             return false;
         }
     }
@@ -246,17 +290,40 @@ bool RenderQueue::RedrawInPlace(Sight& sight, bool viewMoved) {
 void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
     next.Begin(sight.list.CameraView());
     nextDrawn.clear();
-    for (const Seen& entry : seen) {
-        Renderer& renderer = *renderers[entry.slot];
-        const int place = entry.slot < std::ssize(sight.placeOf) ? sight.placeOf[entry.slot] : -1;
-        const DrawList::Range start = next.End();
-        if (place >= 0 && !NeedsDrawing(renderer, viewMoved)) {
-            next.Append(sight.list, sight.drawn[place].range);
-        } else {
-            Draw(renderer, next);
+    // Kept stretches that follow each other in the old list are copied together. `run` is one not yet copied, and
+    // `runAt` where it goes.
+    DrawList::Range run;
+    DrawList::Range runAt;
+    const auto copyRun = [&] {
+        if (run.vertexCount > 0 || run.indexCount > 0) {
+            next.Append(sight.list, run);
         }
-        nextDrawn.push_back({entry.slot, next.Since(start)});
+        run = {};
+    };
+    for (const Seen& entry : seen) {
+        const int place = entry.slot < std::ssize(sight.placeOf) ? sight.placeOf[entry.slot] : -1;
+        if (place < 0 || changed[entry.slot] || DrawsAnyway(entry.slot, viewMoved)) {
+            copyRun();
+            const DrawList::Range start = next.End();
+            Draw(*renderers[entry.slot], next);
+            nextDrawn.push_back({entry.slot, next.Since(start)});
+            continue;
+        }
+        const DrawList::Range& kept = sight.drawn[place].range;
+        const bool follows =
+            kept.firstVertex == run.firstVertex + run.vertexCount && kept.firstIndex == run.firstIndex + run.indexCount;
+        if (!follows || (run.vertexCount == 0 && run.indexCount == 0)) {
+            copyRun();
+            run = {kept.firstVertex, 0, kept.firstIndex, 0};
+            runAt = next.End();
+        }
+        nextDrawn.push_back({entry.slot,
+                             {runAt.firstVertex + run.vertexCount, kept.vertexCount, runAt.firstIndex + run.indexCount,
+                              kept.indexCount}});
+        run.vertexCount += kept.vertexCount;
+        run.indexCount += kept.indexCount;
     }
+    copyRun();
     std::swap(sight.list, next);
     std::swap(sight.drawn, nextDrawn);
 
@@ -266,9 +333,9 @@ void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
     for (int place = 0; place < std::ssize(sight.drawn); ++place) {
         const int slot = sight.drawn[place].slot;
         sight.placeOf[slot] = place;
-        if (renderers[slot]->redraws == Renderer::Redraws::EveryFrame) {
+        if (redraws[slot] == Renderer::Redraws::EveryFrame) {
             sight.everyFrame.push_back(place);
-        } else if (renderers[slot]->redraws == Renderer::Redraws::WhenChangedOrViewMoves) {
+        } else if (redraws[slot] == Renderer::Redraws::WhenChangedOrViewMoves) {
             sight.byView.push_back(place);
         }
     }
@@ -280,22 +347,26 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
             Guarded(renderer.Get(), [&] { Refresh(*renderer); });
         }
     }
+    groupKeysOf.clear();
+    groupKeys.clear();
     Sight& sight = SightOf(camera);
     ++drawing;
     const Rect view = camera.View();
     const bool viewMoved = !SameArea(view, sight.view) || camera.LayerMask() != sight.layerMask;
     sight.list.MoveView(view);
 
-    bool inPlace = ReadChanges(sight, camera, view) && sight.whole && !viewMoved;
+    const bool whole = sight.whole && !viewMoved;
+    const auto findSeen = [&] { whole ? FindSeenAfterChanges(camera, sight, view) : FindSeen(camera, sight, view); };
+    bool inPlace = ReadChanges(sight, camera, view) && whole;
     bool seenFound = false;
     if (!inPlace) {
-        FindSeen(camera, sight, view);
+        findSeen();
         seenFound = true;
         inPlace = SeesAsBefore(sight);
     }
     if (!inPlace || !RedrawInPlace(sight, viewMoved)) {
         if (!seenFound) {
-            FindSeen(camera, sight, view);
+            findSeen();
         }
         Rebuild(sight, viewMoved);
     }

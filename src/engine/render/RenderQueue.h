@@ -4,6 +4,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
+#include <unordered_map>
+
 namespace ostrel {
 
 class Camera;
@@ -14,7 +16,8 @@ class Camera;
 /// What a camera saw is kept until it is asked again, each renderer's triangles as a stretch of the list. Then only
 /// the renderers that changed since, and those that draw in every frame, are drawn again: over their old stretch
 /// when they add as many triangles into batches of the same settings. When one has come into view or left it, or the
-/// order has changed, the list is put together again from the kept stretches of the others.
+/// order has changed, the list is put together again from the kept stretches of the others. While the view stays,
+/// only those that changed are looked at and put in their places among the others, whose order holds.
 class RenderQueue : public Service<RenderQueue> {
 public:
     /// What the camera sees, in drawing order. It holds until the camera is asked for again.
@@ -58,29 +61,51 @@ private:
     void Remove(Renderer& renderer);
     void NoteStale(Renderer& renderer);
     void NoteChanged(Renderer& renderer);
+    /// A stretch of `groupKeys`.
+    struct KeysAt {
+        size_t first = 0;
+        size_t count = 0;
+    };
+    /// The keys of the running groups on the object and above it, from the outermost inward. Those of an object are
+    /// looked up once while the stale are refreshed, which many renderers on one map share.
+    KeysAt GroupKeysOf(const SceneObject& node);
     void Refresh(Renderer& renderer);
 
     Sight& SightOf(const Camera& camera);
     /// Reads the changes that the sight has not yet seen. False when what it sees or their order may have changed.
     bool ReadChanges(Sight& sight, const Camera& camera, const Rect& view);
+    /// Whether the renderer in the slot lies in the view, on a layer that the camera sees.
+    bool InSight(int slot, const Camera& camera, const Rect& view) const;
     void FindSeen(const Camera& camera, const Sight& sight, const Rect& view);
+    /// The same, for a whole sight whose view has not moved: only those that changed can have come into view, left
+    /// it or changed their place in the order, and the others keep the order of the last drawing.
+    void FindSeenAfterChanges(const Camera& camera, const Sight& sight, const Rect& view);
+    /// Sorts `list` into drawing order.
+    void SortSeen(std::vector<Seen>& list) const;
     bool SeesAsBefore(const Sight& sight) const;
     /// Draws again over their own stretches those that need it. False when one of them no longer fits there.
     bool RedrawInPlace(Sight& sight, bool viewMoved);
     /// Makes the list anew in the order of `seen`, from what is kept of those that need no drawing.
     void Rebuild(Sight& sight, bool viewMoved);
-    bool NeedsDrawing(const Renderer& renderer, bool viewMoved) const;
+    /// Whether it is drawn in this drawing whether or not it changed.
+    bool DrawsAnyway(int slot, bool viewMoved) const;
     void Draw(Renderer& renderer, DrawList& list);
     /// Whether `a` is drawn before `b`.
     bool Before(int a, int b) const;
     void DropReadChanges();
 
-    /// These three run in step.
+    /// These run in step, by slot. What a drawing asks of every renderer lies side by side here, so that it need
+    /// not visit the renderers themselves.
     std::vector<Ref<Renderer>> renderers;
     std::vector<Rect> bounds;
     /// The first key of each renderer's sort path.
     std::vector<SortKey> outermost;
+    /// Of each renderer's object.
+    std::vector<int> layers;
+    std::vector<Renderer::Redraws> redraws;
     std::vector<Weak<Renderer>> stale;
+    std::vector<SortKey> groupKeys;
+    std::unordered_map<const SceneObject*, KeysAt> groupKeysOf;
     std::vector<Seen> seen;
     /// What the camera sees now, by slot.
     std::vector<bool> visible;
@@ -97,6 +122,10 @@ private:
     uint32_t drawing = 0;
     /// The slots of those found changed in this drawing.
     std::vector<int> changedSlots;
+    /// By slot, whether it is among them.
+    std::vector<bool> changed;
+    /// Of those, the ones in view.
+    std::vector<Seen> changedSeen;
     DrawList scratch;
     DrawList next;
     std::vector<Drawn> nextDrawn;

@@ -157,11 +157,6 @@ public:
     /// Calls `OnSizeChanged` on its components.
     void NotifySizeChanged() { Notify(&Component::OnSizeChanged); }
 
-private:
-    friend class Scene;
-
-    bool IsSearched(Inactive inactive) const { return active || inactive == Inactive::Include; }
-
     /// The component as a `T`, or null. A class with a type table of its own is found through the tables, which
     /// costs a few comparisons where the language's cast compares names; an interface takes that cast.
     template <class T>
@@ -177,6 +172,13 @@ private:
         } else {
             return dynamic_cast<T*>(component);
         }
+    }
+
+private:
+    friend class Scene;
+
+    bool IsSearched(Inactive inactive) const {
+        return active || inactive == Inactive::Include;
     }
 
     template <class T>

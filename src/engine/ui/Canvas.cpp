@@ -12,7 +12,7 @@ namespace {
 
 void ApplyWidgets(const SceneObject& node, PaintState& state) {
     for (const Ref<Component>& component : node.Components()) {
-        if (const auto* widget = dynamic_cast<const Widget*>(component.Get()); widget && widget->IsRunning()) {
+        if (const Widget* widget = SceneObject::As<Widget>(component.Get()); widget && widget->IsRunning()) {
             widget->Affect(state);
         }
     }
@@ -37,7 +37,7 @@ template <class Visit>
 void VisitGraphics(const SceneObject& node, PaintState state, const Visit& visit) {
     ApplyWidgets(node, state);
     for (const Ref<Component>& component : node.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.Get()); graphic && graphic->IsRunning()) {
+        if (Graphic* graphic = SceneObject::As<Graphic>(component.Get()); graphic && graphic->IsRunning()) {
             visit(*graphic, state);
         }
     }

@@ -70,7 +70,7 @@ TEST_F(AnimationTest, ClipsDriveAnyPropertyOfATree) {
         "Bulb:Lamp.Glow": [[0, "#000"], [2, "#f00"]],
         "Bulb:Active": [[0, true], [1.5, false]],
         "Bulb:Weight": 1}})");
-    const ClipPlayer player(Resources::Instance().Load<Clip>("Sway"), *root);
+    ClipPlayer player(Resources::Instance().Load<Clip>("Sway"), *root);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Bulb:Weight")));
 
     const auto bulb = root->FindChild("Bulb");
@@ -85,6 +85,34 @@ TEST_F(AnimationTest, ClipsDriveAnyPropertyOfATree) {
     bulb->DestroyNow();
     player.RestoreRest();
     EXPECT_EQ(root->LocalPosition(), Vector3(5, 7, 3));
+}
+
+TEST_F(AnimationTest, AClipWritesNothingWhileItStandsStill) {
+    const auto root = Make(R"({"children": [{"name": "Bulb", "Lamp": {}}]})");
+    Resources::Instance().Provide("Wiggle", R"({"loop": true, "tracks": {
+        "LocalRotation": [[0, 0], [2, 0], [2.5, 10], [3, 0]],
+        "Bulb:Active": [[0, true], [1, false]]}})");
+    ClipPlayer player(Resources::Instance().Load<Clip>("Wiggle"), *root);
+    const auto bulb = root->FindChild("Bulb");
+    // Turned by something else before each sample; the flag shows whether the bulb is on.
+    const auto turnAfterANudge = [&](float time, float weight = 1) {
+        root->SetLocalRotation(45);
+        player.Sample(time, weight);
+        return std::round(root->LocalRotation()) + (bulb->Active() ? 1000 : 0);
+    };
+    const std::pair<float, float> samples[] = {
+        {0.2f, 1000}, {0.8f, 1045}, // nothing moves between the two
+        {1.2f, 0},                  // a step starts another stretch
+        {1.9f, 45},   {2.4f, 9},    // while it moves every sample writes
+        {3.5f, 1000},               // after a wrap
+        {3.6f, 1045},
+    };
+    for (const auto& [time, expected] : samples) {
+        EXPECT_EQ(turnAfterANudge(time), expected) << "at " << time;
+    }
+    player.Unsettle();
+    EXPECT_EQ(turnAfterANudge(3.7f), 1000);
+    EXPECT_EQ(turnAfterANudge(3.8f, 0.5f), 1000) << "a fade always writes";
 }
 
 constexpr const char* door = R"({"Animator": {"graph": {

@@ -79,6 +79,29 @@ TEST_F(DrawingTest, OrderGoesByGroupThenOrderThenDepthAndFollowsChanges) {
     EXPECT_THAT(front(), Shows("#fff"));
 }
 
+TEST_F(DrawingTest, ManyThatMoveAtOnceTakeTheirPlacesInTheOrder) {
+    Load(R"({"name": "Red", "position": [0, 0, 1], "SpriteRenderer": {"sprite": "TestRed"}},
+            {"name": "Green", "position": [0, 0, 2], "SpriteRenderer": {"sprite": "TestWhite", "color": "#0f0"}},
+            {"name": "Blue", "position": [0, 0, 3], "SpriteRenderer": {"sprite": "TestWhite", "color": "#00f"}},
+            {"name": "White", "position": [500, 0, 0], "SpriteRenderer": {"sprite": "TestWhite"}})");
+    const auto front = [] { return Shot().At(10, 10); };
+    EXPECT_THAT(front(), Shows("#f00"));
+
+    Node("Red").SetPosition({0, 0, 4});
+    Node("Blue").SetPosition({0, 0, 0});
+    EXPECT_THAT(front(), Shows("#00f"));
+    Node("Blue").SetPosition({500, 0, 0});
+    Node("White").SetPosition({0, 0, 2.5f});
+    EXPECT_THAT(front(), Shows("#0f0")) << "one left the view and another came in behind the front";
+    Node("Green").SetPosition({0, 0, 5});
+    Node("Red").SetPosition({0, 0, 3});
+    EXPECT_THAT(front(), Shows("#fff"));
+    Node("White").SetPosition({0, 0, 6});
+    EXPECT_THAT(front(), Shows("#f00"));
+    Node("Red").SetPosition({500, 0, 0});
+    EXPECT_THAT(front(), Shows("#0f0"));
+}
+
 TEST_F(DrawingTest, WhatIsOutOfViewIsNotDrawnUntilItComesIn) {
     Load(R"({"name": "Far", "position": [500, 0], "children": [
                 {"name": "Red", "SpriteRenderer": {"sprite": "TestRed"}}]})");

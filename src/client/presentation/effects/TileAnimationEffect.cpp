@@ -48,7 +48,7 @@ const Ref<Clip>& TileAnimationEffect::ClipOf(TileEffect effect) const {
 }
 
 Routine TileAnimationEffect::Run(Ref<Clip> clip, float doneTime) {
-    const ClipPlayer player(clip, Node());
+    ClipPlayer player(clip, Node());
     float timer = 0;
     bool reported = false;
     while (true) {

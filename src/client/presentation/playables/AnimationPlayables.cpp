@@ -14,6 +14,10 @@ bool ClipSampler::Step() {
     if (!player) {
         player.emplace(clip, animationRoot ? *animationRoot : Node());
     }
+    const int64_t frame = App().Time().FrameCount();
+    if (std::exchange(steppedFrame, frame) + 1 != frame) {
+        player->Unsettle();
+    }
     timer += App().Time().Delta() * animationSpeed;
     player->Sample(timer);
     const bool passedEnd = timer > clip->Length();
@@ -21,6 +25,13 @@ bool ClipSampler::Step() {
         timer = 0;
     }
     return passedEnd;
+}
+
+void ClipSampler::Rewind(float time) {
+    timer = time;
+    if (player) {
+        player->Unsettle();
+    }
 }
 
 OSTREL_REFLECT(AnimationPlayable) {
@@ -43,7 +54,7 @@ void AnimationPlayable::Play() {
     if (!Node().IsActiveInHierarchy()) {
         return;
     }
-    timer = random && !played ? App().Rng().Range(0.0f, clip->Length()) : 0;
+    Rewind(random && !played ? App().Rng().Range(0.0f, clip->Length()) : 0);
     played = true;
     if (!playing) {
         playing = true;

@@ -16,6 +16,8 @@ class ClipSampler : public Component {
 protected:
     /// Moves on by this frame's time and poses; true when that passed the clip's end, and the timer is back at 0.
     bool Step();
+    /// Sets the timer, and has the next step write the whole pose.
+    void Rewind(float time);
 
     Ref<Clip> clip;
     float timer = 0;
@@ -25,6 +27,8 @@ private:
     /// What the clip poses, if not this object.
     Weak<SceneObject> animationRoot;
     std::optional<ClipPlayer> player;
+    /// The frame of the last step. After a pause, or while it was off, something else may have moved what it poses.
+    int64_t steppedFrame = -1;
 };
 
 /// Plays a clip on command or when it is clicked.
@@ -68,7 +72,7 @@ public:
     void Pause() override { paused = true; }
 
 private:
-    void OnEnable() override { timer = 0; }
+    void OnEnable() override { Rewind(0); }
     void OnUpdate() override;
 
     bool paused = false;
