@@ -3,12 +3,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
 namespace ostrel {
 
 OSTREL_REFLECT(TileMap) {
-    OSTREL_FIELDS(color);
+    OSTREL_FIELDS(color, asOneLayer, layerResolution);
     type.Field(
         "layout", [](TileMap& map) { return map.layout; }, &TileMap::SetLayout);
     OSTREL_READ_WRITE(Color);
@@ -59,6 +60,7 @@ void TileMap::SetTile(GridCell cell, Ref<Tile> tile) {
         return;
     }
     chunks[ChunkOf(cell)].tiles[IndexInChunk(cell)] = std::move(tile);
+    layerStale = true;
     Redraw();
     for (const GridCell corner : {GridCell{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
         if (Chunk* touched = chunks.Find(ChunkOf(cell + corner))) {
@@ -69,6 +71,7 @@ void TileMap::SetTile(GridCell cell, Ref<Tile> tile) {
 
 void TileMap::ClearTiles() {
     chunks.Clear();
+    layerStale = true;
     Redraw();
 }
 
@@ -119,7 +122,83 @@ void TileMap::Rebuild(GridCell place, Chunk& chunk) const {
     chunk.stale = false;
 }
 
+namespace {
+
+/// Lays a premultiplied pixel, multiplied by a colour, over another.
+void Over(Pixel& under, Pixel over, Color color) {
+    const float alpha = color.a * over.a / 255;
+    const float r = color.r * color.a * over.r;
+    const float g = color.g * color.a * over.g;
+    const float b = color.b * color.a * over.b;
+    const float keep = 1 - alpha;
+    under = {Pixel::ToByte((r + under.r * keep) / 255), Pixel::ToByte((g + under.g * keep) / 255),
+             Pixel::ToByte((b + under.b * keep) / 255), Pixel::ToByte(alpha + under.a * keep / 255)};
+}
+
+} // namespace
+
+void TileMap::ComposeLayer() {
+    layerStale = false;
+    layer = nullptr;
+    std::vector<const Picture*> all;
+    for (auto& [place, chunk] : chunks) {
+        if (chunk.stale) {
+            Rebuild(place, chunk);
+        }
+        for (const Picture& picture : chunk.pictures) {
+            all.push_back(&picture);
+        }
+    }
+    if (all.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(all, [](const Picture* a, const Picture* b) { return a->IsBehind(*b); });
+    Rect area = all.front()->area;
+    float density = 0;
+    for (const Picture* picture : all) {
+        area = area.Including(picture->area.min).Including(picture->area.max);
+        density = std::max(density, picture->sprite->PixelsPerUnit() * layerResolution);
+    }
+    Bitmap pixels(CeilToInt(area.Width() * density), CeilToInt(area.Height() * density));
+    std::unordered_map<const Sprite*, Bitmap> painted;
+    for (const Picture* picture : all) {
+        auto [place, added] = painted.try_emplace(picture->sprite.Get());
+        if (added) {
+            place->second = picture->sprite->PaintApart(layerResolution);
+        }
+        const Bitmap& source = place->second;
+        if (source.IsEmpty()) {
+            continue;
+        }
+        const int left = RoundToInt((picture->area.min.x - area.min.x) * density);
+        const int bottom = RoundToInt((picture->area.min.y - area.min.y) * density);
+        const int width = std::max(RoundToInt(picture->area.Width() * density), 1);
+        const int height = std::max(RoundToInt(picture->area.Height() * density), 1);
+        for (int y = std::max(0, -bottom); y < height && bottom + y < pixels.Height(); ++y) {
+            for (int x = std::max(0, -left); x < width && left + x < pixels.Width(); ++x) {
+                const Pixel over = source.At(x * source.Width() / width, y * source.Height() / height);
+                if (over.a != 0) {
+                    Over(pixels.At(left + x, bottom + y), over, picture->color);
+                }
+            }
+        }
+    }
+    layerArea = Rect::FromSize(area.min, pixels.Size() / density);
+    layer = New<Texture>(std::move(pixels));
+}
+
 void TileMap::Draw(DrawList& list) {
+    if (asOneLayer) {
+        if (layerStale) {
+            ComposeLayer();
+        }
+        if (layer) {
+            list.SetTint(color);
+            list.SetTexture(layer.Get());
+            list.AddQuad(layerArea, Texture::Whole);
+        }
+        return;
+    }
     const Rect view = Node().ToLocal().Bounds(list.View());
     seen.clear();
     for (auto& [place, chunk] : chunks) {
