@@ -124,15 +124,48 @@ void TileMap::Rebuild(GridCell place, Chunk& chunk) const {
 
 namespace {
 
-/// Lays a premultiplied pixel, multiplied by a colour, over another.
-void Over(Pixel& under, Pixel over, Color color) {
-    const float alpha = color.a * over.a / 255;
-    const float r = color.r * color.a * over.r;
-    const float g = color.g * color.a * over.g;
-    const float b = color.b * color.a * over.b;
-    const float keep = 1 - alpha;
-    under = {Pixel::ToByte((r + under.r * keep) / 255), Pixel::ToByte((g + under.g * keep) / 255),
-             Pixel::ToByte((b + under.b * keep) / 255), Pixel::ToByte(alpha + under.a * keep / 255)};
+/// A premultiplied pixel multiplied by a colour.
+Pixel Tinted(Pixel pixel, Color color) {
+    const auto times = [](uint8_t channel, float share) { return Pixel::ToByte(channel * share / 255); };
+    return {times(pixel.r, color.r * color.a), times(pixel.g, color.g * color.a), times(pixel.b, color.b * color.a),
+            times(pixel.a, color.a)};
+}
+
+/// Lays a premultiplied pixel over another.
+void Over(Pixel& under, Pixel over) {
+    const int keep = 255 - over.a;
+    const auto mix = [keep](uint8_t top, uint8_t bottom) {
+        return static_cast<uint8_t>(top + (bottom * keep + 127) / 255);
+    };
+    under = {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), mix(over.a, under.a)};
+}
+
+struct Place {
+    int left;
+    int bottom;
+    int width;
+    int height;
+};
+
+/// Lays a picture, stretched to the place and multiplied by a colour, over another.
+void LayOver(Bitmap& under, const Bitmap& over, Place place, Color color) {
+    const bool tinted = color != Color::White();
+    std::vector<int> columns(place.width);
+    for (int x = 0; x < place.width; ++x) {
+        columns[x] = x * over.Width() / place.width;
+    }
+    const int firstX = std::max(0, -place.left);
+    const int endX = std::min(place.width, under.Width() - place.left);
+    for (int y = std::max(0, -place.bottom); y < place.height && place.bottom + y < under.Height(); ++y) {
+        const Pixel* from = over.Pixels().data() + static_cast<size_t>(y * over.Height() / place.height) * over.Width();
+        Pixel* to = under.Pixels().data() + static_cast<size_t>(place.bottom + y) * under.Width() + place.left;
+        for (int x = firstX; x < endX; ++x) {
+            const Pixel pixel = from[columns[x]];
+            if (pixel.a != 0) {
+                Over(to[x], tinted ? Tinted(pixel, color) : pixel);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -174,14 +207,7 @@ void TileMap::ComposeLayer() {
         const int bottom = RoundToInt((picture->area.min.y - area.min.y) * density);
         const int width = std::max(RoundToInt(picture->area.Width() * density), 1);
         const int height = std::max(RoundToInt(picture->area.Height() * density), 1);
-        for (int y = std::max(0, -bottom); y < height && bottom + y < pixels.Height(); ++y) {
-            for (int x = std::max(0, -left); x < width && left + x < pixels.Width(); ++x) {
-                const Pixel over = source.At(x * source.Width() / width, y * source.Height() / height);
-                if (over.a != 0) {
-                    Over(pixels.At(left + x, bottom + y), over, picture->color);
-                }
-            }
-        }
+        LayOver(pixels, source, {left, bottom, width, height}, picture->color);
     }
     layerArea = Rect::FromSize(area.min, pixels.Size() / density);
     layer = New<Texture>(std::move(pixels));
