@@ -96,10 +96,13 @@ List<std::vector<Vector2>> TutorialMaskGenerator::RaisedPictures(const Affine& t
         const Ref<OstrelTileMapEntity> entity = item ? item->OstrelTileMapEntity() : nullptr;
         const Ref<SceneObject> figure = entity ? entity->Root()->FindChild("View/Figure") : nullptr;
         const Ref<SpriteRenderer> renderer = figure ? figure->Find<SpriteRenderer>() : nullptr;
-        if (!renderer || !renderer->Sprite()) {
+        if (!renderer || !renderer->Sprite() || !renderer->Node().IsActiveInHierarchy()) {
             continue;
         }
         const Rect world = renderer->Bounds();
+        if (world.Width() <= 0 || world.Height() <= 0) {
+            continue;
+        }
         const Vector2 low = toLocal.Point({world.min.x, world.min.y, 0}).XY();
         const Vector2 high = toLocal.Point({world.max.x, world.max.y, 0}).XY();
         pictures.Add(OvalIn({low, high}));
