@@ -1,8 +1,12 @@
 #include "client/tutorial/TutorialMaskGenerator.h"
 
+#include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/world/BagManager.h"
+#include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace ostrel {
 
@@ -14,6 +18,54 @@ const Color shadeColor{1, 0.5f, 1, 1};
 struct MaskEvents {
     Event<bool> enableStateChange;
 };
+
+using Polygon = std::vector<Vector2>;
+
+/// The part of a convex polygon where `normal` . p <= `limit`.
+Polygon Clipped(const Polygon& polygon, Vector2 normal, float limit) {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 a = polygon[i];
+        const Vector2 b = polygon[(i + 1) % polygon.size()];
+        const float overA = normal.Dot(a) - limit;
+        const float overB = normal.Dot(b) - limit;
+        if (overA <= 0) {
+            kept.push_back(a);
+        }
+        if ((overA < 0 && overB > 0) || (overA > 0 && overB < 0)) {
+            kept.push_back(a + (b - a) * (overA / (overA - overB)));
+        }
+    }
+    return kept.size() >= 3 ? kept : Polygon{};
+}
+
+/// A convex polygon less another, counter-clockwise one, as convex pieces: for each edge of the cut, what lies
+/// beyond it and within the edges before it.
+List<Polygon> Without(const Polygon& polygon, const Polygon& cut) {
+    List<Polygon> pieces;
+    Polygon within = polygon;
+    for (size_t i = 0; i < cut.size() && !within.empty(); ++i) {
+        const Vector2 a = cut[i];
+        const Vector2 b = cut[(i + 1) % cut.size()];
+        const Vector2 outward{b.y - a.y, a.x - b.x};
+        if (Polygon beyond = Clipped(within, -outward, -outward.Dot(a)); !beyond.empty()) {
+            pieces.Add(std::move(beyond));
+        }
+        within = Clipped(within, outward, outward.Dot(a));
+    }
+    return pieces;
+}
+
+/// The oval that fits a picture's box, as a polygon.
+Polygon OvalIn(const Rect& box) {
+    constexpr int sides = 16;
+    Polygon oval;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / sides;
+        oval.push_back(box.Center() + Vector2(std::cos(angle), std::sin(angle)) * box.Size() / 2);
+    }
+    return oval;
+}
 
 } // namespace
 
@@ -37,6 +89,27 @@ void TutorialMaskGenerator::ApplyConfig(ConfigData data, bool clearOld) {
     GenerateMesh(clearOld);
 }
 
+List<std::vector<Vector2>> TutorialMaskGenerator::RaisedPictures(const Affine& toLocal) const {
+    List<Polygon> pictures;
+    for (const Vec2PosInt cell : configDatas) {
+        const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell);
+        const Ref<OstrelTileMapEntity> entity = item ? item->OstrelTileMapEntity() : nullptr;
+        const Ref<SceneObject> figure = entity ? entity->Root()->FindChild("View/Figure") : nullptr;
+        const Ref<SpriteRenderer> renderer = figure ? figure->Find<SpriteRenderer>() : nullptr;
+        if (!renderer || !renderer->Sprite() || !renderer->Node().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect world = renderer->Bounds();
+        if (world.Width() <= 0 || world.Height() <= 0) {
+            continue;
+        }
+        const Vector2 low = toLocal.Point({world.min.x, world.min.y, 0}).XY();
+        const Vector2 high = toLocal.Point({world.max.x, world.max.y, 0}).XY();
+        pictures.Add(OvalIn({low, high}));
+    }
+    return pictures;
+}
+
 void TutorialMaskGenerator::GenerateMesh(bool clearOld) {
     if (clearOld) {
         configDatas.Clear();
@@ -49,19 +122,46 @@ void TutorialMaskGenerator::GenerateMesh(bool clearOld) {
         return;
     }
     const Affine toLocal = Node().ToLocal();
+    // What stands on a lit cell and reaches up into the shade is left out of it, so that it shows whole.
+    const List<Polygon> raised = RaisedPictures(toLocal);
+    const float height = size * yScale;
     Mesh mesh;
+    const auto addPiece = [&](const Polygon& piece, Vector2 c, Color color) {
+        const int first = mesh.vertices.Count();
+        for (const Vector2 corner : piece) {
+            // The diamond's corners, from the left one clockwise, take the texture's corners (0, 0), (0, 1),
+            // (1, 1) and (1, 0); the points between them take what lies between.
+            const Vector2 d = corner - c;
+            const Vector2 uv{0.5f + d.x / (2 * size) - d.y / (2 * height),
+                             0.5f + d.x / (2 * size) + d.y / (2 * height)};
+            mesh.vertices.Add({corner, uv, color});
+        }
+        for (int i = 1; i + 1 < std::ssize(piece); ++i) {
+            for (const int corner : {first, first + i, first + i + 1}) {
+                mesh.indices.Add(corner);
+            }
+        }
+    };
     for (int x = -row; x < row; ++x) {
         for (int y = -column; y < column; ++y) {
             const Vector3 middle = grid->EntityCellCenter({x, y});
             const Vector2 c = toLocal.Point({middle.x, middle.y, 0}).XY();
-            const Color color = configDatas.Contains(Vec2PosInt(x, y)) ? holeColor : shadeColor;
-            const int i = mesh.vertices.Count();
-            mesh.vertices.Add({c + Vector2(-size, 0), {0, 0}, color});
-            mesh.vertices.Add({c + Vector2(0, size * yScale), {0, 1}, color});
-            mesh.vertices.Add({c + Vector2(size, 0), {1, 1}, color});
-            mesh.vertices.Add({c + Vector2(0, -size * yScale), {1, 0}, color});
-            for (const int corner : {i, i + 1, i + 2, i, i + 2, i + 3}) {
-                mesh.indices.Add(corner);
+            const Polygon diamond{c + Vector2(-size, 0), c + Vector2(0, height), c + Vector2(size, 0),
+                                  c + Vector2(0, -height)};
+            if (configDatas.Contains(Vec2PosInt(x, y))) {
+                addPiece(diamond, c, holeColor);
+                continue;
+            }
+            List<Polygon> pieces{diamond};
+            for (const Polygon& picture : raised) {
+                List<Polygon> left;
+                for (const Polygon& piece : pieces) {
+                    left.AddRange(Without(piece, picture));
+                }
+                pieces = std::move(left);
+            }
+            for (const Polygon& piece : pieces) {
+                addPiece(piece, c, shadeColor);
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Affine.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedSet.h"
 #include "engine/scene/SceneSingleton.h"
@@ -10,7 +11,8 @@ namespace ostrel {
 class MeshRenderer;
 
 /// Darkens the map but for the cells that a step is about. The mesh is a diamond for each cell around the map's
-/// origin; its material turns the colour of the hole cells into nothing and that of the others into shade.
+/// origin; its material turns the colour of the hole cells into nothing and that of the others into shade. The shade
+/// is cut round the items on the hole cells where they reach up out of them.
 class TutorialMaskGenerator final : public Component, public SceneSingleton<TutorialMaskGenerator> {
     OSTREL_OBJECT(TutorialMaskGenerator, Component)
 public:
@@ -39,6 +41,8 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override { SetInstance(nullptr); }
+    /// Round the pictures of the items on the hole cells, in this object's coordinates.
+    List<std::vector<Vector2>> RaisedPictures(const Affine& toLocal) const;
 
     OrderedSet<Vec2PosInt> configDatas;
 };

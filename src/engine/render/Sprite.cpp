@@ -65,6 +65,16 @@ const Rect& Sprite::Paint() const {
     return *uv;
 }
 
+Bitmap Sprite::PaintApart(float resolution) const {
+    Bitmap pixels;
+    if (recipe) {
+        SpriteRecipe copy = *recipe;
+        copy.resolution = resolution;
+        Guarded(this, [&] { pixels = PaintRecipe(copy); });
+    }
+    return pixels;
+}
+
 const Rect& Sprite::PaintInTime() const {
     PaintAhead& painter = PaintAhead::Instance();
     if (painter.MayPaint(waited)) {

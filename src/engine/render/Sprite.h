@@ -59,6 +59,9 @@ public:
     bool IsPainted() const { return uv.has_value(); }
     /// Paints it now, if it has not been.
     const Rect& Paint() const;
+    /// Paints it again into a picture of its own, at `resolution` texels to a pixel. Empty for a sprite that is cut
+    /// from a texture, or whose recipe fails.
+    Bitmap PaintApart(float resolution) const;
 
 private:
     const Rect& PaintInTime() const;

@@ -3,12 +3,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
 namespace ostrel {
 
 OSTREL_REFLECT(TileMap) {
-    OSTREL_FIELDS(color);
+    OSTREL_FIELDS(color, asOneLayer, layerResolution);
     type.Field(
         "layout", [](TileMap& map) { return map.layout; }, &TileMap::SetLayout);
     OSTREL_READ_WRITE(Color);
@@ -59,6 +60,7 @@ void TileMap::SetTile(GridCell cell, Ref<Tile> tile) {
         return;
     }
     chunks[ChunkOf(cell)].tiles[IndexInChunk(cell)] = std::move(tile);
+    layerStale = true;
     Redraw();
     for (const GridCell corner : {GridCell{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
         if (Chunk* touched = chunks.Find(ChunkOf(cell + corner))) {
@@ -69,6 +71,7 @@ void TileMap::SetTile(GridCell cell, Ref<Tile> tile) {
 
 void TileMap::ClearTiles() {
     chunks.Clear();
+    layerStale = true;
     Redraw();
 }
 
@@ -119,7 +122,109 @@ void TileMap::Rebuild(GridCell place, Chunk& chunk) const {
     chunk.stale = false;
 }
 
+namespace {
+
+/// A premultiplied pixel multiplied by a colour.
+Pixel Tinted(Pixel pixel, Color color) {
+    const auto times = [](uint8_t channel, float share) { return Pixel::ToByte(channel * share / 255); };
+    return {times(pixel.r, color.r * color.a), times(pixel.g, color.g * color.a), times(pixel.b, color.b * color.a),
+            times(pixel.a, color.a)};
+}
+
+/// Lays a premultiplied pixel over another.
+void Over(Pixel& under, Pixel over) {
+    const int keep = 255 - over.a;
+    const auto mix = [keep](uint8_t top, uint8_t bottom) {
+        return static_cast<uint8_t>(top + (bottom * keep + 127) / 255);
+    };
+    under = {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), mix(over.a, under.a)};
+}
+
+struct Place {
+    int left;
+    int bottom;
+    int width;
+    int height;
+};
+
+/// Lays a picture, stretched to the place and multiplied by a colour, over another.
+void LayOver(Bitmap& under, const Bitmap& over, Place place, Color color) {
+    const bool tinted = color != Color::White();
+    std::vector<int> columns(place.width);
+    for (int x = 0; x < place.width; ++x) {
+        columns[x] = x * over.Width() / place.width;
+    }
+    const int firstX = std::max(0, -place.left);
+    const int endX = std::min(place.width, under.Width() - place.left);
+    for (int y = std::max(0, -place.bottom); y < place.height && place.bottom + y < under.Height(); ++y) {
+        const Pixel* from = over.Pixels().data() + static_cast<size_t>(y * over.Height() / place.height) * over.Width();
+        Pixel* to = under.Pixels().data() + static_cast<size_t>(place.bottom + y) * under.Width() + place.left;
+        for (int x = firstX; x < endX; ++x) {
+            const Pixel pixel = from[columns[x]];
+            if (pixel.a != 0) {
+                Over(to[x], tinted ? Tinted(pixel, color) : pixel);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void TileMap::ComposeLayer() {
+    layerStale = false;
+    layer = nullptr;
+    std::vector<const Picture*> all;
+    for (auto& [place, chunk] : chunks) {
+        if (chunk.stale) {
+            Rebuild(place, chunk);
+        }
+        for (const Picture& picture : chunk.pictures) {
+            all.push_back(&picture);
+        }
+    }
+    if (all.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(all, [](const Picture* a, const Picture* b) { return a->IsBehind(*b); });
+    Rect area = all.front()->area;
+    float density = 0;
+    for (const Picture* picture : all) {
+        area = area.Including(picture->area.min).Including(picture->area.max);
+        density = std::max(density, picture->sprite->PixelsPerUnit() * layerResolution);
+    }
+    Bitmap pixels(CeilToInt(area.Width() * density), CeilToInt(area.Height() * density));
+    std::unordered_map<const Sprite*, Bitmap> painted;
+    for (const Picture* picture : all) {
+        auto [place, added] = painted.try_emplace(picture->sprite.Get());
+        if (added) {
+            place->second = picture->sprite->PaintApart(layerResolution);
+        }
+        const Bitmap& source = place->second;
+        if (source.IsEmpty()) {
+            continue;
+        }
+        const int left = RoundToInt((picture->area.min.x - area.min.x) * density);
+        const int bottom = RoundToInt((picture->area.min.y - area.min.y) * density);
+        const int width = std::max(RoundToInt(picture->area.Width() * density), 1);
+        const int height = std::max(RoundToInt(picture->area.Height() * density), 1);
+        LayOver(pixels, source, {left, bottom, width, height}, picture->color);
+    }
+    layerArea = Rect::FromSize(area.min, pixels.Size() / density);
+    layer = New<Texture>(std::move(pixels));
+}
+
 void TileMap::Draw(DrawList& list) {
+    if (asOneLayer) {
+        if (layerStale) {
+            ComposeLayer();
+        }
+        if (layer) {
+            list.SetTint(color);
+            list.SetTexture(layer.Get());
+            list.AddQuad(layerArea, Texture::Whole);
+        }
+        return;
+    }
     const Rect view = Node().ToLocal().Bounds(list.View());
     seen.clear();
     for (auto& [place, chunk] : chunks) {

@@ -37,6 +37,12 @@ public:
 
     void Draw(DrawList& list) override;
 
+    /// Drawn as one picture, put together when the tiles change, so that where tiles overlap a colour with some
+    /// opacity lets what is behind through no less than elsewhere.
+    bool asOneLayer = false;
+    /// Of that picture, in texels to a pixel of the tiles' sprites.
+    float layerResolution = 1;
+
 private:
     static constexpr int chunkSide = 16;
 
@@ -73,12 +79,17 @@ private:
 
     void SetLayout(Layout value);
     void Rebuild(GridCell place, Chunk& chunk) const;
+    void ComposeLayer();
 
     Layout layout;
     Dictionary<GridCell, Chunk> chunks;
     mutable Weak<Grid> grid;
     ostrel::Color color = Color::White();
     std::vector<const Picture*> seen;
+    /// The tiles as one picture, and where it lies.
+    Ref<Texture> layer;
+    Rect layerArea;
+    bool layerStale = true;
 };
 
 } // namespace ostrel

@@ -3,6 +3,7 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/tutorial/TutorialMaskGenerator.h"
@@ -11,6 +12,7 @@
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
@@ -273,6 +275,33 @@ TEST_F(Tutorial, AMergeWhosePartnerIsGoneIsLeftOutAndTheMapComesBack) {
     EXPECT_TRUE(ghost->Node().IsActiveInHierarchy());
     EXPECT_EQ(ghost->Sprite(),
               coin->OstrelTileMapEntity()->Root()->FindChild("View/Figure")->Find<SpriteRenderer>()->Sprite());
+    // Where an egg on a lit cell stands up out of it, the shade leaves its picture out.
+    mask->ApplyConfig({{{24, -2}}}, true);
+    const Mesh& shade = mask->meshRenderer->Mesh();
+    const auto shaded = [&](Vector3 world) {
+        const Vector2 at = mask->Node().ToLocal().Point(world).XY();
+        for (int i = 0; i + 2 < shade.indices.Count(); i += 3) {
+            const Vertex& a = shade.vertices[shade.indices[i]];
+            const Vertex& b = shade.vertices[shade.indices[i + 1]];
+            const Vertex& c = shade.vertices[shade.indices[i + 2]];
+            const float ab = (b.position - a.position).Cross(at - a.position);
+            const float bc = (c.position - b.position).Cross(at - b.position);
+            const float ca = (a.position - c.position).Cross(at - c.position);
+            const bool inside = (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+            if (inside && a.color.r > 0.5f) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const Ref<TileMapItemModel> egg = BagManager::Instance().GetTileMapItemModel(24, -2);
+    const Rect picture = egg->OstrelTileMapEntity()->Root()->FindChild("View/Figure")->Find<SpriteRenderer>()->Bounds();
+    const Vector3 cellMiddle = TileMapGridRoot::Instance()->EntityCellCenter({24, -2});
+    const float cellTop = cellMiddle.y + mask->size * mask->yScale;
+    ASSERT_GT(picture.max.y, cellTop);
+    const Vector3 top{picture.Center().x, (picture.max.y + cellTop) / 2, cellMiddle.z}; // Over the cell behind.
+    EXPECT_FALSE(shaded(top));
+    EXPECT_TRUE(shaded(top + Vector3(0, 1, 0)));
 }
 
 TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {

@@ -278,5 +278,19 @@ TEST_F(DrawingTest, TileMapsFloorToCellsAndDrawFromTheBack) {
     EXPECT_THAT(map->Cells(), ElementsAre(GridCell{0, 0}));
 }
 
+TEST_F(DrawingTest, ATileMapAsOneLayerIsSeeThroughEvenlyWhereItsTilesOverlap) {
+    Load(R"({"name": "Ground", "position": [50, 40], "Grid": {"cellSize": [20, 10]},
+             "TileMap": {"color": "#ffffff80", "asOneLayer": true,
+                         "layout": {"legend": {"r": {"sprite": "TestRed"}, "w": {"sprite": "TestWhite"}},
+                                    "rows": ["r.", ".w"], "x": -1, "y": -1}}})");
+    // Where the red lies over the white, only the red shows through, as strong as the white does alone.
+    ExpectPixels(Shot(), {{60, 50, "#800000"}, {60, 40, "#800000"}, {60, 60, "#808080"}});
+    const Ref<TileMap> map = Node("Ground").Find<TileMap>();
+    map->SetTile({-1, -1}, nullptr);
+    ExpectPixels(Shot(), {{60, 50, "#808080"}, {60, 40, "#000"}});
+    map->SetColor(Color::White());
+    ExpectPixels(Shot(), {{60, 50, "#fff"}});
+}
+
 } // namespace
 } // namespace ostrel
