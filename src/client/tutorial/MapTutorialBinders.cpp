@@ -2,6 +2,7 @@
 
 #include "client/panels/events/GamePlayController.h"
 #include "client/panels/missions/DialogueViewModel.h"
+#include "client/panels/missions/OpenItems.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/localization/Localization.h"
@@ -78,11 +79,12 @@ void TileFocusTutorialBinder::OnCreate() {
 Ref<TileMapItemModel> TileFocusTutorialBinder::FindTarget() const {
     List<std::string> wanted{targetItemID};
     wanted.AddRange(alternativeItemIDs);
+    // Only an item that takes a tap will do: one greyed beyond an obstacle or a cloud would hold the lesson forever.
     for (const std::string& itemID : wanted) {
-        for (const auto& [id, item] : *BagManager::Instance().TileMapItemModels()) {
-            if (item->ItemID() == itemID && !item->BeFog() && item->OstrelTileMapEntity()) {
-                return item;
-            }
+        const Ref<TileMapItemModel> found = OpenItems::FirstWhere(
+            [&](const TileMapItemModel& item) { return item.ItemID() == itemID && item.OstrelTileMapEntity(); });
+        if (found) {
+            return found;
         }
     }
     return nullptr;

@@ -1,6 +1,8 @@
 #include "client/tutorial/MapTutorialBinders.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/playables/AnimationPlayables.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tilemap/OstrelTileMapEntityData.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/KeeperWorkTutorialBinders.h"
 #include "client/tutorial/MapTutorialBinder.h"
@@ -147,6 +149,28 @@ TEST_F(MapTutorialBinders, CollectingMarksOnlyWhatATapCanReachAndSendsEachTapToT
     EXPECT_TRUE(MenuTakesInput());
     EXPECT_TRUE(MapTakesInput());
     EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(testStage));
+}
+
+// A greyed item beyond an obstacle takes no tap, so a step that pointed at it would never end.
+TEST_F(MapTutorialBinders, AFocusPassesOverBlockedItemsToAnAlternativeThatTakesTheTap) {
+    const Ref<TutorialManager> tutorial = Launch(GuideStepType::FocusCollectTile, bananas);
+    for (const Vec2PosInt cell : {Vec2PosInt(24, -3), Vec2PosInt(26, -3)}) {
+        BagManager::Instance().GetTileMapItemModel(cell)->EntityData()->SetBlocked(true);
+    }
+    const Ref<TileFocusTutorialBinder> binder = SpawnBinder<TileFocusTutorialBinder>(
+        R"("step": "FocusCollectTile", "targetItemID": "SC_XiangJiao", "alternativeItemIDs": ["ZX_YingWu_L1"],
+           "indicator": "Arrow")");
+    tutorial->TryNotifyTutorial(GuideStepType::FocusCollectTile, true, true, false);
+    RunFor(3);
+    const Ref<TileMapItemModel> parakeet = BagManager::Instance().GetTileMapItemModel(Vec2PosInt(28, 0));
+    const Ref<SceneObject> arrow = binder->Node().FindChild("Arrow");
+    ASSERT_TRUE(arrow->Active());
+    EXPECT_EQ(arrow->Position(), parakeet->OstrelTileMapEntity()->Node().Position());
+
+    TapCell({28, 0});
+    RunFor(1);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(MapTakesInput());
 }
 
 TEST_F(MapTutorialBinders, ARepairEndedByTheBubblesOwnButtonEndsTheStepToo) {
