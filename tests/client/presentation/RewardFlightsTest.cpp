@@ -54,7 +54,17 @@ protected:
         manager = UIItemFlyManager::Instance();
     }
 
-    const List<Ref<SceneObject>>& InTheAir() const { return menu->FindChild("Layer")->Children(); }
+    /// The icons and the pops in the middle of the screen, above every box.
+    List<Ref<SceneObject>> InTheAir() const {
+        List<Ref<SceneObject>> above;
+        for (const Ref<SceneObject>& child : menu->FindChild("Layer")->Children()) {
+            if (child->Name() != "OverTheMap") {
+                above.Add(child);
+            }
+        }
+        return above;
+    }
+    const List<Ref<SceneObject>>& OverTheMap() const { return menu->FindChild("Layer/OverTheMap")->Children(); }
     int Plays(std::string_view path) const { return menu->FindChild(path)->Find<PlayCounter>()->plays; }
     int OrderOf(std::string_view path) const { return menu->FindChild(path)->Find<Canvas>()->SortingOrder(); }
 
@@ -155,12 +165,12 @@ TEST_F(RewardFlightsTest, ACustomBinderNeedsATargetAndCanFlyFromIt) {
 
 TEST_F(RewardFlightsTest, PopsOfOneEventComeInTurnAndRemoveThemselves) {
     const Ref<MergeRewardPopManager> pops = MergeRewardPopManager::Instance();
-    const auto numbers = [&] {
-        List<std::string> shown;
-        for (const Ref<SceneObject>& pop : InTheAir()) {
-            shown.Add(pop->FindInChildren<Text>()->GetText());
+    const auto numbers = [](const List<Ref<SceneObject>>& shown) {
+        List<std::string> texts;
+        for (const Ref<SceneObject>& pop : shown) {
+            texts.Add(pop->FindInChildren<Text>()->GetText());
         }
-        return shown;
+        return texts;
     };
     mapCamera->SetPosition({10, 0, 0});
     int index = 0;
@@ -171,14 +181,20 @@ TEST_F(RewardFlightsTest, PopsOfOneEventComeInTurnAndRemoveThemselves) {
     EXPECT_EQ(index, 2);
 
     RunFor(0.1);
-    ASSERT_THAT(numbers(), ElementsAre("5"));
-    EXPECT_THAT(InTheAir()[0]->Position().XY(), IsAbout(2, 0.85f));
-    EXPECT_EQ(InTheAir()[0]->FindInChildren<Image>()->Sprite()->Name(), "Icon_Ecology");
+    ASSERT_THAT(numbers(OverTheMap()), ElementsAre("5"));
+    EXPECT_TRUE(InTheAir().IsEmpty());
+    EXPECT_THAT(OverTheMap()[0]->Position().XY(), IsAbout(2, 0.85f));
+    EXPECT_EQ(OverTheMap()[0]->FindInChildren<Image>()->Sprite()->Name(), "Icon_Ecology");
     RunFor(0.3);
-    ASSERT_THAT(numbers(), ElementsAre("5", "-4", "15"));
-    EXPECT_THAT(InTheAir()[1]->Position().XY(), IsAbout(0, 0));
-    EXPECT_THAT(InTheAir()[2]->Name(), HasSubstr("Loss"));
+    ASSERT_THAT(numbers(OverTheMap()), ElementsAre("5", "15"));
+    EXPECT_THAT(OverTheMap()[1]->Name(), HasSubstr("Loss"));
+    ASSERT_THAT(numbers(InTheAir()), ElementsAre("-4"));
+    EXPECT_THAT(InTheAir()[0]->Position().XY(), IsAbout(0, 0));
+    // A box that opens over the map (the first at order 10) covers the pops of the map, not those of the middle.
+    EXPECT_LT(OverTheMap()[0]->FindInParents<Canvas>()->SortingOrder(), 10);
+    EXPECT_GT(InTheAir()[0]->FindInParents<Canvas>()->SortingOrder(), 10);
     RunFor(1.3);
+    EXPECT_TRUE(OverTheMap().IsEmpty());
     EXPECT_TRUE(InTheAir().IsEmpty());
 }
 

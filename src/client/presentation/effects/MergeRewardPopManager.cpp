@@ -19,8 +19,8 @@ Vector2 MiddlePixel() {
 } // namespace
 
 OSTREL_REFLECT(MergeRewardPopManager) {
-    OSTREL_FIELDS(popTemplate, popGoldPlusAddString, popGoldMinusString, content, mainCamera, uiCamera, goldSprite,
-                  healthySprite, ecologySprite, displayZoneExpSprite, delayTime, positionOffset);
+    OSTREL_FIELDS(popTemplate, popGoldPlusAddString, popGoldMinusString, content, middleContent, mainCamera, uiCamera,
+                  goldSprite, healthySprite, ecologySprite, displayZoneExpSprite, delayTime, positionOffset);
 }
 
 void MergeRewardPopManager::OnStart() {
@@ -67,9 +67,10 @@ Routine MergeRewardPopManager::PopGoldChange(int value, Vector3 place) {
 
 Ref<SceneObject> MergeRewardPopManager::CreatePop(const SceneObject& source, Place place) const {
     const Vector2 onScreen = place ? mainCamera->WorldToScreen(*place + positionOffset) : MiddlePixel();
-    const Ref<SceneObject> pop = source.Instantiate(content.Get());
+    SceneObject* parent = place || !middleContent ? content.Get() : middleContent.Get();
+    const Ref<SceneObject> pop = source.Instantiate(parent);
     pop->SetActive(true);
-    pop->SetPosition({uiCamera->ScreenToWorld(onScreen).XY(), content->Position().z});
+    pop->SetPosition({uiCamera->ScreenToWorld(onScreen).XY(), parent->Position().z});
     return pop;
 }
 

@@ -35,7 +35,10 @@ private:
     /// These two show the number in their last text.
     Ref<SceneObject> popGoldPlusAddString;
     Ref<SceneObject> popGoldMinusString;
+    /// Pops over the map go into `content`, those in the middle of the screen into `middleContent` (or `content`
+    /// where none is named): the first belong under the boxes that open over the map, the second above them.
     Weak<SceneObject> content;
+    Weak<SceneObject> middleContent;
     /// Where the scene names none, the map's camera and that of `content`.
     Weak<Camera> mainCamera;
     Weak<Camera> uiCamera;
