@@ -59,8 +59,10 @@ def food_keys(stem):
     return f"Food_{stem}_Food_Name", f"Food_{stem}_Food_Des"
 
 
+# What is left lands nearest first, where the cook stands: the first feeding's lesson points at its permit, so that
+# comes last, clear of the cook.
 dish(BANANA_MASH, "Banana mash", food_keys(BANANA_MASH), "Soft, sweet, and gone in a moment.", 15,
-     {BANANA: 3}, [piece(PERMIT[2]), piece(COIN[2], 2), piece(PARROT[2], 2)], 2)
+     {BANANA: 3}, [piece(COIN[2], 2), piece(PARROT[2], 2), piece(PERMIT[2])], 2)
 dish(PINEAPPLE_PLATTER, "Pineapple platter", food_keys(PINEAPPLE_PLATTER), "Cut in rings, as Daryl insists.", 50,
      {PINEAPPLE: 4}, [piece(PERMIT[2], 2), piece(COIN[3]), piece(SNACK[1]), piece(PARROT_CHEST[1])], 4)
 dish(FRUIT_JELLY, "Fruit jelly", food_keys(FRUIT_JELLY), "It wobbles. The animals find this thrilling.", 180,

@@ -102,6 +102,12 @@ void ExpectText(Game&, Words& words) {
     }
 }
 
+void ExpectNoWarning(Game& game, Words& words) {
+    if (const OptionalString warning = game.errors.FirstWarning(words.TakeRest())) {
+        throw Failure("the game warned: " + *warning);
+    }
+}
+
 void UntilText(Game& game, Words& words) {
     const std::string text = words.Take();
     RunUntil(
@@ -146,6 +152,7 @@ constexpr Command commands[] = {
     {"expect-text", "TEXT", ExpectText<true>},
     {"expect-no-text", "TEXT", ExpectText<false>},
     {"until-text", "\"TEXT\" [within S]", UntilText},
+    {"expect-no-warning", "TEXT", ExpectNoWarning},
     {"expect-item", "cell X Y ITEM", ExpectItem},
     {"expect-count", "ITEM N", ExpectCount},
     {"settle", "", Settle},

@@ -23,6 +23,17 @@ bool ErrorWatch::Note(const std::string& error) {
     return announced;
 }
 
+void ErrorWatch::NoteWarning(const std::string& warning) {
+    const std::scoped_lock guard(lock);
+    warnings.Add(warning);
+}
+
+OptionalString ErrorWatch::FirstWarning(std::string_view text) {
+    const std::scoped_lock guard(lock);
+    const int index = warnings.IndexWhere([&](const std::string& warning) { return Contains(warning, text); });
+    return index >= 0 ? OptionalString(warnings[index]) : std::nullopt;
+}
+
 void ErrorWatch::RequireNoSurprise() {
     const std::scoped_lock guard(lock);
     if (surprise) {

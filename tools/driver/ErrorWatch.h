@@ -6,9 +6,14 @@
 
 namespace ostrel::driver {
 
-/// Holds the errors that the game logs against those that the script has announced. Any thread may log.
+/// Holds the errors that the game logs against those that the script has announced, and keeps its warnings. Any
+/// thread may log.
 class ErrorWatch {
 public:
+    void NoteWarning(const std::string& warning);
+    /// The first warning of the whole run, across launches, that contains `text`.
+    OptionalString FirstWarning(std::string_view text);
+
     /// From now on errors that contain `text` are no failure, and one of them must come.
     void Announce(std::string text, int lineNumber);
     /// Whether it was announced.
@@ -29,6 +34,7 @@ private:
     std::mutex lock;
     List<Announcement> announcements;
     OptionalString surprise;
+    List<std::string> warnings;
 };
 
 } // namespace ostrel::driver

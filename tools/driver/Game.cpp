@@ -115,6 +115,9 @@ void Game::Resize(Vector2 size) {
 
 void Game::OnLog(LogSeverity severity, const std::string& line) {
     const bool isAnnounced = severity == LogSeverity::Error && errors.Note(line);
+    if (severity == LogSeverity::Warning) {
+        errors.NoteWarning(line);
+    }
     if (options.verbose || (severity != LogSeverity::Info && !isAnnounced)) {
         std::cerr << EnumName(severity) << ": " << line << '\n';
     }

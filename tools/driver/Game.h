@@ -27,6 +27,7 @@ public:
 
     /// Also for later launches.
     void Resize(Vector2 size);
+    const Options& GivenOptions() const { return options; }
 
     ErrorWatch errors;
     /// For the driver's own choices, apart from the game's.

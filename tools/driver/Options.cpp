@@ -29,6 +29,8 @@ void Options::Take(Words& words, const Path& folder) {
             assetFolders.Insert(0, folder / words.Take());
         } else if (name == "--verbose") {
             verbose = true;
+        } else if (name == "--step-shots") {
+            stepShots = std::filesystem::absolute(folder / words.Take());
         } else {
             throw Failure(Format("there is no option {0}", name));
         }

@@ -9,7 +9,7 @@ namespace ostrel::driver {
 struct Options {
     static constexpr std::string_view Usage =
         "scripts/drive [--data-dir DIR] [--seed N] [--size WxH] [--new-player FILE] "
-        "[--scene NAME] [--assets DIR] [--verbose] FILE|-";
+        "[--scene NAME] [--assets DIR] [--verbose] [--step-shots DIR] FILE|-";
 
     /// Takes options for as long as the next word is one. Their paths are relative to `folder`.
     void Take(Words& words, const Path& folder);
@@ -23,6 +23,8 @@ struct Options {
     List<Path> assetFolders;
     /// Prints the whole log, and not only warnings and errors.
     bool verbose = false;
+    /// Where `play` saves what each step of the tutorial shows; empty for nowhere.
+    Path stepShots;
 };
 
 /// Takes a word such as "1280x720".

@@ -283,7 +283,7 @@ void Stall(const Goal& goal) {
 }
 
 void PlayTowards(Game& game, const Goal& goal, Proof proof) {
-    Tutor tutor;
+    Tutor tutor(game.GivenOptions().stepShots);
     SensiblePlay play;
     Doer doer;
     play.canDo = [&doer](const Deed& deed) { return doer.CanDo(deed); };

@@ -143,7 +143,11 @@ bool Tutor::PressTextButton(Game& game) {
         textSeen = Now();
     }
     const Ref<Button> next = tutorial->contentPanel->FindInChildren<Button>();
-    if (Now() - *textSeen < readingTime || !next || !TapIfReachable(game, next->Node())) {
+    if (Now() - *textSeen < readingTime || !next) {
+        return false;
+    }
+    Look("text");
+    if (!TapIfReachable(game, next->Node())) {
         return false;
     }
     textSeen.reset();
@@ -156,6 +160,7 @@ bool Tutor::FollowHand(Game& game) {
         const Ref<SceneObject> from = hand->From();
         const Ref<SceneObject> to = hand->To();
         if (hand->IsEnabled() && from && to) {
+            Look("drag");
             Drag(game, ToScreen(*from, from->Position()), ToScreen(*to, to->Position()));
             return true;
         }
@@ -177,6 +182,7 @@ bool Tutor::TapHole(Game& game) {
     if (before != lastHole) {
         return false;
     }
+    Look("hole");
     if (!hole || hole->numbers[2] >= openHole) {
         Tap(game, ToScreen(*hand, hand->Position()));
         return true;
@@ -189,6 +195,7 @@ bool Tutor::TapArrow(Game& game) {
     const Rect screen{{}, Screen::Instance().Size()};
     for (const Vector2 point : PointedPlaces()) {
         if (screen.Contains(point)) {
+            Look("arrow");
             Tap(game, point);
             return true;
         }
@@ -215,8 +222,23 @@ bool Tutor::TapTheBinder(Game& game) {
         return false;
     }
     quietSince.reset();
+    Look("camera");
     Tap(game, Screen::Instance().Size() / 2);
     return true;
+}
+
+void Tutor::Look(std::string_view cue) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const Ref<TutorialStepConfig> step = tutorial ? tutorial->GetCurrentTutorial() : nullptr;
+    const std::string name = Format("{0}-{1}", step ? EnumName(step->stepType) : std::string("none"), cue);
+    if (shotFolder.empty() || looked.Contains(name)) {
+        return;
+    }
+    looked.Add(name);
+    const std::string number = std::to_string(looked.Count());
+    create_directories(shotFolder);
+    Graphics::Instance().Screenshot().SavePng(
+        shotFolder / Format("{0}{1}-{2}.png", std::string(3 - number.size(), '0'), number, name));
 }
 
 std::optional<Vector2> Tutor::StrayPoint(Game& game) const {

@@ -19,6 +19,9 @@ enum class Cue {
 
 class Tutor {
 public:
+    /// With a folder, each cue is saved as a screenshot there the first time it is followed in its step.
+    explicit Tutor(Path shotFolder = {}) : shotFolder(std::move(shotFolder)) {}
+
     Cue Follow(Game& game);
     /// Somewhere outside what the tutorial points at: a tap there must change nothing.
     std::optional<Vector2> StrayPoint(Game& game) const;
@@ -29,6 +32,8 @@ private:
     bool TapHole(Game& game);
     bool TapArrow(Game& game);
     bool TapTheBinder(Game& game);
+    /// What the screen shows just before the cue is followed.
+    void Look(std::string_view cue);
 
     /// The hole as it was when last looked at.
     std::optional<ShaderValue> lastHole;
@@ -37,6 +42,8 @@ private:
     /// When the current step was first seen showing no cue, and which it was.
     std::optional<double> quietSince;
     const void* quietStep = nullptr;
+    Path shotFolder;
+    List<std::string> looked;
 };
 
 } // namespace ostrel::driver

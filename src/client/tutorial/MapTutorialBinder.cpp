@@ -143,7 +143,7 @@ void MapTutorialBinder::HandBack() {
 }
 
 void MapTutorialBinder::SkipStage(std::string_view missing) {
-    Log::Warning("The tutorial step {0} is skipped: {1}", step, missing);
+    Log::Warning("The tutorial step {0} is passed over: {1}", step, missing);
     if (inputCollider) {
         inputCollider->SetEnabled(false);
     }

@@ -21,6 +21,7 @@ public:
     TileFocusTutorialBinder() { validInput = false; }
     void OnTriggerTutorial(Action completed) override;
     void OnPointerClick(PointerEvent& event) override;
+    bool HasTarget() const override { return FindTarget() != nullptr; }
     void SelfTest() {
         OnTriggerTutorial([] {});
     }

@@ -79,7 +79,7 @@ OSTREL_REFLECT(TutorialTrigger) {
     OSTREL_FIELDS(step, stage);
 }
 OSTREL_REFLECT(MissionStateTutorialController) {
-    OSTREL_FIELDS(mainMissionID, targetMissionState);
+    OSTREL_FIELDS(mainMissionID, targetMissionState, targetStep);
 }
 OSTREL_REFLECT(DailyMissionTutorialController) {}
 OSTREL_REFLECT(OpenBox2TutorialController) {
@@ -175,8 +175,33 @@ void MissionStateTutorialController::OnMissionChanged(Object&, PropertyName) {
 }
 
 bool MissionStateTutorialController::StartTutorial() {
-    AskFor(step);
+    if (TargetShows()) {
+        AskFor(step);
+    } else {
+        StartRoutine(AskOnceTargetShows());
+    }
     return true;
+}
+
+bool MissionStateTutorialController::TargetShows() const {
+    if (targetStep == GuideStepType::None) {
+        return true;
+    }
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const Ref<ITutorialBinder> binder = tutorial ? tutorial->TutorialContainer().Get(targetStep) : nullptr;
+    // Without a binder the engine holds the step until one registers.
+    return !binder || binder->HasTarget();
+}
+
+Routine MissionStateTutorialController::WaitForTarget() {
+    while (!TargetShows() && !StageComplete()) {
+        co_await NextFrame();
+    }
+}
+
+Routine MissionStateTutorialController::AskOnceTargetShows() {
+    co_await WaitForTarget();
+    AskFor(step);
 }
 
 bool DailyMissionTutorialController::StartTutorial() {
@@ -258,6 +283,7 @@ bool OpenBox2TutorialController::StartTutorial() {
 }
 
 Routine OpenBox2TutorialController::WaitForMission() {
+    co_await WaitForTarget();
     co_await NextFrame();
     if (boxMission && !boxMission->FlyDone()) {
         co_await NextFrame();

@@ -45,6 +45,9 @@ class MissionStateTutorialController : public TutorialTrigger {
 public:
     int mainMissionID = 0;
     MissionState targetMissionState = MissionState::Uncompleted;
+    /// A step of the stage that points at something on the map: the stage waits until that is there, so that the
+    /// lesson never begins with nothing to follow.
+    GuideStepType targetStep = GuideStepType::None;
 
 protected:
     void OnStart() override;
@@ -52,6 +55,8 @@ protected:
     /// True once the watch is over.
     virtual bool StartTutorial();
     void StopWatching();
+    /// Until `targetStep`'s binder has its target, or the stage is saved meanwhile.
+    Routine WaitForTarget();
     /// The mission to watch, and what it is called in a warning.
     virtual Ref<MissionItemModel> FindMission() const;
     virtual std::string_view MissionKind() const { return "main mission"; }
@@ -60,7 +65,9 @@ protected:
 
 private:
     bool ConditionHolds() const;
+    bool TargetShows() const;
     void OnMissionChanged(Object& sender, PropertyName name);
+    Routine AskOnceTargetShows();
 };
 
 /// Also opens the daily missions' button while its stage runs.

@@ -146,6 +146,8 @@ public:
     /// The binder decides when the text panel shows, and calls `show` then.
     virtual void OverrideShowContent(Action show) { show(); }
     virtual bool IsOverrideContent() const { return false; }
+    /// Whether what the step points at is there to be pointed at now.
+    virtual bool HasTarget() const { return true; }
 };
 
 /// A binder that may refuse its step when it comes.

@@ -173,6 +173,39 @@ TEST_F(MapTutorialBinders, AFocusPassesOverBlockedItemsToAnAlternativeThatTakesT
     EXPECT_TRUE(MapTakesInput());
 }
 
+// A nest box on the open meadow.
+constexpr std::string_view nestBox = R"("TileMapItems": {
+  "1": {"InstanceID": 1, "ItemID": "BX_Screen1_L1", "TilePos": {"x": 24, "y": -3}}
+}, "BoxTileMapItems": {"1": {"InstanceID": 1}})";
+
+// The box that the lesson was meant for may have been opened before its mission began: the lesson waits, and holds
+// nothing, until a box that a tap opens is there to point at.
+TEST_F(MapTutorialBinders, ABoxLessonWaitsForABoxThatATapOpens) {
+    const Ref<TutorialManager> tutorial = Launch(GuideStepType::BoxFocus1, nestBox);
+    const Ref<TileMapItemModel> box = BagManager::Instance().GetTileMapItemModel(Vec2PosInt(24, -3));
+    box->EntityData()->SetBlocked(true);
+    const Ref<TileFocusTutorialBinder> binder = SpawnBinder<TileFocusTutorialBinder>(
+        R"("step": "BoxFocus1", "targetItemID": "BX_Screen1_L1", "indicator": "Arrow")");
+    Spawn(Format(R"({{"MissionStateTutorialController": {{"step": "BoxFocus1", "stage": {0}, "mainMissionID": 1,
+                     "targetMissionState": "Lock", "targetStep": "BoxFocus1"}}}})",
+                 testStage));
+    RunFor(5);
+    EXPECT_EQ(TakeWarnings().Count(), 0);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(MapTakesInput());
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(testStage));
+
+    box->EntityData()->SetBlocked(false);
+    RunFor(3);
+    const Ref<SceneObject> arrow = binder->Node().FindChild("Arrow");
+    ASSERT_TRUE(arrow->Active());
+    EXPECT_EQ(arrow->Position(), box->OstrelTileMapEntity()->Node().Position());
+    TapCell({24, -3});
+    RunFor(1);
+    EXPECT_FALSE(tutorial->InTutorial());
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(testStage));
+}
+
 TEST_F(MapTutorialBinders, ARepairEndedByTheBubblesOwnButtonEndsTheStepToo) {
     using ZoneState = DisplayZoneItemModel::DisplayZoneState;
     const Ref<TutorialManager> tutorial = Launch(GuideStepType::FixDisplayZone);

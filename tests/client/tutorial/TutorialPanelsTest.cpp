@@ -11,9 +11,16 @@
 namespace ostrel {
 namespace {
 
+// A nest box on the meadow that is open from the start.
+constexpr std::string_view nestBox = R"("inventory": {
+  "TileMapItems": {"1": {"InstanceID": 1, "ItemID": "BX_Screen1_L1", "TilePos": {"x": 24, "y": -3}}},
+  "BoxTileMapItems": {"1": {"InstanceID": 1}}
+},)";
+
 /// A save whose main missions up to `claimed` are claimed and whose next one is in `next` (just begun unless said),
-/// with every stage done but `stage`.
-std::string PlayerBefore(uint64_t stage, int claimed, std::string_view next = "Uncompleted") {
+/// with every stage done but `stage`, and what `inventory` holds.
+std::string PlayerBefore(uint64_t stage, int claimed, std::string_view next = "Uncompleted",
+                         std::string_view inventory = "") {
     List<std::string> missions;
     for (int id = 1; id <= claimed; ++id) {
         missions.Add(Format(R"("{0}": {{"MissionID": {0}, "State": "Claimed"}})", id));
@@ -21,10 +28,10 @@ std::string PlayerBefore(uint64_t stage, int claimed, std::string_view next = "U
     missions.Add(Format(R"("{0}": {{"MissionID": {0}, "State": "{1}"}})", claimed + 1, next));
     return Format(R"({{
       "player": {{"HeartState": {{"Amount": 79, "Capacity": 79}}, "EcologyTreeState": {{"EcologyLevel": 6}}}},
-      "state": {{"TutorialFlag": {0}, "MainMissions": {{{1}}}}},
+      "state": {{"TutorialFlag": {0}, "MainMissions": {{{1}}}}}, {2}
       "version": {{"saveVersion": "1.0.5"}}
     }})",
-                  8388607 & ~stage, Join(missions, ", "));
+                  8388607 & ~stage, Join(missions, ", "), inventory);
 }
 
 class TutorialPanels : public GameTest {
@@ -34,7 +41,7 @@ protected:
 
 TEST_F(TutorialPanels, TheDeedsBoxMissionIsMarkedAndHoldsTheNextOneUntilItsLessonIsSaved) {
     constexpr auto stage = static_cast<uint64_t>(ConditionTutorialStage::OpenBox2);
-    ProvideNewPlayer(PlayerBefore(stage, 16));
+    ProvideNewPlayer(PlayerBefore(stage, 16, "Uncompleted", nestBox));
     ASSERT_TRUE(LaunchGame());
     RunFor(2);
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
@@ -48,6 +55,17 @@ TEST_F(TutorialPanels, TheDeedsBoxMissionIsMarkedAndHoldsTheNextOneUntilItsLesso
     tutorial->SaveConditonTutorialState(stage);
     RunFor(1);
     EXPECT_FALSE(Mission(18)->LockPending);
+}
+
+TEST_F(TutorialPanels, TheDeedsBoxLessonWaitsForABoxToOpenAndHoldsTheNextMissionMeanwhile) {
+    ProvideNewPlayer(PlayerBefore(static_cast<uint64_t>(ConditionTutorialStage::OpenBox2), 16));
+    ASSERT_TRUE(LaunchGame());
+    RunFor(3);
+    ASSERT_TRUE(Mission(17) && Mission(18));
+    EXPECT_EQ(TakeWarnings().Count(), 0);
+    EXPECT_FALSE(Mission(17)->BoxMainMissionItem());
+    EXPECT_TRUE(Mission(18)->LockPending);
+    EXPECT_FALSE(TutorialManager::Instance()->InTutorial());
 }
 
 TEST_F(TutorialPanels, ABoxMissionClaimedBeforeItsLessonPassesTheLessonOverAndHoldsNothing) {
