@@ -15,7 +15,7 @@ namespace ostrel {
 using FeedState = DisplayZoneBlockItemModel::DisplayZoneBlockFeedState;
 
 OSTREL_REFLECT(FeedViewModel) {
-    OSTREL_READ_ONLY(SystemUnlock, CurFeedViewPage, DisplayZoneBlockItemModels);
+    OSTREL_READ_ONLY(SystemUnlock, CurFeedViewPage, DisplayZoneBlockItemModels, HasShownOrders);
     OSTREL_READ_WRITE(DisplayZoneBlockCollectionViewPanel);
     OSTREL_COMMANDS(OpenCommand, CloseCommand, FeedPageCommand, RecipePageCommand, RawMaterialPageCommand);
 }
@@ -28,7 +28,7 @@ void FeedViewModel::Initialize() {
 
 void FeedViewModel::Release() {
     blocks->Clear();
-    panelView = nullptr;
+    SetDisplayZoneBlockCollectionViewPanel(nullptr);
 }
 
 bool FeedViewModel::SystemUnlock() const {
@@ -37,11 +37,19 @@ bool FeedViewModel::SystemUnlock() const {
 }
 
 void FeedViewModel::SetDisplayZoneBlockCollectionViewPanel(Ref<ICollectionView> value) {
+    if (panelView) {
+        panelView->ViewChanged.Remove(this, &Self::OnPanelViewChanged);
+    }
     panelView = std::move(value);
     if (panelView) {
         panelView->Filter = [](const Value& item) { return item.As<Ref<DisplayZoneBlockItemModel>>()->ShowBubble(); };
+        panelView->ViewChanged.Add(this, &Self::OnPanelViewChanged);
         panelView->Refresh();
     }
+}
+
+bool FeedViewModel::HasShownOrders() const {
+    return panelView && panelView->Count() > 0;
 }
 
 void FeedViewModel::OnRegistryChanged(Object&, PropertyName name) {

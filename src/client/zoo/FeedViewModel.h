@@ -27,6 +27,8 @@ public:
     /// The view gives it, and it is filtered to the blocks that have something to show.
     const Ref<ICollectionView>& DisplayZoneBlockCollectionViewPanel() const { return panelView; }
     void SetDisplayZoneBlockCollectionViewPanel(Ref<ICollectionView> value);
+    /// Whether any enclosure has an order to show, so that the page can say when it has none.
+    bool HasShownOrders() const;
     void RefreshDisplayZoneBlockItemModelsShowNewOrder();
 
     /// Serves a dish that is ready, if there is one, in place of opening.
@@ -39,6 +41,7 @@ public:
 private:
     void ShowPage(FeedViewPage page) { SetProperty(curFeedViewPage, page, "CurFeedViewPage"); }
     void OnRegistryChanged(Object& sender, PropertyName name);
+    void OnPanelViewChanged() { NotifyPropertyChanged("HasShownOrders"); }
 
     FeedViewPage curFeedViewPage = FeedViewPage::FeedPage;
     Ref<Blocks> blocks;
