@@ -1,5 +1,6 @@
 #include "../../tests/support/Board.h"
 #include "Figures.h"
+#include "Profiler.h"
 #include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/camera/VisitCameraAnimController.h"
@@ -394,6 +395,19 @@ void GrowthOfADragFrame(benchmark::State& state) {
 }
 BENCHMARK(GrowthOfADragFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The frames from the release that do the work of a merge: its rules, pushes and views, then the figure of its
+/// result and the effects.
+constexpr int servingFrames = 3;
+
+/// Gives the longest of the frames that serve a merge. A profiler can be told to count only these, by `CountFrames`
+/// or by this function's name.
+[[gnu::noinline]] double ServeMerge(CrowdedGame& game) {
+    CountFrames(true);
+    const double longest = game.Rest(servingFrames);
+    CountFrames(false);
+    return longest;
+}
+
 /// The longest frame from the release until the result has appeared.
 void MergeOnACrowdedMap(benchmark::State& state) {
     CrowdedGame game({.cameraSize = 4});
@@ -408,7 +422,8 @@ void MergeOnACrowdedMap(benchmark::State& state) {
         game.PointAt(row + Vec2PosInt::Right);
         game.Rest(20);
         Input::Instance().FeedMouseButton(false);
-        merges.push_back(game.Rest(30));
+        const double serving = ServeMerge(game);
+        merges.push_back(std::max(serving, game.Rest(30 - servingFrames)));
         state.SetIterationTime(merges.back());
         if (BagManager::Instance().TileMapItemModels()->Count() >= before) {
             return state.SkipWithError("nothing merged");

@@ -5,12 +5,21 @@
 
 namespace ostrel {
 
+/// The bounds of each enabled collider, as it was when last searched. Only those that have moved or changed shape
+/// since are taken again, so a search of a crowded map reads few objects besides the one hit.
+struct EnabledColliders {
+    struct Kept {
+        Rect bounds;
+        bool stale = true;
+    };
+    Dictionary<Ref<Collider>, Kept> all;
+};
+
 namespace {
 
-/// They are searched only at a press, a release or a wheel step, so they need no index that moving would have to keep.
-struct EnabledColliders {
-    OrderedSet<Ref<Collider>> all;
-};
+/// The bounds are taken by placing the corners, the shape is tested by unplacing the point: a point on the edge must
+/// not fall out between the two roundings.
+constexpr float boundsMargin = 1e-3f;
 
 } // namespace
 
@@ -32,7 +41,15 @@ OSTREL_REFLECT(PolygonCollider) {
 
 Ref<Collider> Collider::FrontmostAt(Vector2 worldPoint, uint32_t layerMask) {
     Ref<Collider> front;
-    for (const Ref<Collider>& collider : App().Get<EnabledColliders>().all) {
+    for (auto& [collider, kept] : App().Get<EnabledColliders>().all) {
+        if (kept.stale) {
+            const Rect bounds = collider->Bounds();
+            const Vector2 margin(boundsMargin, boundsMargin);
+            kept = {.bounds = {bounds.min - margin, bounds.max + margin}, .stale = false};
+        }
+        if (!kept.bounds.Contains(worldPoint)) {
+            continue;
+        }
         const SceneObject& node = collider->Node();
         const bool isNearer = !front || node.Position().z < front->Node().Position().z;
         if (isNearer && (layerMask >> node.Layer() & 1) && collider->Contains(worldPoint)) {
@@ -43,11 +60,17 @@ Ref<Collider> Collider::FrontmostAt(Vector2 worldPoint, uint32_t layerMask) {
 }
 
 void Collider::OnEnable() {
-    App().Get<EnabledColliders>().all.Add(this);
+    App().Get<EnabledColliders>().all.TryAdd(this, {});
 }
 
 void Collider::OnDisable() {
     App().Get<EnabledColliders>().all.Remove(this);
+}
+
+void Collider::Reshaped() {
+    if (EnabledColliders::Kept* kept = App().Get<EnabledColliders>().all.Find(this)) {
+        kept->stale = true;
+    }
 }
 
 bool Collider::Contains(Vector2 worldPoint) const {

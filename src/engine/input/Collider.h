@@ -6,6 +6,8 @@
 namespace ostrel {
 
 /// An area of the world that the pointer can hit while it is enabled; see `ColliderHitTester`.
+/// A search reads the shapes only of those whose upright bounds hold the point. The bounds are kept while the
+/// object stays where it is, so a subclass calls `Reshaped` whenever its shape changes.
 class Collider : public Component {
     OSTREL_OBJECT(Collider, Component)
 public:
@@ -14,7 +16,10 @@ public:
 
     /// Of the shape from its object's origin.
     Vector2 Offset() const { return offset; }
-    void SetOffset(Vector2 value) { offset = value; }
+    void SetOffset(Vector2 value) {
+        offset = value;
+        Reshaped();
+    }
 
     bool Contains(Vector2 worldPoint) const;
     /// The upright rectangle of the world that encloses it, enabled or not.
@@ -23,6 +28,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override { Reshaped(); }
+    /// The kept bounds are to be taken again before the next search.
+    void Reshaped();
 
     // Both are relative to the offset.
     virtual bool ShapeContains(Vector2 point) const = 0;
@@ -36,7 +44,10 @@ class BoxCollider : public Collider {
     OSTREL_OBJECT(BoxCollider, Collider)
 public:
     Vector2 Size() const { return size; }
-    void SetSize(Vector2 value) { size = value; }
+    void SetSize(Vector2 value) {
+        size = value;
+        Reshaped();
+    }
 
 protected:
     bool ShapeContains(Vector2 point) const override;
@@ -57,7 +68,10 @@ protected:
 class PolygonCollider : public Collider {
     OSTREL_OBJECT(PolygonCollider, Collider)
 public:
-    void SetPoints(List<Vector2> value) { points = std::move(value); }
+    void SetPoints(List<Vector2> value) {
+        points = std::move(value);
+        Reshaped();
+    }
 
 protected:
     bool ShapeContains(Vector2 point) const override;

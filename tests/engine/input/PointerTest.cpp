@@ -73,6 +73,30 @@ TEST_F(PointerTest, HitsTheNearestShapeAndTheInterfaceBeforeIt) {
     EXPECT_EQ(NameAt(onCell), "Ground");
 }
 
+TEST_F(PointerTest, AShapeIsHitWhereItIsNowAfterItOrItsParentMovedOrItChangedShape) {
+    const Ref<SceneObject> pen =
+        Spawn(R"({"position": [3, 0, -1], "children": [{"name": "Gate", "BoxCollider": {}}]})", map.Get());
+    const Ref<BoxCollider> gate = pen->FindChild("Gate")->Find<BoxCollider>();
+    EXPECT_EQ(NameAt(onSign), "Gate");
+
+    pen->FindChild("Gate")->SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(NameAt(onSign), "Sign");
+    EXPECT_EQ(NameAt({940, 560}), "Gate");
+    // Twice without a search between: the second move must not be lost to the first.
+    pen->SetLocalPosition({-3, 0, -1});
+    pen->SetLocalPosition({-6, 0, -1});
+    EXPECT_EQ(NameAt({940, 560}), "Ground");
+    EXPECT_EQ(NameAt({40, 560}), "Gate");
+
+    gate->SetSize({4, 1});
+    EXPECT_EQ(NameAt({210, 560}), "Gate");
+    gate->SetEnabled(false);
+    pen->SetLocalPosition({0, 0, -1});
+    gate->SetEnabled(true);
+    EXPECT_EQ(NameAt({810, 560}), "Gate");
+    EXPECT_EQ(NameAt({40, 560}), "");
+}
+
 TEST_F(PointerTest, AClickComesBeforeEndDragUnlessAnotherObjectTookTheDrag) {
     Drag(onCell, onCell + Vector2(12, 0), 2);
     EXPECT_EQ(TakeNotes(), "down:Cell begin drag up click1 end");
