@@ -257,6 +257,9 @@ bool RenderQueue::DrawsAnyway(int slot, bool viewMoved) const {
 void RenderQueue::Draw(Renderer& renderer, DrawList& list) {
     list.Reset(renderer.Node().ToWorld(), renderer.material.Get());
     Guarded(&renderer, [&] { renderer.Draw(list); });
+    if (std::exchange(renderer.drawAgain, false)) {
+        drawAgain.emplace_back(&renderer);
+    }
 }
 
 bool RenderQueue::RedrawInPlace(Sight& sight, bool viewMoved) {
@@ -374,6 +377,13 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
     sight.layerMask = camera.LayerMask();
     sight.whole = true;
     DropReadChanges();
+    // Logged only now, since the log may not change while a drawing reads it.
+    for (const Weak<Renderer>& renderer : drawAgain) {
+        if (renderer) {
+            NoteChanged(*renderer);
+        }
+    }
+    drawAgain.clear();
     return sight.list;
 }
 
