@@ -28,8 +28,9 @@ public:
     void Invalidate();
     /// Has it drawn again, when what it shows has changed but not its bounds.
     void Redraw();
-    /// Has it drawn again in the next drawing too, whatever changes. For a renderer to call while it draws, when it
-    /// could not yet show all that it holds (a picture still to be painted) or what it shows moves by itself.
+    /// Has it drawn again in the next drawing too, whatever changes: for a renderer to call while it draws, when what
+    /// it shows moves by itself. One that drew a picture as nothing, since it was still to be painted, is drawn again
+    /// without asking.
     void DrawAgain() { drawAgain = true; }
 
     /// Adds its triangles. The list is set to its object's transform and its material. It must not change the scene.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/PaintAhead.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
@@ -172,8 +171,6 @@ Rect Canvas::LocalBounds() const {
 
 void Canvas::Draw(DrawList& list) {
     const ostrel::Material* grey = App().Get<Registry>().grey.Get();
-    PaintAhead& painter = PaintAhead::Instance();
-    const int deferrals = painter.Deferrals();
     bool moving = false;
     VisitGraphics(Node(), InheritedBy(Node()), [&](Graphic& graphic, const PaintState& state) {
         moving = moving || state.moving || graphic.Animates();
@@ -190,8 +187,7 @@ void Canvas::Draw(DrawList& list) {
             }
         });
     });
-    // A picture that waits for its painting shows in a later drawing, and what moves by itself moves on in it.
-    if (moving || painter.Deferrals() != deferrals) {
+    if (moving) {
         DrawAgain();
     }
 }
