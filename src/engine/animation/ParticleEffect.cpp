@@ -32,6 +32,7 @@ void ParticleEffect::Clear() {
         for (Swarm& swarm : effect->swarms) {
             swarm.particles.Clear();
         }
+        effect->OnParticlesChanged();
     }
 }
 
@@ -58,6 +59,7 @@ void ParticleEffect::SwitchOn() {
 void ParticleEffect::SwitchOff() {
     swarms.Clear();
     emitting = paused = false;
+    OnParticlesChanged();
 }
 
 std::optional<float> ParticleEffect::Reach() const {
@@ -123,6 +125,7 @@ void ParticleEffect::StepAlone(float seconds) {
         }
     }
     emitting = emitting && !emitters.All([&](const auto& emitter) { return emitter->IsSpentBy(time - playTime); });
+    OnParticlesChanged();
 }
 
 void ParticleEffect::Emit(const ParticleEmitter& emitter, Swarm& swarm) {

@@ -42,6 +42,8 @@ protected:
     std::optional<float> Reach() const;
     /// `placement` leads from its pixels to the world.
     void DrawParticles(DrawList& list, const Affine& placement) const;
+    /// After its particles have moved, come or gone.
+    virtual void OnParticlesChanged() {}
 
 private:
     /// What one emitter has let out.

@@ -32,6 +32,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParticlesChanged() override { Repaint(); }
 };
 
 } // namespace ostrel

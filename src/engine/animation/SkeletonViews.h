@@ -29,9 +29,12 @@ public:
 
     Rect DrawnBounds() override { return GetRig() ? GetRig()->Bounds() : Rect(); }
     void Draw(DrawList& list) override;
+    /// Its animations are worked out as it is drawn.
+    bool Animates() const override { return GetRig() != nullptr; }
 
 private:
     void OnCreate() override;
+    void OnRigChanged() override { Repaint(); }
 };
 
 } // namespace ostrel

@@ -45,7 +45,7 @@ void DrawList::SetTexture(Texture* value) {
 
 void DrawList::PushClip(const Rect& area) {
     outerClips.Add(clip);
-    clip = area.Intersection(View());
+    clip = clip ? area.Intersection(*clip) : area;
 }
 
 void DrawList::PopClip() {

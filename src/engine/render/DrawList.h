@@ -38,7 +38,7 @@ public:
     const Rect& CameraView() const { return view; }
     /// Keeps what it holds, to be seen through another view.
     void MoveView(const Rect& seen) { view = seen; }
-    /// What can be seen through the camera and the clip, in world space.
+    /// What can be seen, in world space: what the clip lets through, or else the camera's view.
     Rect View() const { return clip.value_or(view); }
 
     Affine Transform() const { return transform; }
@@ -53,7 +53,8 @@ public:
     /// Thickens glyphs by so many ems. Outlined text is added twice: thickened in the outline's colour, then at 0.
     void SetGlyphOutline(float ems) { outline = ems; }
 
-    /// In world space. It is cut to the clip that holds already, which `PopClip` brings back.
+    /// In world space. It is cut to the clip that holds already, which `PopClip` brings back, but not to the view:
+    /// what is kept is still right when the view moves.
     void PushClip(const Rect& area);
     void PopClip();
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/SceneObject.h"
 
@@ -255,8 +256,14 @@ bool RenderQueue::DrawsAnyway(int slot, bool viewMoved) const {
 }
 
 void RenderQueue::Draw(Renderer& renderer, DrawList& list) {
+    const PaintAhead& painter = PaintAhead::Instance();
+    const int deferrals = painter.Deferrals();
     list.Reset(renderer.Node().ToWorld(), renderer.material.Get());
     Guarded(&renderer, [&] { renderer.Draw(list); });
+    // A picture that was drawn as nothing, for want of time to paint it, shows in a later drawing.
+    if (std::exchange(renderer.drawAgain, false) || painter.Deferrals() != deferrals) {
+        drawAgain.emplace_back(&renderer);
+    }
 }
 
 bool RenderQueue::RedrawInPlace(Sight& sight, bool viewMoved) {
@@ -374,6 +381,13 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
     sight.layerMask = camera.LayerMask();
     sight.whole = true;
     DropReadChanges();
+    // Logged only now, since the log may not change while a drawing reads it.
+    for (const Weak<Renderer>& renderer : drawAgain) {
+        if (renderer) {
+            NoteChanged(*renderer);
+        }
+    }
+    drawAgain.clear();
     return sight.list;
 }
 

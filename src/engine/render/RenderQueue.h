@@ -126,6 +126,8 @@ private:
     std::vector<bool> changed;
     /// Of those, the ones in view.
     std::vector<Seen> changedSeen;
+    /// Those that asked in this drawing to be drawn in the next one too.
+    std::vector<Weak<Renderer>> drawAgain;
     DrawList scratch;
     DrawList next;
     std::vector<Drawn> nextDrawn;

@@ -28,6 +28,10 @@ public:
     void Invalidate();
     /// Has it drawn again, when what it shows has changed but not its bounds.
     void Redraw();
+    /// Has it drawn again in the next drawing too, whatever changes: for a renderer to call while it draws, when what
+    /// it shows moves by itself. One that drew a picture as nothing, since it was still to be painted, is drawn again
+    /// without asking.
+    void DrawAgain() { drawAgain = true; }
 
     /// Adds its triangles. The list is set to its object's transform and its material. It must not change the scene.
     virtual void Draw(DrawList& list) = 0;
@@ -62,6 +66,7 @@ private:
     int64_t loggedAt = -1;
     /// The drawing in which it was last found changed.
     uint32_t changedIn = 0;
+    bool drawAgain = false;
 };
 
 } // namespace ostrel

@@ -81,17 +81,41 @@ List<Ref<Canvas>> Canvas::AllRunning() {
     return App().Get<Registry>().running.ToList();
 }
 
+void Canvas::RedrawFor(const SceneObject& node) {
+    if (const Ref<Canvas> canvas = node.FindInParents<Canvas>()) {
+        canvas->Redraw();
+    }
+}
+
+void Canvas::RedrawWithin(const SceneObject& node) {
+    RedrawFor(node);
+    node.Walk(Inactive::Skip, [](const SceneObject& below) {
+        if (const Ref<Canvas> canvas = below.Find<Canvas>()) {
+            canvas->Redraw();
+        }
+    });
+}
+
 void Canvas::OnEnable() {
     Renderer::OnEnable();
     App().Get<Registry>().running.Add(this);
     LayoutRect::Of(Node());
     Settle();
     unsettled = true; // Whoever made it may yet give it another parent.
+    RedrawAround();
 }
 
 void Canvas::OnDisable() {
     Renderer::OnDisable();
     App().Get<Registry>().running.Remove(this);
+    RedrawAround();
+}
+
+void Canvas::RedrawAround() const {
+    // What lies below it is drawn by this canvas rather than by that one, and the other way round.
+    if (const Ref<SceneObject> parent = Node().Parent()) {
+        RedrawFor(*parent);
+    }
 }
 
 void Canvas::OnMoved() {
@@ -147,7 +171,9 @@ Rect Canvas::LocalBounds() const {
 
 void Canvas::Draw(DrawList& list) {
     const ostrel::Material* grey = App().Get<Registry>().grey.Get();
+    bool moving = false;
     VisitGraphics(Node(), InheritedBy(Node()), [&](Graphic& graphic, const PaintState& state) {
+        moving = moving || state.moving || graphic.Animates();
         const Affine toWorld = state.warp * graphic.Node().ToWorld();
         list.Reset(toWorld, state.grey && !graphic.Material() ? grey : graphic.Material().Get());
         list.SetTint(state.tint);
@@ -155,11 +181,15 @@ void Canvas::Draw(DrawList& list) {
             list.PushClip(*state.clip);
         }
         Guarded(&graphic, [&] {
-            if (state.tint.a > 0 && toWorld.Bounds(graphic.DrawnBounds()).Overlaps(list.View())) {
+            // Only a clip leaves a graphic out, since what is kept must hold wherever the view moves.
+            if (state.tint.a > 0 && (!state.clip || toWorld.Bounds(graphic.DrawnBounds()).Overlaps(*state.clip))) {
                 graphic.Draw(list);
             }
         });
     });
+    if (moving) {
+        DrawAgain();
+    }
 }
 
 Ref<Graphic> Canvas::GraphicAt(Vector2 worldPoint) const {

@@ -11,12 +11,21 @@ class Graphic;
 ///
 /// A screen canvas covers the view of its camera. Any other stays where its object is: in the world, as a bubble over
 /// the map does, or inside another canvas, whose layer and opacity it takes.
+///
+/// It keeps its triangles until one of its widgets has changed (see `Widget::Repaint`), so a menu that stands still
+/// costs nothing to draw.
 class Canvas final : public Renderer {
     OSTREL_OBJECT(Canvas, Renderer)
 public:
+    Canvas() { redraws = Redraws::WhenChanged; }
+
     /// The camera that shows an object of the interface, or null.
     static Ref<Camera> CameraOf(const SceneObject& node);
     static List<Ref<Canvas>> AllRunning();
+    /// Has the canvas that draws the object draw again.
+    static void RedrawFor(const SceneObject& node);
+    /// The same, and every canvas below the object.
+    static void RedrawWithin(const SceneObject& node);
 
     bool IsScreen() const { return screen; }
     /// Screen pixels to a unit of a screen canvas. It follows the width, or the height as `Match` nears 1, but never
@@ -41,6 +50,8 @@ private:
 
     static void SettleAll();
     void Settle();
+    /// Tells the canvas above it that it has taken over what lies below it, or given it back.
+    void RedrawAround() const;
     void CoverScreen();
 
     bool screen = false;

@@ -17,6 +17,17 @@ bool Graphic::IsHitAt(Vector2 worldPoint) const {
            hitOutset.Grow(Rectangle().LocalRect()).Contains(toWorld.Inverse().Point(worldPoint).XY());
 }
 
+void Graphic::SetMaterial(Ref<ostrel::Material> value) {
+    if (std::exchange(material, std::move(value)) != material) {
+        Repaint();
+    }
+}
+
+void Graphic::MarkMeshStale() {
+    meshStale = true;
+    Repaint();
+}
+
 const Mesh& Graphic::CurrentMesh() {
     if (std::exchange(meshStale, false)) {
         PaintAhead& painter = PaintAhead::Instance();

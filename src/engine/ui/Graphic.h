@@ -21,22 +21,27 @@ public:
 
     /// Null for the standard one.
     const Ref<ostrel::Material>& Material() const { return material; }
-    void SetMaterial(Ref<ostrel::Material> value) { material = std::move(value); }
+    void SetMaterial(Ref<ostrel::Material> value);
 
     bool CatchesPointer() const { return catchesPointer; }
     void SetCatchesPointer(bool value) { catchesPointer = value; }
     bool IsHitAt(Vector2 worldPoint) const;
 
-    /// Has the mesh built again before it is next drawn.
-    void MarkMeshStale() { meshStale = true; }
+    /// Has the mesh built again, and drawn.
+    void MarkMeshStale();
 
-    /// Holds what it draws, in its object's space; it is not drawn while that is out of view.
+    /// Holds what it draws, in its object's space; it is not drawn while that lies outside its clip.
     virtual Rect DrawnBounds() { return Rectangle().LocalRect(); }
     /// The list is set to its transform, material, clip and inherited tint. It must not change the scene.
     virtual void Draw(DrawList& list);
+    /// Whether it shows something else in the next frame though nothing has changed, as an animated figure does.
+    virtual bool Animates() const { return false; }
 
 protected:
-    void OnSizeChanged() override { MarkMeshStale(); }
+    void OnSizeChanged() override {
+        Widget::OnSizeChanged();
+        MarkMeshStale();
+    }
 
     /// Fills an empty mesh, in its object's space and with its colour.
     virtual void BuildMesh(Mesh&) {}
@@ -49,8 +54,10 @@ protected:
     template <class T>
     bool Change(T& member, T value) {
         const bool differs = member != value;
-        meshStale |= differs;
         member = std::move(value);
+        if (differs) {
+            MarkMeshStale();
+        }
         return differs;
     }
 

@@ -26,7 +26,10 @@ public:
     void MarkForRebuild();
 
 protected:
-    void OnEnable() override { MarkForRebuild(); }
+    void OnEnable() override {
+        Widget::OnEnable();
+        MarkForRebuild();
+    }
     void OnChildrenChanged() override { MarkForRebuild(); }
 
     virtual void Rebuild() = 0;

@@ -142,6 +142,12 @@ void LayoutRect::Refresh() {
     }
 }
 
+void LayoutRect::OnChildrenChanged() {
+    RefreshChildren();
+    // Children that came, left or changed places change what is drawn, and in which order.
+    Canvas::RedrawFor(Node());
+}
+
 void LayoutRect::RefreshChildren() {
     // By index, since what hears of a new size may add or remove children.
     for (int i = 0; i < Node().Children().Count(); ++i) {

@@ -58,7 +58,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { MarkForRebuild(); }
-    void OnChildrenChanged() override { RefreshChildren(); }
+    void OnChildrenChanged() override;
 
     Rect ParentArea() const;
     void Change(Vector2& member, Vector2 value);

@@ -12,7 +12,7 @@ public:
     static bool AllowUse(const SceneObject& node);
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value; }
+    void SetAlpha(float value);
     /// When false, the controls below are hit but do nothing.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
@@ -23,6 +23,9 @@ public:
     void Affect(PaintState& state) const override;
 
 private:
+    void OnEnable() override { RepaintBelow(); }
+    void OnDisable() override;
+
     float alpha = 1;
     bool interactable = true;
     bool catchesPointer = true;

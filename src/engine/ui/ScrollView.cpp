@@ -48,6 +48,7 @@ void ScrollView::OnCreate() {
 }
 
 void ScrollView::OnDisable() {
+    Widget::OnDisable();
     dragging = false;
     StopMovement();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/OpacityGroup.h"
 
 namespace ostrel {
@@ -19,6 +20,12 @@ OSTREL_REFLECT(Selectable) {
     OSTREL_READ_WRITE(Interactable);
 }
 
+void Selectable::SetInteractable(bool value) {
+    if (std::exchange(interactable, value) != value) {
+        RepaintBelow();
+    }
+}
+
 bool Selectable::IsUsable() const {
     return IsRunning() && interactable && OpacityGroup::AllowUse(Node());
 }
@@ -33,11 +40,13 @@ void Selectable::OnPointerUp(PointerEvent&) {
 
 void Selectable::OnDisable() {
     pressed = false;
+    Canvas::RedrawWithin(Node());
 }
 
 void Selectable::SetPressed(bool value) {
     if (std::exchange(pressed, value) != value) {
         pressChangeTime = App().Time().Unscaled();
+        RepaintBelow();
     }
 }
 
@@ -52,6 +61,7 @@ void Selectable::Affect(PaintState& state) const {
         const float shade = 1 - lost * shadePerSink;
         state.warp = state.warp * Affine::Of(center * lost, 0, {1 - lost, 1 - lost});
         state.tint = state.tint * Color(shade, shade, shade);
+        state.moving = state.moving || !pressed;
     }
 }
 

@@ -11,7 +11,7 @@ class Selectable : public Widget, public IPressHandler {
     OSTREL_OBJECT(Selectable, Widget)
 public:
     bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
+    void SetInteractable(bool value);
     /// Running, interactable, and in no group that forbids it.
     bool IsUsable() const;
     bool IsPressed() const { return pressed; }
@@ -21,6 +21,7 @@ public:
     void Affect(PaintState& state) const override;
 
 protected:
+    void OnEnable() override { RepaintBelow(); }
     void OnDisable() override;
 
     /// How much of its size it loses while pressed.

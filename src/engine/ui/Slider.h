@@ -25,7 +25,10 @@ public:
     Event<float> Changed;
 
 protected:
-    void OnEnable() override { ShowValue(); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        ShowValue();
+    }
     void ShowValue();
 
     /// How much of the track the handle's anchors span.

@@ -97,8 +97,14 @@ public:
     virtual void ModifyMesh(List<Vertex>& vertices) = 0;
 
 protected:
-    void OnEnable() override { MarkMeshStale(); }
-    void OnDisable() override { MarkMeshStale(); }
+    void OnEnable() override {
+        Widget::OnEnable();
+        MarkMeshStale();
+    }
+    void OnDisable() override {
+        Widget::OnDisable();
+        MarkMeshStale();
+    }
     void MarkMeshStale();
 
 private:

@@ -15,7 +15,10 @@ public:
     Event<bool> Changed;
 
 protected:
-    void OnEnable() override { ShowState(); }
+    void OnEnable() override {
+        Button::OnEnable();
+        ShowState();
+    }
 
 private:
     void TurnSiblingsOff();

@@ -1,6 +1,7 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/core/Reflect.h"
+#include "engine/ui/Canvas.h"
 
 namespace ostrel {
 
@@ -11,6 +12,22 @@ LayoutRect& Widget::Rectangle() const {
         rectangle = &LayoutRect::Of(Node());
     }
     return *rectangle;
+}
+
+void Widget::Repaint() const {
+    if (IsRunning()) {
+        Canvas::RedrawFor(Node());
+    }
+}
+
+void Widget::RepaintBelow() const {
+    if (IsRunning()) {
+        Canvas::RedrawWithin(Node());
+    }
+}
+
+void Widget::OnDisable() {
+    Canvas::RedrawFor(Node());
 }
 
 } // namespace ostrel

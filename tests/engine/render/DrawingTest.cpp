@@ -1,12 +1,16 @@
 #include "engine/render/DrawingTest.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/SharedAtlas.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileMap.h"
+
+#include <thread>
 
 namespace ostrel {
 namespace {
@@ -150,6 +154,20 @@ TEST_F(DrawingTest, WhatWasDrawnIsKeptOnlyUntilItChanges) {
     EXPECT_THAT(row(), ElementsAre(Shows("#000"), Shows("#00f"), Shows("#000"))) << "the view moved";
     Node("Camera").SetPosition({50, 50, 0});
     EXPECT_THAT(row(), ElementsAre(Shows("#0f0"), Shows("#000"), Shows("#00f")));
+}
+
+TEST_F(DrawingTest, APictureDrawnAsNothingForWantOfTimeIsDrawnAgain) {
+    // Nothing is painted ahead while the pointer is held, and a long frame has no time to paint it as it is drawn.
+    Input::Instance().FeedMouseButton(true);
+    Resources::Instance().Provide("Sprites/Late", R"({"LateBlue": {"size": 20, "pixelsPerUnit": 1, "pivot": 0,
+        "layers": ["<rect width='20' height='20' fill='#00f'/>"]}})");
+    Load(R"({"name": "Sprite", "position": [40, 40], "SpriteRenderer": {"sprite": "LateBlue"}})");
+    std::this_thread::sleep_for(std::chrono::milliseconds(12));
+    for (const Ref<Camera>& camera : Camera::All()) {
+        RenderQueue::Instance().Collect(*camera);
+    }
+    ASSERT_FALSE(Sprite::Find("LateBlue")->IsPainted());
+    ExpectPixels(Shot(), {{50, 50, "#00f"}});
 }
 
 TEST_F(DrawingTest, PagesLooksMeshesAndGlyphsShareOneDrawCall) {
