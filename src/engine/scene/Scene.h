@@ -41,6 +41,9 @@ public:
     const std::string& Name() const { return name; }
     /// The hidden parent of the top objects.
     SceneObject& Root() const { return *root; }
+    /// Counts the objects that have changed parent, so that what is worked out from an object's ancestors can tell
+    /// when to look again.
+    uint64_t Relinks() const { return relinks; }
 
     /// The first component of a class or interface on an active object, or null. This walks the whole scene.
     template <class T>
@@ -86,6 +89,7 @@ private:
 
     std::string name;
     Ref<SceneObject> root;
+    uint64_t relinks = 0;
     OptionalString requestedScene;
     Ref<SceneLoad> backgroundLoad;
 
