@@ -70,6 +70,9 @@ private:
     friend class SceneObject;
 
     void Enlist(Component& component);
+    /// Wakes its updates at that scaled time, unless they are woken before.
+    void WakeLater(Component& component, double time);
+    void WakeTheDue();
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
@@ -96,6 +99,14 @@ private:
     List<Ref<Component>> toStart;
     List<Ref<Component>> updating;
     List<Ref<Component>> lateUpdating;
+    struct Sleeper {
+        double wakeAt;
+        Weak<Component> component;
+        uint32_t sleep;
+        /// For a heap with the earliest on top.
+        bool operator<(const Sleeper& other) const { return wakeAt > other.wakeAt; }
+    };
+    std::vector<Sleeper> sleepers;
     List<Ref<SceneObject>> changedParents;
     List<Ref<SceneObject>> doomedObjects;
     List<Ref<Component>> doomedComponents;
