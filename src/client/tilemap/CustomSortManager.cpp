@@ -82,13 +82,8 @@ void CustomSortManager::OnUpdate() {
         collectPending = false;
         Collect();
     }
-    for (const Weak<OstrelTileMapEntity>& entity : tempList) {
-        if (HasDepthNode(entity)) {
-            SetDepth(*entity, 0);
-        }
-    }
-    tempList.Clear();
-
+    // Only what is no longer pulled forward goes back, so that what stays in front is not moved twice a frame.
+    const List<Weak<OstrelTileMapEntity>> pulledBefore = std::exchange(tempList, {});
     List<Weak<OstrelTileMapEntity>> keepers = hummans.Where(HasDepthNode);
     keepers.SortBy([](const Weak<OstrelTileMapEntity>& keeper) { return -HeightOf(*keeper); });
     float depth = depthBehindKeepers;
@@ -96,6 +91,11 @@ void CustomSortManager::OnUpdate() {
         depth -= depthBetweenKeepers;
         SetDepth(*keeper, depth);
         PullForwardAround(*keeper);
+    }
+    for (const Weak<OstrelTileMapEntity>& entity : pulledBefore) {
+        if (HasDepthNode(entity) && !tempList.Contains(entity)) {
+            SetDepth(*entity, 0);
+        }
     }
 }
 

@@ -104,6 +104,11 @@ int Clip::StillStretchAt(float time) const {
     return tracks.still.IndexWhere([&](const Stretch& stretch) { return stretch.start <= time && time < stretch.end; });
 }
 
+float Clip::StillUntil(float time) const {
+    const int stretch = StillStretchAt(time);
+    return stretch < 0 ? time : std::min(tracks.still[stretch].end, Length());
+}
+
 void Clip::TrackList::ReadFrom(const Json& json, ReadContext& context) {
     *this = {};
     for (const Json& member : json.AsObject()) {

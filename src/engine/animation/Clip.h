@@ -45,6 +45,8 @@ public:
     /// Which of the stretches of time over which the pose stands still holds this time, or -1 while it moves. Two
     /// times in the same stretch give the same pose.
     int StillStretchAt(float time) const;
+    /// Up to when the pose stands as it does at this time, as far as the clip's end; the time itself while it moves.
+    float StillUntil(float time) const;
 
 private:
     /// From its start up to its end.

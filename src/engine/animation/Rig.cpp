@@ -76,9 +76,30 @@ float Rig::AnimationLength(std::string_view name) const {
     return animation ? animation->Length() : 0;
 }
 
+int Rig::SkinIndex(std::string_view name) const {
+    int index = 0;
+    for (const auto& [skinName, skin] : skins) {
+        if (skinName == name) {
+            return index;
+        }
+        ++index;
+    }
+    return -1;
+}
+
 List<Rig::Picture> Rig::Pictures(const List<BonePose>& poses, std::string_view skinName) const {
+    Posed posed{poses, {}, {}};
+    Pose(posed, SkinIndex(skinName));
+    return std::move(posed.pictures);
+}
+
+void Rig::Pose(Posed& posed, int skin) const {
     const Affine whole = Affine::Of({}, 0, scale);
-    List<Affine> placements = List<Affine>::Filled(BoneCount());
+    const List<BonePose>& poses = posed.poses;
+    List<Affine>& placements = posed.placements;
+    while (placements.Count() < BoneCount()) {
+        placements.Add({});
+    }
     for (const int index : parentsFirst) {
         const Bone& bone = boneList[index]->second;
         const BonePose& pose = poses[index];
@@ -87,20 +108,19 @@ List<Rig::Picture> Rig::Pictures(const List<BonePose>& poses, std::string_view s
         placements[index] = (bone.parentIndex < 0 ? whole : placements[bone.parentIndex]) * own;
     }
 
-    const Skin* skin = skins.Find(skinName);
-    List<Picture> pictures;
-    pictures.Reserve(BoneCount());
+    const List<const Attachment*>* wornInSkin = worn.HasIndex(skin) ? &worn[skin] : nullptr;
+    posed.pictures.Clear();
     for (const int index : backToFront) {
-        const auto& [name, bone] = *boneList[index];
-        const Attachment worn = skin ? skin->Get(name) : Attachment();
-        const Sprite* own = worn.sprite ? worn.sprite.Get() : bone.sprite.Get();
+        const Bone& bone = boneList[index]->second;
+        const Attachment* attachment = wornInSkin ? (*wornInSkin)[index] : nullptr;
+        const Sprite* own = attachment && attachment->sprite ? attachment->sprite.Get() : bone.sprite.Get();
         if (const Sprite* sprite = poses[index].sprite ? poses[index].sprite : own) {
             const Vector2 size = bone.size.value_or(sprite->Size());
             const Rect area = Rect::FromSize(bone.offset - sprite->Pivot() * size, size);
-            pictures.Add({sprite, placements[index], area, worn.color.value_or(bone.color) * poses[index].color});
+            const Color color = attachment && attachment->color ? *attachment->color : bone.color;
+            posed.pictures.Add({sprite, placements[index], area, color * poses[index].color});
         }
     }
-    return pictures;
 }
 
 void Rig::Complete() {
@@ -108,8 +128,10 @@ void Rig::Complete() {
     List<std::string> skinNames = skins.Keys();
     skinNames.Add(std::string(DefaultSkin));
     for (const auto& [name, skin] : skins) {
+        worn.Add(List<const Attachment*>::Filled(BoneCount(), nullptr));
+        List<const Attachment*>& byBone = worn.Last();
         for (const auto& [boneName, attachment] : skin) {
-            IndexOfBone(boneName);
+            byBone[IndexOfBone(boneName)] = &attachment;
         }
     }
 

@@ -89,15 +89,29 @@ public:
         Color color;
     };
 
+    /// A pose and the pictures that it gives, kept by a figure from one drawing to the next so that posing it
+    /// allocates nothing.
+    struct Posed {
+        /// One a bone, which the caller fills.
+        List<BonePose> poses;
+        List<Affine> placements;
+        /// From the back to the front.
+        List<Picture> pictures;
+    };
+
     int BoneCount() const { return boneList.Count(); }
     /// Null when there is none of this name.
     const Animation* FindAnimation(std::string_view name) const { return animations.Find(name); }
     /// In seconds; 0 when there is none of this name.
     float AnimationLength(std::string_view name) const;
     bool HasSkin(std::string_view name) const { return name == DefaultSkin || skins.Contains(name); }
+    /// What `Pose` takes for a skin: -1 for the default, and for a name that it does not have.
+    int SkinIndex(std::string_view name) const;
 
     /// The sprites of a pose, from the back to the front.
     List<Picture> Pictures(const List<BonePose>& poses, std::string_view skinName) const;
+    /// Fills the placements and the pictures of `posed` from its poses, in the skin of that index.
+    void Pose(Posed& posed, int skin) const;
     /// Holds every pose of every skin, facing either way.
     const Rect& Bounds() const { return bounds; }
 
@@ -118,6 +132,8 @@ private:
     List<const std::pair<std::string, Bone>*> boneList;
     List<int> parentsFirst;
     List<int> backToFront;
+    /// By skin index, what each bone wears, or null. They point into `skins`.
+    List<List<const Attachment*>> worn;
     Rect bounds;
 };
 

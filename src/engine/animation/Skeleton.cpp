@@ -8,6 +8,7 @@ namespace ostrel {
 void Skeleton::SetRig(Ref<Rig> value, std::string_view startingAnimation) {
     rig = std::move(value);
     skin = Rig::DefaultSkin;
+    skinIndex.reset();
     animation = startingAnimation;
     loop = true;
     tracks.Clear();
@@ -23,6 +24,7 @@ void Skeleton::SetSkin(std::string value) {
         return Log::Error("{0} has no skin \"{1}\"", rig, value);
     }
     skin = std::move(value);
+    skinIndex.reset();
 }
 
 void Skeleton::Play(std::string_view name, bool looping, int track) {
@@ -59,11 +61,11 @@ void Skeleton::Replace(Track& track, std::string_view name, bool looping) const 
     if (track.current.startTime != Now()) {
         track.fading = std::move(track.current);
     }
-    track.current = {std::string(name), looping, Now()};
+    track.current = {std::string(name), looping, Now(), rig ? rig->FindAnimation(name) : nullptr};
 }
 
 void Skeleton::Apply(const Playing& playing, float weight, List<BonePose>& poses) const {
-    const Rig::Animation* played = weight > 0 ? rig->FindAnimation(playing.name) : nullptr;
+    const Rig::Animation* played = weight > 0 ? playing.animation : nullptr;
     if (played) {
         const double seconds = Now() - playing.startTime;
         const bool wraps = playing.looping && played->Length() > 0;
@@ -72,26 +74,35 @@ void Skeleton::Apply(const Playing& playing, float weight, List<BonePose>& poses
 }
 
 List<Rig::Picture> Skeleton::Pictures() const {
-    if (!rig) {
-        return {};
+    return rig ? Pose().pictures : List<Rig::Picture>();
+}
+
+const Rig::Posed& Skeleton::Pose() const {
+    List<BonePose>& poses = posed.poses;
+    poses.Clear();
+    for (int bone = 0; bone < rig->BoneCount(); ++bone) {
+        poses.Add({});
     }
-    auto poses = List<BonePose>::Filled(rig->BoneCount());
     for (const Track& track : tracks) {
         const auto age = static_cast<float>(Now() - track.current.startTime);
         const float weight = track.fading.name.empty() ? 1 : Clamp01(age / BlendSeconds);
         Apply(track.fading, 1 - weight, poses);
         Apply(track.current, weight, poses);
     }
-    return rig->Pictures(poses, skin);
+    if (!skinIndex) {
+        skinIndex = rig->SkinIndex(skin);
+    }
+    rig->Pose(posed, *skinIndex);
+    return posed;
 }
 
 void Skeleton::DrawFigure(DrawList& list, const Affine& placement, Color tint) const {
     tint.a *= Clamp01(alpha);
-    if (tint.a <= 0) {
+    if (tint.a <= 0 || !rig) {
         return;
     }
     const Affine facing = placement * Affine::Of({}, 0, {flipX ? -1.0f : 1.0f, 1});
-    for (const Rig::Picture& picture : Pictures()) {
+    for (const Rig::Picture& picture : Pose().pictures) {
         list.SetTransform(facing * picture.placement);
         list.AddSprite(*picture.sprite, picture.area, picture.color * tint);
     }

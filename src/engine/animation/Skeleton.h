@@ -59,6 +59,8 @@ private:
         std::string name;
         bool looping = false;
         double startTime = -INFINITY;
+        /// Of the rig, found by the name when it was played. The rig holds it for as long as the track does.
+        const Rig::Animation* animation = nullptr;
     };
 
     struct Track {
@@ -69,6 +71,8 @@ private:
     double Now() const;
     void Replace(Track& track, std::string_view name, bool looping) const;
     void Apply(const Playing& playing, float weight, List<BonePose>& poses) const;
+    /// Poses it as it stands now. It needs a rig.
+    const Rig::Posed& Pose() const;
 
     Ref<Rig> rig;
     std::string skin{Rig::DefaultSkin};
@@ -80,6 +84,10 @@ private:
     bool realTime = false;
 
     List<Track> tracks;
+    /// Kept from one drawing to the next.
+    mutable Rig::Posed posed;
+    /// The rig's index of `skin`, once it is looked up.
+    mutable std::optional<int> skinIndex;
 };
 
 } // namespace ostrel

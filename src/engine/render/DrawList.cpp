@@ -3,6 +3,7 @@
 #include "engine/render/SharedAtlas.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ostrel {
 
@@ -80,23 +81,14 @@ void DrawList::AddTriangles(std::span<const Vertex> triangles) {
 
 void DrawList::AddQuad(const Rect& area, const Rect& uv, Color color) {
     const Pixel packed = Pixel::Of(color * tint);
-    // Written in place: this is the most frequent call of a frame.
+    // Made whole and then appended: this is the most frequent call of a frame.
     const uint32_t first = vertices.size();
-    vertices.resize(first + 4);
-    PackedVertex* corner = &vertices[first];
-    corner[0] = Pack(area.min, uv.min, packed);
-    corner[1] = Pack({area.min.x, area.max.y}, {uv.min.x, uv.max.y}, packed);
-    corner[2] = Pack(area.max, uv.max, packed);
-    corner[3] = Pack({area.max.x, area.min.y}, {uv.max.x, uv.min.y}, packed);
-    const size_t firstIndex = indices.size();
-    indices.resize(firstIndex + 6);
-    uint32_t* index = &indices[firstIndex];
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first + 2;
-    index[4] = first + 3;
-    index[5] = first;
+    const std::array corners{
+        Pack(area.min, uv.min, packed), Pack({area.min.x, area.max.y}, {uv.min.x, uv.max.y}, packed),
+        Pack(area.max, uv.max, packed), Pack({area.max.x, area.min.y}, {uv.max.x, uv.min.y}, packed)};
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    const std::array<uint32_t, 6> quad{first, first + 1, first + 2, first + 2, first + 3, first};
+    indices.insert(indices.end(), quad.begin(), quad.end());
     Commit(6);
 }
 
@@ -111,7 +103,14 @@ void DrawList::AddRect(const Rect& area, Color color) {
 }
 
 void DrawList::Commit(int indexCount) {
-    AddToBatch(static_cast<int>(indices.size()) - indexCount, indexCount, {texture, material, clip});
+    const int firstIndex = static_cast<int>(indices.size()) - indexCount;
+    // Most often the last batch goes on, which is told without copying the settings.
+    if (!batches.empty() && batches.back().texture == texture && batches.back().material == material &&
+        batches.back().clip == clip) {
+        batches.back().indexCount += indexCount;
+        return;
+    }
+    AddToBatch(firstIndex, indexCount, {texture, material, clip});
 }
 
 namespace {
@@ -175,6 +174,47 @@ void DrawList::Append(const DrawList& other, const Range& part) {
         AddToBatch(batchStart, count, batch);
         batchStart += count;
     });
+}
+
+void DrawList::BeginOver(DrawList& kept) {
+    vertices = std::move(kept.vertices);
+    kept.vertices.clear();
+    indices.clear();
+    batches.clear();
+    view = kept.view;
+    Reset({});
+}
+
+DrawList::Range DrawList::AppendKept(const DrawList& kept, const Range& part) {
+    const Range end = End();
+    const auto from = kept.indices.begin() + part.firstIndex;
+    indices.insert(indices.end(), from, from + part.indexCount);
+    auto batchStart = static_cast<int>(end.firstIndex);
+    kept.ForBatchesOf(part, [&](const Batch& batch, int count) {
+        AddToBatch(batchStart, count, batch);
+        batchStart += count;
+    });
+    return {part.firstVertex, part.vertexCount, end.firstIndex, part.indexCount};
+}
+
+DrawList::Range DrawList::AppendDrawn(const DrawList& drawn, const Range& old) {
+    const auto count = static_cast<uint32_t>(drawn.vertices.size());
+    const bool over = count > 0 && count == old.vertexCount;
+    const uint32_t first = over ? old.firstVertex : vertices.size();
+    if (over) {
+        std::copy(drawn.vertices.begin(), drawn.vertices.end(), vertices.begin() + first);
+    } else {
+        vertices.insert(vertices.end(), drawn.vertices.begin(), drawn.vertices.end());
+    }
+    const Range end = End();
+    indices.reserve(indices.size() + drawn.indices.size());
+    for (const uint32_t index : drawn.indices) {
+        indices.push_back(index + first);
+    }
+    for (const Batch& batch : drawn.batches) {
+        AddToBatch(static_cast<int>(end.firstIndex) + batch.firstIndex, batch.indexCount, batch);
+    }
+    return {first, count, end.firstIndex, static_cast<uint32_t>(drawn.indices.size())};
 }
 
 bool DrawList::Overwrite(const Range& part, const DrawList& other) {

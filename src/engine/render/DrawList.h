@@ -8,7 +8,8 @@
 namespace ostrel {
 
 /// The triangles of one camera, in drawing order. Settings hold for whatever is added after them. Only a change of
-/// texture, shader or clip starts a new batch, and each batch is one draw call.
+/// texture, shader or clip starts a new batch, and each batch is one draw call. The indices go in drawing order; the
+/// vertices that they point at need not, so that a list put together again from a kept one copies only indices.
 class DrawList {
 public:
     /// A vertex as the device takes it, in world space.
@@ -78,6 +79,14 @@ public:
     Range Since(const Range& end) const;
     /// Adds a stretch of another list, in batches of the same settings.
     void Append(const DrawList& other, const Range& part);
+    /// Empties it in the view of `kept`, and takes over the vertices of `kept`, which keeps its indices and batches.
+    /// Its stretches can then be taken over by `AppendKept` without copying their vertices.
+    void BeginOver(DrawList& kept);
+    /// Adds the indices of a stretch of the list whose vertices it took over, in batches of the same settings. The
+    /// vertices stay where they are. Gives where the stretch is now.
+    Range AppendKept(const DrawList& kept, const Range& part);
+    /// Adds the whole of `drawn`: its vertices over those of `old` when it has as many, else after all others.
+    Range AppendDrawn(const DrawList& drawn, const Range& old);
     /// Writes the whole of `other` over a stretch of this list. False, and nothing written, unless it has as many
     /// vertices and indices, in batches of the same settings and lengths.
     bool Overwrite(const Range& part, const DrawList& other);

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace ostrel {
@@ -104,34 +105,29 @@ void RenderQueue::DropReadChanges() {
     logStart = oldest;
 }
 
-RenderQueue::KeysAt RenderQueue::GroupKeysOf(const SceneObject& node) {
-    if (const auto found = groupKeysOf.find(&node); found != groupKeysOf.end()) {
-        return found->second;
-    }
-    const Ref<SceneObject> parent = node.Parent();
-    const KeysAt above = parent ? GroupKeysOf(*parent) : KeysAt{};
-    KeysAt keys{groupKeys.size(), above.count};
-    for (size_t i = 0; i < above.count; ++i) {
-        groupKeys.push_back(groupKeys[above.first + i]);
-    }
-    for (const Ref<Component>& component : node.Components()) {
-        if (&component->GetType() == &SortingGroup::StaticType() && component->IsRunning()) {
-            groupKeys.push_back(static_cast<const SortingGroup&>(*component).Key());
-            ++keys.count;
-        }
-    }
-    groupKeysOf.emplace(&node, keys);
-    return keys;
-}
-
 void RenderQueue::Refresh(Renderer& renderer) {
     renderer.stale = false;
     if (renderer.slot < 0) {
         return;
     }
-    const KeysAt groups = GroupKeysOf(renderer.Node());
-    const auto first = groupKeys.begin() + static_cast<ptrdiff_t>(groups.first);
-    renderer.sortPath.assign(first, first + static_cast<ptrdiff_t>(groups.count));
+    if (renderer.groupsFoundAt != groupsVersion) {
+        renderer.groupsFoundAt = groupsVersion;
+        renderer.groups.clear();
+        for (Ref<SceneObject> node = &renderer.Node(); node; node = node->Parent()) {
+            for (const Ref<Component>& component : node->Components()) {
+                if (&component->GetType() == &SortingGroup::StaticType() && component->IsRunning()) {
+                    renderer.groups.emplace_back(Cast<SortingGroup>(component));
+                }
+            }
+        }
+        std::ranges::reverse(renderer.groups);
+    }
+    renderer.sortPath.clear();
+    for (const Weak<SortingGroup>& group : renderer.groups) {
+        if (group) {
+            renderer.sortPath.push_back(group->Key());
+        }
+    }
     renderer.sortPath.push_back(renderer.Key());
     bounds[renderer.slot] = renderer.Bounds();
     outermost[renderer.slot] = renderer.sortPath.front();
@@ -295,44 +291,48 @@ bool RenderQueue::RedrawInPlace(Sight& sight, bool viewMoved) {
 }
 
 void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
-    next.Begin(sight.list.CameraView());
+    next.BeginOver(sight.list);
     nextDrawn.clear();
-    // Kept stretches that follow each other in the old list are copied together. `run` is one not yet copied, and
-    // `runAt` where it goes.
+    // Kept stretches whose indices follow each other in the old list are taken over together. `run` is one not yet
+    // taken over, and `runAt` where its indices go.
     DrawList::Range run;
     DrawList::Range runAt;
-    const auto copyRun = [&] {
-        if (run.vertexCount > 0 || run.indexCount > 0) {
-            next.Append(sight.list, run);
+    const auto takeRun = [&] {
+        if (run.indexCount > 0) {
+            next.AppendKept(sight.list, run);
         }
         run = {};
     };
+    uint32_t used = 0;
     for (const Seen& entry : seen) {
         const int place = entry.slot < std::ssize(sight.placeOf) ? sight.placeOf[entry.slot] : -1;
         if (place < 0 || changed[entry.slot] || DrawsAnyway(entry.slot, viewMoved)) {
-            copyRun();
-            const DrawList::Range start = next.End();
-            Draw(*renderers[entry.slot], next);
-            nextDrawn.push_back({entry.slot, next.Since(start)});
+            takeRun();
+            scratch.Begin(sight.list.CameraView());
+            Draw(*renderers[entry.slot], scratch);
+            nextDrawn.push_back(
+                {entry.slot, next.AppendDrawn(scratch, place >= 0 ? sight.drawn[place].range : DrawList::Range{})});
+            used += nextDrawn.back().range.vertexCount;
             continue;
         }
         const DrawList::Range& kept = sight.drawn[place].range;
-        const bool follows =
-            kept.firstVertex == run.firstVertex + run.vertexCount && kept.firstIndex == run.firstIndex + run.indexCount;
-        if (!follows || (run.vertexCount == 0 && run.indexCount == 0)) {
-            copyRun();
-            run = {kept.firstVertex, 0, kept.firstIndex, 0};
+        if (run.indexCount == 0 || kept.firstIndex != run.firstIndex + run.indexCount) {
+            takeRun();
+            run = {0, 0, kept.firstIndex, 0};
             runAt = next.End();
         }
-        nextDrawn.push_back({entry.slot,
-                             {runAt.firstVertex + run.vertexCount, kept.vertexCount, runAt.firstIndex + run.indexCount,
-                              kept.indexCount}});
-        run.vertexCount += kept.vertexCount;
+        nextDrawn.push_back(
+            {entry.slot, {kept.firstVertex, kept.vertexCount, runAt.firstIndex + run.indexCount, kept.indexCount}});
         run.indexCount += kept.indexCount;
+        used += kept.vertexCount;
     }
-    copyRun();
+    takeRun();
     std::swap(sight.list, next);
     std::swap(sight.drawn, nextDrawn);
+    // What was drawn again at another size, or has left the view, leaves vertices that nothing uses.
+    if (sight.list.Vertices().size() - used > used / 4 + minimumUnused) {
+        Compact(sight);
+    }
 
     sight.placeOf.assign(renderers.size(), -1);
     sight.everyFrame.clear();
@@ -348,14 +348,26 @@ void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
     }
 }
 
+void RenderQueue::Compact(Sight& sight) {
+    next.Begin(sight.list.CameraView());
+    for (Drawn& entry : sight.drawn) {
+        const DrawList::Range start = next.End();
+        next.Append(sight.list, entry.range);
+        entry.range = next.Since(start);
+    }
+    std::swap(sight.list, next);
+}
+
 const DrawList& RenderQueue::Collect(const Camera& camera) {
+    if (const uint64_t relinks = Scene::Instance().Relinks(); relinks != relinksSeen) {
+        relinksSeen = relinks;
+        ++groupsVersion;
+    }
     for (const Weak<Renderer>& renderer : std::exchange(stale, {})) {
         if (renderer) {
             Guarded(renderer.Get(), [&] { Refresh(*renderer); });
         }
     }
-    groupKeysOf.clear();
-    groupKeys.clear();
     Sight& sight = SightOf(camera);
     ++drawing;
     const Rect view = camera.View();

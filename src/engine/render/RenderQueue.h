@@ -4,8 +4,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
-#include <unordered_map>
-
 namespace ostrel {
 
 class Camera;
@@ -26,6 +24,7 @@ public:
 private:
     friend class Renderer;
     friend class Sorted;
+    friend class SortingGroup;
 
     struct Seen {
         SortKey outermost;
@@ -61,14 +60,9 @@ private:
     void Remove(Renderer& renderer);
     void NoteStale(Renderer& renderer);
     void NoteChanged(Renderer& renderer);
-    /// A stretch of `groupKeys`.
-    struct KeysAt {
-        size_t first = 0;
-        size_t count = 0;
-    };
-    /// The keys of the running groups on the object and above it, from the outermost inward. Those of an object are
-    /// looked up once while the stale are refreshed, which many renderers on one map share.
-    KeysAt GroupKeysOf(const SceneObject& node);
+    /// A group has started or stopped running, so that any renderer may have other groups.
+    void NoteGroupsChanged() { ++groupsVersion; }
+    /// Its groups are looked for again only after a group or a parent has changed anywhere.
     void Refresh(Renderer& renderer);
 
     Sight& SightOf(const Camera& camera);
@@ -87,12 +81,17 @@ private:
     bool RedrawInPlace(Sight& sight, bool viewMoved);
     /// Makes the list anew in the order of `seen`, from what is kept of those that need no drawing.
     void Rebuild(Sight& sight, bool viewMoved);
+    /// Copies the vertices that are used into drawing order, leaving out the others.
+    void Compact(Sight& sight);
     /// Whether it is drawn in this drawing whether or not it changed.
     bool DrawsAnyway(int slot, bool viewMoved) const;
     void Draw(Renderer& renderer, DrawList& list);
     /// Whether `a` is drawn before `b`.
     bool Before(int a, int b) const;
     void DropReadChanges();
+
+    /// So many vertices that nothing uses are kept in a list before it is compacted, besides a share of those used.
+    static constexpr uint32_t minimumUnused = 1024;
 
     /// These run in step, by slot. What a drawing asks of every renderer lies side by side here, so that it need
     /// not visit the renderers themselves.
@@ -104,8 +103,9 @@ private:
     std::vector<int> layers;
     std::vector<Renderer::Redraws> redraws;
     std::vector<Weak<Renderer>> stale;
-    std::vector<SortKey> groupKeys;
-    std::unordered_map<const SceneObject*, KeysAt> groupKeysOf;
+    /// Counts the changes of groups and parents that the renderers' groups have been found after.
+    uint64_t groupsVersion = 1;
+    uint64_t relinksSeen = 0;
     std::vector<Seen> seen;
     /// What the camera sees now, by slot.
     std::vector<bool> visible;

@@ -7,6 +7,7 @@
 namespace ostrel {
 
 class DrawList;
+class SortingGroup;
 
 /// A component that is drawn, by every camera that sees the layer of its object. While it is out of view it costs
 /// next to nothing, and so does one that keeps its triangles while nothing changes (see `redraws`). A subclass that
@@ -60,6 +61,10 @@ private:
     Ref<ostrel::Material> material;
     /// The keys of its groups from the outermost inward, then its own.
     std::vector<SortKey> sortPath;
+    /// The running groups on its object and above, from the outermost inward, as they were when the queue's count
+    /// of changes to groups and parents stood at `groupsFoundAt`.
+    std::vector<Weak<SortingGroup>> groups;
+    uint64_t groupsFoundAt = 0;
     int slot = -1;
     bool stale = false;
     /// Where it last stands in the queue's log of changes.

@@ -9,8 +9,8 @@ namespace ostrel {
 class SortingGroup final : public Sorted {
     OSTREL_OBJECT(SortingGroup, Sorted)
 private:
-    void OnEnable() override { OnOrderChanged(); }
-    void OnDisable() override { OnOrderChanged(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnOrderChanged() override;
 };
 

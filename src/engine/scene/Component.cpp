@@ -34,6 +34,23 @@ void Component::WakeLateUpdate() {
     }
 }
 
+void Component::SleepUpdateFor(double seconds) {
+    if (updateListing == Listing::In) {
+        updateListing = Listing::Leaving;
+        Scene::Instance().WakeLater(*this, App().Time().Scaled() + seconds);
+    }
+}
+
+void Component::WakeUpdate() {
+    ++sleeps;
+    if (updateListing == Listing::Leaving) {
+        updateListing = Listing::In;
+    } else if (updateListing == Listing::Out && started && running) {
+        updateListing = Listing::In;
+        Scene::Instance().updating.Add(this);
+    }
+}
+
 RoutineHandle Component::StartRoutine(const Object* owner, Routine routine) {
     return RoutineScheduler::Instance().Start(this, owner, std::move(routine));
 }

@@ -36,6 +36,10 @@ protected:
     /// many such costs nothing per frame while it rests. Enabling it again also wakes it.
     void SleepLateUpdate();
     void WakeLateUpdate();
+    /// The same for the updates, for a component that knows when it next has work: it is woken after so many
+    /// seconds of scaled time, or by `WakeUpdate`, whichever comes first.
+    void SleepUpdateFor(double seconds);
+    void WakeUpdate();
 
     /// Starts one of this component's own routines.
     RoutineHandle StartRoutine(Routine routine) { return StartRoutine(this, std::move(routine)); }
@@ -97,6 +101,8 @@ private:
     bool dying = false;
     /// A routine has been started on it, so that its loss must have the scheduler check its hosts.
     bool hostsRoutines = false;
+    /// Counts its sleeps, so that the scene can tell a wake call that is due from one that a wake has overtaken.
+    uint32_t sleeps = 0;
 };
 
 } // namespace ostrel

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
@@ -60,7 +62,25 @@ void Scene::RunStarts() {
     }
 }
 
+void Scene::WakeLater(Component& component, double time) {
+    sleepers.push_back({time, &component, component.sleeps});
+    std::push_heap(sleepers.begin(), sleepers.end());
+}
+
+void Scene::WakeTheDue() {
+    const double now = App().Time().Scaled();
+    while (!sleepers.empty() && sleepers.front().wakeAt <= now) {
+        std::pop_heap(sleepers.begin(), sleepers.end());
+        const Sleeper due = std::move(sleepers.back());
+        sleepers.pop_back();
+        if (due.component && due.component->sleeps == due.sleep) {
+            due.component->WakeUpdate();
+        }
+    }
+}
+
 void Scene::RunUpdates() {
+    WakeTheDue();
     RunList(updating, &Component::updateListing, &Component::OnUpdate);
 }
 

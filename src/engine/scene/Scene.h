@@ -41,6 +41,9 @@ public:
     const std::string& Name() const { return name; }
     /// The hidden parent of the top objects.
     SceneObject& Root() const { return *root; }
+    /// Counts the objects that have changed parent, so that what is worked out from an object's ancestors can tell
+    /// when to look again.
+    uint64_t Relinks() const { return relinks; }
 
     /// The first component of a class or interface on an active object, or null. This walks the whole scene.
     template <class T>
@@ -67,6 +70,9 @@ private:
     friend class SceneObject;
 
     void Enlist(Component& component);
+    /// Wakes its updates at that scaled time, unless they are woken before.
+    void WakeLater(Component& component, double time);
+    void WakeTheDue();
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
@@ -86,12 +92,21 @@ private:
 
     std::string name;
     Ref<SceneObject> root;
+    uint64_t relinks = 0;
     OptionalString requestedScene;
     Ref<SceneLoad> backgroundLoad;
 
     List<Ref<Component>> toStart;
     List<Ref<Component>> updating;
     List<Ref<Component>> lateUpdating;
+    struct Sleeper {
+        double wakeAt;
+        Weak<Component> component;
+        uint32_t sleep;
+        /// For a heap with the earliest on top.
+        bool operator<(const Sleeper& other) const { return wakeAt > other.wakeAt; }
+    };
+    std::vector<Sleeper> sleepers;
     List<Ref<SceneObject>> changedParents;
     List<Ref<SceneObject>> doomedObjects;
     List<Ref<Component>> doomedComponents;

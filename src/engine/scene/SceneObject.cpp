@@ -170,6 +170,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
 }
 
 void SceneObject::Link(SceneObject& newParent) {
+    ++Scene::Instance().relinks;
     parent = &newParent;
     newParent.children.Add(this);
     newParent.MarkChildrenChanged();
@@ -178,6 +179,7 @@ void SceneObject::Link(SceneObject& newParent) {
 
 void SceneObject::Unlink() {
     if (parent) {
+        ++Scene::Instance().relinks;
         parent->children.Remove(this);
         parent->MarkChildrenChanged();
         parent = nullptr;

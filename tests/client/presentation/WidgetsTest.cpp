@@ -76,6 +76,23 @@ TEST_F(WidgetsTest, ALoopingClipPlaysAgainAfterItWasHidden) {
     EXPECT_NEAR(view->LocalPosition().x, 0.5f, 0.06f);
 }
 
+TEST_F(WidgetsTest, AClipThatStandsStillMovesAgainOnTimeAndAPauseDoesNotCount) {
+    const auto view = Spawn(R"({"AnimationPlayable": {"playOnEnable": true, "clip": {"loop": true, "tracks": {
+        "LocalPosition.x": [[0, 0], [1, 0], [1.5, 1, "Linear"], [2, 1]]}}}})");
+    const Ref<AnimationPlayable> playable = view->Find<AnimationPlayable>();
+    RunFor(0.5);
+    playable->Pause();
+    RunFor(3);
+    EXPECT_EQ(view->LocalPosition().x, 0);
+    playable->Resume();
+    RunFor(0.75);
+    EXPECT_NEAR(view->LocalPosition().x, 0.5f, 0.1f);
+    RunFor(1);
+    EXPECT_EQ(view->LocalPosition().x, 0) << "a new round";
+    RunFor(1);
+    EXPECT_NEAR(view->LocalPosition().x, 0.5f, 0.1f);
+}
+
 TEST_F(WidgetsTest, ParticlesLastFromTheLastPlay) {
     const auto view = Spawn(R"({"ParticlePlayable": {"fx": "Sparks", "duration": 1},
         "children": [{"name": "Sparks", "active": false, "ParticleRenderer": {}}]})");

@@ -170,6 +170,27 @@ TEST_F(DrawingTest, APictureDrawnAsNothingForWantOfTimeIsDrawnAgain) {
     ExpectPixels(Shot(), {{50, 50, "#00f"}});
 }
 
+TEST_F(DrawingTest, WhatChangesInEveryFrameIsDrawnAsItIsNowWhileOthersChangePlace) {
+    Load(R"({"name": "Blinking", "SpriteRenderer": {"sprite": "TestWhite"}},
+            {"name": "Still", "position": [40, 0, 1], "SpriteRenderer": {"sprite": "TestWhite"}},
+            {"name": "Crossing", "position": [40, 0, 2], "SpriteRenderer": {"sprite": "TestWhite", "color": "#00f"}},
+            {"name": "Growing", "position": [70, 0], "SpriteRenderer": {"sprite": "TestFrame"}})");
+    const Ref<SpriteRenderer> blinking = Node("Blinking").Find<SpriteRenderer>();
+    const Ref<SpriteRenderer> growing = Node("Growing").Find<SpriteRenderer>();
+    // Long enough for what is drawn at another size to leave many vertices unused, and the list to be compacted.
+    for (int frame = 0; frame < 300; ++frame) {
+        const bool even = frame % 2 == 0;
+        blinking->SetColor(Color::Parse(even ? "#f00" : "#0f0").value());
+        Node("Crossing").SetPosition({40, 0, even ? 0.0f : 2.0f});
+        growing->SetDrawMode(even ? SpriteDrawMode::Sliced : SpriteDrawMode::Simple);
+        growing->SetSize(even ? Vector2(28, 28) : Vector2(20, 20));
+        const Bitmap picture = Shot();
+        ASSERT_THAT(picture.At(10, 10), Shows(even ? "#f00" : "#0f0")) << "frame " << frame;
+        ASSERT_THAT(picture.At(50, 10), Shows(even ? "#00f" : "#fff")) << "frame " << frame;
+        ASSERT_THAT(picture.At(95, 25), Shows(even ? "#fff" : "#000")) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, PagesLooksMeshesAndGlyphsShareOneDrawCall) {
     Load(R"({"name": "Early", "SpriteRenderer": {"sprite": "TestRed"}},
             {"name": "Late", "active": false, "position": [30, 0],

@@ -10,28 +10,54 @@ OSTREL_REFLECT(ClipSampler) {
     OSTREL_FIELDS(clip, animationSpeed, animationRoot);
 }
 
-bool ClipSampler::Step() {
+bool ClipSampler::Step(bool mayRest) {
     if (!player) {
         player.emplace(clip, animationRoot ? *animationRoot : Node());
     }
-    const int64_t frame = App().Time().FrameCount();
-    if (std::exchange(steppedFrame, frame) + 1 != frame) {
+    const FrameTime& time = App().Time();
+    const int64_t frame = time.FrameCount();
+    if (std::exchange(steppedFrame, frame) + 1 != frame && !asleep) {
         player->Unsettle();
     }
-    timer += App().Time().Delta() * animationSpeed;
+    const float passed = asleep ? static_cast<float>(time.Scaled() - steppedAt) : time.Delta();
+    asleep = false;
+    steppedAt = time.Scaled();
+    timer += passed * animationSpeed;
     player->Sample(timer);
     const bool passedEnd = timer > clip->Length();
     if (passedEnd) {
         timer = 0;
     }
+    // A rest shorter than a frame is not worth a sleep.
+    constexpr float shortestRest = 0.001f;
+    const float still = clip->StillUntil(timer) - timer;
+    if (mayRest && still > shortestRest && animationSpeed > 0) {
+        asleep = true;
+        SleepUpdateFor(still / animationSpeed);
+    }
     return passedEnd;
 }
 
 void ClipSampler::Rewind(float time) {
+    Wake();
     timer = time;
     if (player) {
         player->Unsettle();
     }
+}
+
+void ClipSampler::Wake() {
+    if (!asleep) {
+        return;
+    }
+    // As if it had stepped in every frame up to the last.
+    const FrameTime& time = App().Time();
+    const double lastFrame = time.Scaled() - time.Delta();
+    timer += static_cast<float>(lastFrame - steppedAt) * animationSpeed;
+    steppedAt = lastFrame;
+    steppedFrame = time.FrameCount() - 1;
+    asleep = false;
+    WakeUpdate();
 }
 
 OSTREL_REFLECT(AnimationPlayable) {
@@ -42,6 +68,26 @@ void AnimationPlayable::OnEnable() {
     if (playOnEnable) {
         Play();
     }
+}
+
+void AnimationPlayable::Stop() {
+    Wake();
+    playing = played = false;
+}
+
+void AnimationPlayable::Resume() {
+    Wake();
+    paused = false;
+}
+
+void AnimationPlayable::Pause() {
+    Wake();
+    paused = true;
+}
+
+void AnimationPlayable::OnDisable() {
+    ClipSampler::OnDisable();
+    Stop();
 }
 
 void AnimationPlayable::OnPointerClick(PointerEvent&) {
@@ -76,6 +122,16 @@ void AnimationPlayable::Advance() {
 }
 
 OSTREL_REFLECT(OnEnableAnimationPlayable) {}
+
+void OnEnableAnimationPlayable::Resume() {
+    Wake();
+    paused = false;
+}
+
+void OnEnableAnimationPlayable::Pause() {
+    Wake();
+    paused = true;
+}
 
 void OnEnableAnimationPlayable::OnUpdate() {
     if (!paused) {

@@ -10,14 +10,21 @@ namespace ostrel {
 
 class Animator;
 
-/// Base of the components that pose a tree of objects from one clip, without an animator.
+/// Base of the components that pose a tree of objects from one clip, without an animator. While the clip stands
+/// still it takes itself off the updates until it moves again, and its timer counts the time between.
 class ClipSampler : public Component {
     OSTREL_OBJECT(ClipSampler, Component)
 protected:
     /// Moves on by this frame's time and poses; true when that passed the clip's end, and the timer is back at 0.
-    bool Step();
+    /// When `mayRest`, it sleeps while the pose stands still.
+    bool Step(bool mayRest = true);
     /// Sets the timer, and has the next step write the whole pose.
     void Rewind(float time);
+    /// Brings the timer of a sleeping sampler up to the last frame and puts it back on the updates: for a change
+    /// of its playing.
+    void Wake();
+
+    void OnDisable() override { Wake(); }
 
     Ref<Clip> clip;
     float timer = 0;
@@ -29,6 +36,9 @@ private:
     std::optional<ClipPlayer> player;
     /// The frame of the last step. After a pause, or while it was off, something else may have moved what it poses.
     int64_t steppedFrame = -1;
+    /// In scaled time.
+    double steppedAt = 0;
+    bool asleep = false;
 };
 
 /// Plays a clip on command or when it is clicked.
@@ -37,14 +47,14 @@ class AnimationPlayable : public ClipSampler, public IOstrelPlayable, public ICl
 public:
     /// Starts over when it is running.
     void Play() override;
-    void Stop() override { playing = played = false; }
-    void Resume() override { paused = false; }
-    void Pause() override { paused = true; }
+    void Stop() override;
+    void Resume() override;
+    void Pause() override;
     void OnPointerClick(PointerEvent&) override;
 
 private:
     void OnEnable() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override;
     // Every frame rather than in a routine: a crowded map has hundreds of these going at once.
     void OnUpdate() override;
     /// Poses once a frame, and ends at the end of a clip that does not loop.
@@ -68,8 +78,8 @@ class OnEnableAnimationPlayable : public ClipSampler, public IOstrelPlayable {
 public:
     void Play() override { Resume(); }
     void Stop() override { Pause(); }
-    void Resume() override { paused = false; }
-    void Pause() override { paused = true; }
+    void Resume() override;
+    void Pause() override;
 
 private:
     void OnEnable() override { Rewind(0); }
