@@ -42,6 +42,9 @@ void Mixer::SetPaused(bool value) {
 }
 
 void Mixer::FollowPositions() {
+    if (device) {
+        device->FeedStreams();
+    }
     for (const Weak<SoundSource>& source : sources) {
         if (device && source && source->IsPositional() && source->IsPlaying()) {
             source->Refresh();

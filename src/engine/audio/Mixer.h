@@ -36,6 +36,7 @@ private:
     friend class SoundListener;
     friend class SoundSource;
 
+    /// Each frame: sources that are heard from a place follow it, and long sounds are read on.
     void FollowPositions();
 
     std::unique_ptr<SoundDevice> device;

@@ -29,33 +29,72 @@ struct WavFormat {
     uint16_t bitsPerSample;
 };
 
+/// Where the samples of a WAV file lie, and how they are laid out.
+struct WavLayout {
+    WavFormat format;
+    size_t dataOffset;
+    int64_t frameCount;
+
+    size_t FrameSize() const { return sizeof(int16_t) * format.channels; }
+};
+
 template <class T>
-T ReadAt(std::string_view bytes, size_t offset) {
-    if (offset + sizeof(T) > bytes.size()) {
+T ReadAt(const Sound::Reader& read, size_t offset) {
+    const std::string bytes = read(offset, sizeof(T));
+    if (bytes.size() < sizeof(T)) {
         throw DataError("the file is cut short");
     }
     T value;
-    std::memcpy(&value, bytes.data() + offset, sizeof(T));
+    std::memcpy(&value, bytes.data(), sizeof(T));
     return value;
 }
 
-std::string_view FindChunk(std::string_view bytes, std::string_view name) {
+/// Where the chunk's contents begin, and how long they are up to the end of the file.
+std::pair<size_t, size_t> FindChunk(const Sound::Reader& read, size_t fileSize, std::string_view name) {
     for (size_t offset = fileHeaderSize;;) {
-        const size_t size = ReadAt<uint32_t>(bytes, offset + name.size());
-        if (bytes.substr(offset).starts_with(name)) {
-            return bytes.substr(offset + chunkHeaderSize, size);
+        const size_t size = ReadAt<uint32_t>(read, offset + name.size());
+        if (read(offset, name.size()) == name) {
+            const size_t start = offset + chunkHeaderSize;
+            return {start, std::min(size, fileSize - std::min(start, fileSize))};
         }
         offset += chunkHeaderSize + size + size % 2;
     }
 }
 
+WavLayout ReadLayout(const Sound::Reader& read, size_t fileSize) {
+    const std::string header = read(0, fileHeaderSize);
+    if (!header.starts_with("RIFF") || !header.ends_with("WAVE")) {
+        throw DataError("this is no WAV file");
+    }
+    const auto format = ReadAt<WavFormat>(read, FindChunk(read, fileSize, "fmt ").first);
+    if (!format.IsSupported()) {
+        throw DataError("expected 16-bit mono or stereo samples");
+    }
+    WavLayout layout{format, 0, 0};
+    const auto [start, size] = FindChunk(read, fileSize, "data");
+    layout.dataOffset = start;
+    layout.frameCount = static_cast<int64_t>(size / layout.FrameSize());
+    return layout;
+}
+
+std::vector<int16_t> ToSamples(std::string_view bytes) {
+    std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+    std::copy_n(bytes.begin(), samples.size() * sizeof(int16_t), reinterpret_cast<char*>(samples.data()));
+    return samples;
+}
+
 Ref<Object> Load(std::string_view path) {
+    constexpr std::string_view extension = ".wav";
     try {
-        const OptionalString bytes = Resources::Instance().ReadText(path, ".wav");
-        if (!bytes) {
+        const std::optional<size_t> size = Resources::Instance().SizeOf(path, extension);
+        if (!size) {
             throw DataError("there is no such file");
         }
-        return Sound::FromWav(*bytes);
+        return Sound::FromWav(
+            [path = std::string(path), extension](size_t offset, size_t count) {
+                return Resources::Instance().ReadPart(path, extension, offset, count).value_or("");
+            },
+            *size);
     } catch (const DataError& error) {
         throw error.In(Format("{0}.wav", path));
     }
@@ -68,20 +107,46 @@ OSTREL_REFLECT(Sound) {
 }
 
 Sound::Sound(std::vector<int16_t> samples, int channels, int sampleRate)
-    : samples(std::move(samples)), channels(channels), sampleRate(sampleRate) {}
+    : samples(std::move(samples)), frameCount(static_cast<int64_t>(this->samples.size()) / channels),
+      channels(channels), sampleRate(sampleRate) {}
+
+Sound::Sound(Reader reader, int64_t frameCount, int channels, int sampleRate)
+    : reader(std::move(reader)), frameCount(frameCount), channels(channels), sampleRate(sampleRate) {}
 
 Ref<Sound> Sound::FromWav(std::string_view bytes) {
-    if (!bytes.starts_with("RIFF") || !bytes.substr(0, fileHeaderSize).ends_with("WAVE")) {
-        throw DataError("this is no WAV file");
+    const Reader read = [bytes](size_t offset, size_t size) {
+        return std::string(offset < bytes.size() ? bytes.substr(offset, size) : std::string_view());
+    };
+    const WavLayout layout = ReadLayout(read, bytes.size());
+    const std::string_view data = bytes.substr(layout.dataOffset, layout.frameCount * layout.FrameSize());
+    return New<Sound>(ToSamples(data), layout.format.channels, static_cast<int>(layout.format.sampleRate));
+}
+
+Ref<Sound> Sound::FromWav(const Reader& readFile, size_t fileSize) {
+    const WavLayout layout = ReadLayout(readFile, fileSize);
+    const int channels = layout.format.channels;
+    const auto rate = static_cast<int>(layout.format.sampleRate);
+    if (static_cast<float>(layout.frameCount) / static_cast<float>(rate) <= LongestKept) {
+        return New<Sound>(ToSamples(readFile(layout.dataOffset, layout.frameCount * layout.FrameSize())), channels,
+                          rate);
     }
-    const auto format = ReadAt<WavFormat>(FindChunk(bytes, "fmt "), 0);
-    if (!format.IsSupported()) {
-        throw DataError("expected 16-bit mono or stereo samples");
+    const Reader readData = [readFile, start = layout.dataOffset](size_t offset, size_t size) {
+        return readFile(start + offset, size);
+    };
+    return New<Sound>(readData, layout.frameCount, channels, rate);
+}
+
+std::vector<int16_t> Sound::ReadFrames(int64_t first, int64_t count) const {
+    first = std::clamp<int64_t>(first, 0, frameCount);
+    count = std::clamp<int64_t>(count, 0, frameCount - first);
+    if (!reader) {
+        const auto begin = samples.begin() + first * channels;
+        return {begin, begin + count * channels};
     }
-    const std::string_view data = FindChunk(bytes, "data");
-    std::vector<int16_t> samples(data.size() / (sizeof(int16_t) * format.channels) * format.channels);
-    std::copy_n(data.begin(), samples.size() * sizeof(int16_t), reinterpret_cast<char*>(samples.data()));
-    return New<Sound>(std::move(samples), format.channels, static_cast<int>(format.sampleRate));
+    const size_t frameSize = sizeof(int16_t) * channels;
+    std::vector<int16_t> read = ToSamples(reader(first * frameSize, count * frameSize));
+    read.resize(read.size() / channels * channels);
+    return read;
 }
 
 } // namespace ostrel

@@ -63,6 +63,28 @@ std::optional<std::string> ReadFile(const Path& path) {
     return contents;
 }
 
+std::optional<std::string> ReadFilePart(const Path& path, uint64_t offset, size_t size) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) {
+        return std::nullopt;
+    }
+    Check(file.IsOpen(), "open", path);
+
+    std::string contents(size, '\0');
+    size_t filled = 0;
+    while (filled < size) {
+        const ssize_t count = TEMP_FAILURE_RETRY(
+            pread(file.Number(), contents.data() + filled, size - filled, static_cast<off_t>(offset + filled)));
+        Check(count >= 0, "read", path);
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+    }
+    contents.resize(filled);
+    return contents;
+}
+
 StagedFile::StagedFile(Path target, std::string_view contents)
     : path(std::move(target)), temporary(path.string() + ".tmp") {
     try {

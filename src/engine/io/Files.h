@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// Whole files in and out. These may be called from any thread.
+// Files in and out, mostly whole. These may be called from any thread.
 
 namespace ostrel {
 
@@ -26,6 +26,8 @@ inline std::string_view AsText(ByteView bytes) {
 
 /// None when there is no such file; `IoError` when there is one that cannot be read.
 std::optional<std::string> ReadFile(const Path& path);
+/// As many as `size` bytes from `offset` on, fewer where the file ends before.
+std::optional<std::string> ReadFilePart(const Path& path, uint64_t offset, size_t size);
 
 /// New contents for a file, written and flushed to disk under a temporary name beside it.
 /// The file itself changes only at `Commit`, and then all at once. Failures throw `IoError`.

@@ -98,6 +98,27 @@ OptionalString Resources::ReadText(std::string_view path, std::string_view exten
     return file ? ReadFile(*file) : std::nullopt;
 }
 
+OptionalString Resources::ReadPart(std::string_view path, std::string_view extension, size_t offset,
+                                   size_t size) const {
+    const std::string fileName = FileName(path, extension);
+    if (const std::string* text = provided.Find(fileName)) {
+        return offset < text->size() ? text->substr(offset, size) : std::string();
+    }
+    const std::optional<Path> file = Locate(fileName);
+    return file ? ReadFilePart(*file, offset, size) : std::nullopt;
+}
+
+std::optional<size_t> Resources::SizeOf(std::string_view path, std::string_view extension) const {
+    const std::string fileName = FileName(path, extension);
+    if (const std::string* text = provided.Find(fileName)) {
+        return text->size();
+    }
+    std::error_code failed;
+    const std::optional<Path> file = Locate(fileName);
+    const uintmax_t size = file ? file_size(*file, failed) : 0;
+    return file && !failed ? std::optional<size_t>(size) : std::nullopt;
+}
+
 Json Resources::Parse(std::string_view path) const {
     try {
         const OptionalString text = ReadText(path);

@@ -46,6 +46,10 @@ public:
     bool Exists(std::string_view path, std::string_view extension = JsonSuffix) const;
     /// None when there is no such file. A path cannot lead out of the asset folders.
     OptionalString ReadText(std::string_view path, std::string_view extension = JsonSuffix) const;
+    /// As many as `size` bytes of the file from `offset` on, fewer where it ends before.
+    OptionalString ReadPart(std::string_view path, std::string_view extension, size_t offset, size_t size) const;
+    /// In bytes; none when there is no such file.
+    std::optional<size_t> SizeOf(std::string_view path, std::string_view extension) const;
     /// The parsed file, with every text of the form "$name" replaced by that member of the file "Theme".
     /// Throws `DataError` naming the file.
     Json ReadJson(std::string_view path);

@@ -1,10 +1,13 @@
 #include "engine/render/TileMap.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+
+#include <map>
 
 namespace ostrel {
 
@@ -170,6 +173,28 @@ void LayOver(Bitmap& under, const Bitmap& over, Place place, Color color) {
 
 } // namespace
 
+namespace {
+
+/// The sprites of tiles painted apart for layers, shared by all maps that compose in one frame, as every cloud does
+/// in the first: each is painted once, and all are let go when the next frame begins.
+struct PaintedApart {
+    PaintedApart() { App().Phase(FramePhase::Input).Add(&PaintedApart::Forget); }
+
+    static void Forget() { App().Get<PaintedApart>().pictures.clear(); }
+
+    const Bitmap& Of(const Sprite& sprite, float resolution) {
+        auto [place, added] = pictures.try_emplace({&sprite, resolution});
+        if (added) {
+            place->second = sprite.PaintApart(resolution);
+        }
+        return place->second;
+    }
+
+    std::map<std::pair<const Sprite*, float>, Bitmap> pictures;
+};
+
+} // namespace
+
 void TileMap::ComposeLayer() {
     layerStale = false;
     layer = nullptr;
@@ -193,13 +218,9 @@ void TileMap::ComposeLayer() {
         density = std::max(density, picture->sprite->PixelsPerUnit() * layerResolution);
     }
     Bitmap pixels(CeilToInt(area.Width() * density), CeilToInt(area.Height() * density));
-    std::unordered_map<const Sprite*, Bitmap> painted;
+    PaintedApart& painted = App().Get<PaintedApart>();
     for (const Picture* picture : all) {
-        auto [place, added] = painted.try_emplace(picture->sprite.Get());
-        if (added) {
-            place->second = picture->sprite->PaintApart(layerResolution);
-        }
-        const Bitmap& source = place->second;
+        const Bitmap& source = painted.Of(*picture->sprite, layerResolution);
         if (source.IsEmpty()) {
             continue;
         }

@@ -23,7 +23,9 @@ std::string NameOf(const Json& node) {
 /// Turns a node into one that extends nothing, by laying it over what it extends.
 class Flattener {
 public:
-    Json FlattenFile(std::string_view path) {
+    /// Only a file that others extend is kept flattened: one that is read as a whole is built into objects once, and
+    /// its resource is kept instead.
+    Json FlattenFile(std::string_view path, bool extended = false) {
         if (const Json* known = App().Get<Cache>().files.Find(path)) {
             return *known;
         }
@@ -38,7 +40,10 @@ public:
             throw error.In(Format("{0}.json", path));
         }
         openFiles.Remove(path);
-        return App().Get<Cache>().files[path] = std::move(flat);
+        if (extended) {
+            App().Get<Cache>().files[path] = flat;
+        }
+        return flat;
     }
 
 private:
@@ -49,7 +54,7 @@ private:
     void LayOver(Json& flat, const Json& node) {
         if (const Json* extended = node.Find(extendsKey)) {
             const std::string name = NameOf(flat);
-            flat = FlattenFile(extended->AsText());
+            flat = FlattenFile(extended->AsText(), true);
             flat.Set(nameKey, Json::OfText(name));
         }
         for (const Json& member : node.AsObject()) {

@@ -8,11 +8,13 @@ namespace ostrel {
 
 namespace {
 
-/// One second of 400 Hz.
-std::string ToneFile() {
+/// 400 Hz, for a second or as many as given.
+std::string ToneFile(int seconds = 1) {
     constexpr int rate = 8000;
-    std::string bytes("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\x80\x3e\0\0", 44);
-    for (int i = 0; i < rate; ++i) {
+    std::string bytes("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data", 40);
+    const auto dataSize = static_cast<uint32_t>(rate * seconds * sizeof(int16_t));
+    bytes.append(reinterpret_cast<const char*>(&dataSize), sizeof(dataSize));
+    for (int i = 0; i < rate * seconds; ++i) {
         const auto sample = static_cast<int16_t>(16000 * std::sin(2 * pi * 400 * static_cast<float>(i) / rate));
         bytes.append(reinterpret_cast<const char*>(&sample), sizeof(sample));
     }
@@ -27,8 +29,8 @@ protected:
         int hertz = 0;
     };
 
-    static Ref<SoundSource> MakeSource(std::string_view fields = "") {
-        Resources::Instance().Provide("Tone", ToneFile(), ".wav");
+    static Ref<SoundSource> MakeSource(std::string_view fields = "", int seconds = 1) {
+        Resources::Instance().Provide("Tone", ToneFile(seconds), ".wav");
         Resources::Instance().Provide("Speaker", R"({"SoundSource": {"sound": "Tone", )" + std::string(fields) + "}}");
         return Resources::Instance().Load<SceneObject>("Speaker")->Instantiate()->Find<SoundSource>();
     }
@@ -36,7 +38,11 @@ protected:
     /// The peaks and the tone of a tenth of a second, once the last change has settled.
     static Heard Listen() {
         Mixer::Instance().ReadMix(0.1f);
-        const std::vector<float> mix = Mixer::Instance().ReadMix(0.1f);
+        return Hear(Mixer::Instance().ReadMix(0.1f));
+    }
+
+    /// The peaks and the tone of a tenth of a second of the mix.
+    static Heard Hear(std::span<const float> mix) {
         Heard heard;
         for (size_t i = 2; i < mix.size(); i += 2) {
             heard.left = std::max(heard.left, mix[i]);
@@ -103,6 +109,33 @@ TEST_F(SoundTest, TheMixFollowsVolumePitchPlaceAndPause) {
     EXPECT_LT(Listen().right, 1e-3);
     Mixer::Instance().SetPaused(false);
     EXPECT_NEAR(Listen().right, aside.right, 0.01);
+}
+
+TEST_F(SoundTest, ALongSoundIsReadAsItPlaysWithoutAGapAlsoWhereItLoops) {
+    Mixer::Instance().OpenLoopback();
+    const int seconds = static_cast<int>(Sound::LongestKept) + 1;
+    const auto source = MakeSource(R"("loop": true, "playOnEnable": true)", seconds);
+    EXPECT_TRUE(source->GetSound()->IsStreamed());
+    EXPECT_TRUE(source->GetSound()->Samples().empty());
+    EXPECT_FLOAT_EQ(source->GetSound()->Length(), seconds);
+
+    // Past the end and round again, far beyond what is queued at a time.
+    const std::vector<float> mix = Mixer::Instance().ReadMix(seconds + 2.0f);
+    const size_t tenth = 2 * SoundDevice::LoopbackRate / 10;
+    for (size_t start = 0; start + tenth <= mix.size(); start += tenth) {
+        const Heard heard = Hear(std::span(mix).subspan(start, tenth));
+        EXPECT_GT(heard.left, 0.2) << "at " << start / 2;
+        EXPECT_NEAR(heard.hertz, 400, 20) << "at " << start / 2;
+    }
+
+    // Without the loop it ends where the recording does, also after going on from elsewhere.
+    source->SetLoop(false);
+    source->Stop();
+    source->SetTime(seconds - 0.5f);
+    source->Play();
+    EXPECT_NEAR(Hear(Mixer::Instance().ReadMix(0.1f)).hertz, 400, 20);
+    Mixer::Instance().ReadMix(0.5f);
+    EXPECT_LT(Listen().left, 1e-3);
 }
 
 TEST_F(SoundTest, EveryShippedSoundLoads) {

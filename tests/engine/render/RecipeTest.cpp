@@ -1,4 +1,5 @@
 #include "engine/render/DrawingTest.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/paint/RecipeBook.h"
 #include "engine/render/paint/RecipePainter.h"
@@ -50,6 +51,14 @@ TEST_F(RecipeTest, LayersArePlacedColouredAndBlended) {
         ASSERT_LT(std::max(given.x, given.y), picture.Height()) << given.recipe;
         EXPECT_THAT(picture.At(given.x, given.y), Shows(given.color)) << given.recipe;
     }
+}
+
+TEST_F(RecipeTest, AnEmojiPaintsAlikeAfterOthers) {
+    const Bitmap first = Font::Instance().PaintEmoji("🦁");
+    Font::Instance().PaintEmoji("🦜");
+    const Bitmap again = Font::Instance().PaintEmoji("🦁");
+    ASSERT_EQ(again.Size(), first.Size());
+    EXPECT_TRUE(std::ranges::equal(again.Pixels(), first.Pixels()));
 }
 
 TEST_F(RecipeTest, AMistakeNamesTheFileAndTheRecipe) {

@@ -27,7 +27,7 @@ Metrics MetricsOf(TTF_Font* font, char32_t character) {
 
 } // namespace
 
-Typeface::Typeface(const char* path, int pixelsPerEm, bool colored) : colored(colored) {
+Typeface::Typeface(const char* path, int pixelsPerEm, bool colored) : pixelsPerEm(pixelsPerEm), colored(colored) {
     TTF_Init();
     font = TTF_OpenFont(path, pixelsPerEm);
     if (!font) {
@@ -82,6 +82,11 @@ Typeface::Shape Typeface::PaintGlyph(char32_t character) const {
 
 Bitmap Typeface::PaintLine(std::string_view text) const {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255});
+    if (colored) {
+        // The library keeps each glyph that it renders, and a coloured one is a large picture that is painted into
+        // a sprite once. Setting the size again lets go of them.
+        TTF_SetFontSize(font, pixelsPerEm);
+    }
     // A font's own pictures come premultiplied, unlike its letters.
     return surface ? TakeSurface(surface, colored) : Bitmap();
 }

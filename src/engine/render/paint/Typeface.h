@@ -35,6 +35,7 @@ private:
     int LineWidth(std::u32string_view text) const;
 
     _TTF_Font* font;
+    int pixelsPerEm;
     bool colored;
 };
 
