@@ -271,13 +271,16 @@ void FixDisplayZoneTutorialBinder::OnZoneChanged(Object&, PropertyName) {
 
 void FixDisplayZoneTutorialBinder::RefreshHint() {
     const Ref<DisplayZoneItemModel> zone = displayZoneItemModel;
+    // Once the enclosure's bubble is open, the hint names its button rather than the enclosure.
+    const bool bubbleOpen = zone && zone->ShowInfo();
     switch (zone ? zone->CurDisplayZoneState() : ZoneState::ExpandMax) {
     case ZoneState::NeedFix:
-        return SetMergeHint(Localized(TranslationID::Hint_rebuildexhibitiom));
+        return SetMergeHint(bubbleOpen ? Localized("Hint_TapRepair") : Localized(TranslationID::Hint_rebuildexhibitiom));
     case ZoneState::FixDone:
         return SetMergeHint(Localized(TranslationID::Hint_Clicktogetrebuildgift));
     case ZoneState::Normal:
-        return SetMergeHint(Localized(TranslationID::Hint_extensionexhibitiom));
+        return SetMergeHint(bubbleOpen ? Localized("Hint_TapExpand")
+                                       : Localized(TranslationID::Hint_extensionexhibitiom));
     default:
         return HideMergeHint();
     }
