@@ -275,7 +275,8 @@ void FixDisplayZoneTutorialBinder::RefreshHint() {
     const bool bubbleOpen = zone && zone->ShowInfo();
     switch (zone ? zone->CurDisplayZoneState() : ZoneState::ExpandMax) {
     case ZoneState::NeedFix:
-        return SetMergeHint(bubbleOpen ? Localized("Hint_TapRepair") : Localized(TranslationID::Hint_rebuildexhibitiom));
+        return SetMergeHint(bubbleOpen ? Localized("Hint_TapRepair")
+                                       : Localized(TranslationID::Hint_rebuildexhibitiom));
     case ZoneState::FixDone:
         return SetMergeHint(Localized(TranslationID::Hint_Clicktogetrebuildgift));
     case ZoneState::Normal:
