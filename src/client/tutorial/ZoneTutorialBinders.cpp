@@ -33,7 +33,7 @@ OSTREL_REFLECT(DisplayAnimalTutorialBinder) {
 OSTREL_REFLECT(FixDisplayZoneTutorialBinder) {}
 
 OSTREL_REFLECT(NutritionRoomTutorialBinder) {
-    OSTREL_FIELDS(focusOffest, nutritionRoomItemID);
+    OSTREL_FIELDS(focusOffest, nutritionRoomItemID, toastHint);
 }
 
 // The enclosure's steps
@@ -375,6 +375,9 @@ Routine NutritionRoomTutorialBinder::WaitForNutrition() {
         if (room->OstrelTileMapEntity()) {
             ShowIndicator(room->OstrelTileMapEntity()->Root()->Position() + offset);
         }
+    }
+    if (!toastHint.empty()) {
+        SetMergeHint(Localized(toastHint));
     }
     validInput = !room || room->CurNutritionRoomState() == RoomState::Normal;
     while (!validInput && nutritionRoomTileMapItemModel) {
