@@ -33,7 +33,7 @@ OSTREL_REFLECT(DisplayAnimalTutorialBinder) {
 OSTREL_REFLECT(FixDisplayZoneTutorialBinder) {}
 
 OSTREL_REFLECT(NutritionRoomTutorialBinder) {
-    OSTREL_FIELDS(focusOffest, nutritionRoomItemID);
+    OSTREL_FIELDS(focusOffest, nutritionRoomItemID, toastHint);
 }
 
 // The enclosure's steps
@@ -271,13 +271,17 @@ void FixDisplayZoneTutorialBinder::OnZoneChanged(Object&, PropertyName) {
 
 void FixDisplayZoneTutorialBinder::RefreshHint() {
     const Ref<DisplayZoneItemModel> zone = displayZoneItemModel;
+    // Once the enclosure's bubble is open, the hint names its button rather than the enclosure.
+    const bool bubbleOpen = zone && zone->ShowInfo();
     switch (zone ? zone->CurDisplayZoneState() : ZoneState::ExpandMax) {
     case ZoneState::NeedFix:
-        return SetMergeHint(Localized(TranslationID::Hint_rebuildexhibitiom));
+        return SetMergeHint(bubbleOpen ? Localized("Hint_TapRepair")
+                                       : Localized(TranslationID::Hint_rebuildexhibitiom));
     case ZoneState::FixDone:
         return SetMergeHint(Localized(TranslationID::Hint_Clicktogetrebuildgift));
     case ZoneState::Normal:
-        return SetMergeHint(Localized(TranslationID::Hint_extensionexhibitiom));
+        return SetMergeHint(bubbleOpen ? Localized("Hint_TapExpand")
+                                       : Localized(TranslationID::Hint_extensionexhibitiom));
     default:
         return HideMergeHint();
     }
@@ -371,6 +375,9 @@ Routine NutritionRoomTutorialBinder::WaitForNutrition() {
         if (room->OstrelTileMapEntity()) {
             ShowIndicator(room->OstrelTileMapEntity()->Root()->Position() + offset);
         }
+    }
+    if (!toastHint.empty()) {
+        SetMergeHint(Localized(toastHint));
     }
     validInput = !room || room->CurNutritionRoomState() == RoomState::Normal;
     while (!validInput && nutritionRoomTileMapItemModel) {

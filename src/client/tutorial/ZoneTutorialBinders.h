@@ -100,6 +100,8 @@ public:
     /// The camera's point from the room.
     Vector3 focusOffest;
     std::string nutritionRoomItemID;
+    /// The key of the hint that says what to do while the room waits.
+    std::string toastHint;
 
 private:
     void Prepare() override;
