@@ -10,8 +10,6 @@ constexpr int levels = 4;
 /// Cells start and end on whole texels of the smallest level, so that no level mixes two pictures.
 constexpr int cellGrid = 1 << (levels - 1);
 constexpr int padding = cellGrid;
-/// A cell may stand on a shelf this much taller than itself.
-constexpr float shelfSlack = 1.3f;
 
 int CellSide(int pictureSide) {
     return (pictureSide + 2 * padding + cellGrid - 1) / cellGrid * cellGrid;
@@ -31,7 +29,7 @@ Bitmap MakeCell(const Bitmap& picture) {
 
 } // namespace
 
-SharedAtlas::SharedAtlas() : Texture(PageSize, PageSize, levels) {
+SharedAtlas::SharedAtlas() : Texture(PageSize, PageSize, levels), packer(PageSize, MostPages) {
     white = Rect::Around(Add(Bitmap(cellGrid, cellGrid, Pixel::Of(Color::White()))).Center(), {});
     clear = Rect::Around(Add(Bitmap(cellGrid, cellGrid)).Center(), {});
 }
@@ -42,41 +40,19 @@ Rect SharedAtlas::Add(const Bitmap& picture, Content content) {
             Format("A picture of {0} by {1} does not fit the atlas", picture.Width(), picture.Height()));
     }
     Bitmap cell = MakeCell(picture);
-    Shelf& shelf = ShelfFor(cell.Width(), cell.Height());
-    const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + cell.Width());
+    const std::optional<AtlasPacker::Spot> spot = packer.Place(cell.Width(), cell.Height());
+    if (!spot) {
+        throw ArgumentError(
+            Format("The atlas has no room for a picture {0} by {1}", picture.Width(), picture.Height()));
+    }
+    pageCount = packer.PageCount();
     for (int level = 0; level < levels; ++level) {
         Bitmap smaller = Halved(cell);
-        patches.Add({std::exchange(cell, std::move(smaller)), x >> level, shelf.y >> level, shelf.page, level});
+        patches.Add({std::exchange(cell, std::move(smaller)), spot->x >> level, spot->y >> level, spot->page, level});
     }
 
-    const Vector2 marks = Vector2(shelf.page, content == Content::DistanceField ? 1 : 0) * CoordinateStep;
-    return Rect::FromSize(marks + Vector2(x + padding, shelf.y + padding) / PageSize, picture.Size() / PageSize);
-}
-
-SharedAtlas::Shelf& SharedAtlas::ShelfFor(int cellWidth, int cellHeight) {
-    for (Shelf& shelf : shelves) {
-        const bool suits = shelf.height >= cellHeight && shelf.height <= cellHeight * shelfSlack;
-        if (suits && shelf.usedWidth + cellWidth <= PageSize) {
-            return shelf;
-        }
-    }
-    int page = usedHeights.IndexWhere([&](int used) { return used + cellHeight <= PageSize; });
-    if (page < 0) {
-        // A page costs more than the room that a taller shelf leaves above a cell.
-        for (Shelf& shelf : shelves) {
-            if (shelf.height >= cellHeight && shelf.usedWidth + cellWidth <= PageSize) {
-                return shelf;
-            }
-        }
-        if (pageCount == MostPages) {
-            throw ArgumentError(Format("The atlas has no room for a picture {0} high", cellHeight));
-        }
-        page = pageCount++;
-        usedHeights.Add(0);
-    }
-    shelves.Add({page, usedHeights[page], cellHeight});
-    usedHeights[page] += cellHeight;
-    return shelves.Last();
+    const Vector2 marks = Vector2(spot->page, content == Content::DistanceField ? 1 : 0) * CoordinateStep;
+    return Rect::FromSize(marks + Vector2(spot->x + padding, spot->y + padding) / PageSize, picture.Size() / PageSize);
 }
 
 } // namespace ostrel

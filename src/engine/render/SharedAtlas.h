@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/Texture.h"
 
 namespace ostrel {
@@ -32,18 +33,7 @@ public:
     const Rect& Clear() const { return clear; }
 
 private:
-    /// A row of cells of about one height, filled from the left.
-    struct Shelf {
-        int page;
-        int y;
-        int height;
-        int usedWidth = 0;
-    };
-
-    Shelf& ShelfFor(int cellWidth, int cellHeight);
-
-    List<Shelf> shelves;
-    List<int> usedHeights{0};
+    AtlasPacker packer;
     Rect white;
     Rect clear;
 };
