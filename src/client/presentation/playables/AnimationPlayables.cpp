@@ -75,16 +75,6 @@ void AnimationPlayable::Stop() {
     playing = played = false;
 }
 
-void AnimationPlayable::Resume() {
-    Wake();
-    paused = false;
-}
-
-void AnimationPlayable::Pause() {
-    Wake();
-    paused = true;
-}
-
 void AnimationPlayable::OnDisable() {
     ClipSampler::OnDisable();
     Stop();
@@ -122,16 +112,6 @@ void AnimationPlayable::Advance() {
 }
 
 OSTREL_REFLECT(OnEnableAnimationPlayable) {}
-
-void OnEnableAnimationPlayable::Resume() {
-    Wake();
-    paused = false;
-}
-
-void OnEnableAnimationPlayable::Pause() {
-    Wake();
-    paused = true;
-}
 
 void OnEnableAnimationPlayable::OnUpdate() {
     if (!paused) {

@@ -23,11 +23,17 @@ protected:
     /// Brings the timer of a sleeping sampler up to the last frame and puts it back on the updates: for a change
     /// of its playing.
     void Wake();
+    /// A paused sampler poses nothing until it is let go on.
+    void SetPaused(bool value) {
+        Wake();
+        paused = value;
+    }
 
     void OnDisable() override { Wake(); }
 
     Ref<Clip> clip;
     float timer = 0;
+    bool paused = false;
 
 private:
     float animationSpeed = 1;
@@ -48,8 +54,8 @@ public:
     /// Starts over when it is running.
     void Play() override;
     void Stop() override;
-    void Resume() override;
-    void Pause() override;
+    void Resume() override { SetPaused(false); }
+    void Pause() override { SetPaused(true); }
     void OnPointerClick(PointerEvent&) override;
 
 private:
@@ -69,7 +75,6 @@ private:
     /// Since the last stop.
     bool played = false;
     int64_t posedFrame = -1;
-    bool paused = false;
 };
 
 /// Loops a clip from each time that it is enabled. Commands only hold it and let it go on.
@@ -78,14 +83,12 @@ class OnEnableAnimationPlayable : public ClipSampler, public IOstrelPlayable {
 public:
     void Play() override { Resume(); }
     void Stop() override { Pause(); }
-    void Resume() override;
-    void Pause() override;
+    void Resume() override { SetPaused(false); }
+    void Pause() override { SetPaused(true); }
 
 private:
     void OnEnable() override { Rewind(0); }
     void OnUpdate() override;
-
-    bool paused = false;
 };
 
 /// Loops a clip, and takes no commands.
