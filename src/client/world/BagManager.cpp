@@ -27,8 +27,6 @@
 
 namespace ostrel {
 
-namespace {} // namespace
-
 template <class Model, class Listed>
 Ref<TileMapItemModel> BagManager::MakeInto(ObservableList<Ref<Listed>>& list, int64_t instanceID) {
     const Ref<Model> model = New<Model>(instanceID);
