@@ -28,6 +28,16 @@ std::optional<Vec2PosInt> NearestFit(Vec2PosInt origin, const Shape& shape, int 
     return TileMapGridRoot::Instance()->NearestPutableTile(origin, cells.filter, fits, startRange);
 }
 
+/// The same, where an item of one cell would stand: never behind a building's roof, where it would be out of sight.
+/// The roof is looked for last, as it costs the most.
+template <class Test>
+std::optional<Vec2PosInt> NearestInSight(Vec2PosInt origin, const Shape& shape, int startRange,
+                                         const SearchCells& cells, const Test& passes) {
+    const bool isOneCell = shape.Count() == 1;
+    return NearestFit(origin, shape, startRange, cells,
+                      [&](Vec2PosInt cell) { return passes(cell) && !(isOneCell && IsHiddenByBuilding(cell)); });
+}
+
 bool CanBeCleared(const TileMapGridRoot& grid, Vec2PosInt cell) {
     if (grid.GetBeFog(cell) || grid.GetBlocked(cell)) {
         return false;
@@ -100,11 +110,7 @@ List<Vec2PosInt> NearestEmpty(const IEntityData& entity, int startRange, int cou
 std::optional<Vec2PosInt> NearestEmptyShape(Vec2PosInt origin, const Shape& shape, int startRange,
                                             const SearchCells& cells) {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    const bool isOneCell = shape.Count() == 1;
-    return NearestFit(origin, shape, startRange, cells, [&](Vec2PosInt cell) {
-        if (isOneCell && IsHiddenByBuilding(cell)) {
-            return false;
-        }
+    return NearestInSight(origin, shape, startRange, cells, [&](Vec2PosInt cell) {
         return cells.fillNot.Contains(cell) || (!cells.fill.Contains(cell) && grid->GetOverritePutable(cell));
     });
 }
@@ -137,11 +143,7 @@ std::optional<Vec2PosInt> NearestEmptyShape(const IEntityData& entity, int start
 std::optional<Vec2PosInt> NearestCanShovePutShape(Vec2PosInt origin, const Shape& shape, int startRange,
                                                   const SearchCells& cells) {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
-    const bool isOneCell = shape.Count() == 1;
-    return NearestFit(origin, shape, startRange, cells, [&](Vec2PosInt cell) {
-        if (isOneCell && IsHiddenByBuilding(cell)) {
-            return false;
-        }
+    return NearestInSight(origin, shape, startRange, cells, [&](Vec2PosInt cell) {
         return grid->GetPutable(cell) &&
                (cells.fillNot.Contains(cell) || (!cells.fill.Contains(cell) && CanBeCleared(*grid, cell)));
     });

@@ -417,8 +417,10 @@ bool DisplayZoneItemModel::AnyShowVirtualEntity() const {
 }
 
 void DisplayZoneItemModel::RefreshVirtualEntityIndicatorPos() {
+    // An animal that moves into one place, or out of it, changes what the others offer.
     for (const BlockModel& block : blocks) {
         block->PublicNotifyPropertyChanged("ShowVirtualEntity");
+        block->PublicNotifyPropertyChanged("VirtualEntityIcon");
     }
     const BlockModel waiting = blocks.FirstWhere([](const BlockModel& block) { return block->ShowVirtualEntity(); });
     if (waiting && displayZone) {

@@ -1,4 +1,5 @@
 #include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/effects/IconSprite.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
 #include "client/world/TileMapBubbleItemModel.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "framework/binding/DataContext.h"
 #include "server/link/ClientService.h"
 #include "server/rules/LocalServerService.h"
 #include "support/BoardTest.h"
@@ -94,6 +96,37 @@ TEST_F(MapItemsTest, AnAnimalOnShowLeavesItsCellItsNeighboursAndItsShadow) {
     EXPECT_EQ(animal->RootTransform()->Position(), animal->DisplayPos());
     EXPECT_FALSE(DataAt(2, 0).LinkSame());
     EXPECT_FALSE(animal->OstrelTileMapEntity()->Node().FindChild("Shadow")->Active()); // The ground is its shadow.
+    ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AnAnimalMovedInIsNoLongerOfferedByTheOtherEmptyPlaces) {
+    Play({"p"});
+    Put("ZX_YingWu_L4", At(2, 0));
+    Put("ZX_YingWu_L5", At(3, 0));
+    const Ref<DisplayZoneItem> zone = DatabaseService::Instance().FindState()->DisplayZoneItems().At("Zone_1");
+    zone->SetExpandLevel(2);
+    LocalServerService::Instance().SyncState();
+    RunFor(1);
+    const Ref<DisplayZoneItemModel> aviary = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    // What the second place's shade shows.
+    const auto offered = [&] {
+        const Ref<VirtualEntity> place =
+            Map().displayZoneRoot->FindAllInChildren<VirtualEntity>().FirstWhere([&](const Ref<VirtualEntity>& view) {
+                return view->Node().Find<DataContext>()->Source() == aviary->Block(2);
+            });
+        return place->Node().FindChild("Shade")->Find<SpriteRenderer>()->Sprite()->Name();
+    };
+    ASSERT_EQ(offered(), IconSprite("ZX_YingWu_L5")->Name());
+
+    const Ref<TileMapItemModel> finest = ItemAt(3, 0);
+    ServerItems().At(finest->InstanceID())->SetDisplayData({"Zone_1", 1});
+    zone->SetBlockOneEntity(finest->InstanceID());
+    LocalServerService::Instance().SyncInventory();
+    LocalServerService::Instance().SyncState();
+    RunFor(1);
+
+    EXPECT_EQ(aviary->Block(1)->CurTileMapItemModel(), finest);
+    EXPECT_EQ(offered(), IconSprite("ZX_YingWu_L4")->Name());
     ExpectSettled();
 }
 
