@@ -92,8 +92,16 @@ void ViewModelManager::Unregister(const Type& type, const Ref<IViewModel>& vm) {
     viewModelContainer.Remove(&source->GetType());
 }
 
+void ViewModelManager::HoldPendingCheck(std::string_view holder, bool hold) {
+    if (hold) {
+        pendingCheckHolders.Add(holder);
+    } else {
+        pendingCheckHolders.Remove(holder);
+    }
+}
+
 void ViewModelManager::OnUpdate() {
-    if (!disablePendingCheck) {
+    if (!disablePendingCheck && pendingCheckHolders.IsEmpty()) {
         CheckMainMission();
     }
 }

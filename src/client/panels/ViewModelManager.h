@@ -2,6 +2,7 @@
 
 #include "client/panels/IViewModel.h"
 #include "engine/core/Dictionary.h"
+#include "engine/core/OrderedSet.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace ostrel {
@@ -38,8 +39,10 @@ public:
     /// Fills `behaviourViewModel` with every component of the scene that is a panel's model.
     void CollectBehaviourViewModel();
 
-    /// Holds back the boxes that wait.
+    /// Holds back the boxes that wait, as the scene sets it.
     bool disablePendingCheck = false;
+    /// Holds back the boxes that wait while `holder` asks, whoever else asks or lets go meanwhile.
+    void HoldPendingCheck(std::string_view holder, bool hold);
     Action numberAnimationTrigger;
 
 private:
@@ -63,6 +66,7 @@ private:
     Dictionary<std::string, Ref<IViewModel>> viewModelDictionary;
     Dictionary<const Type*, Ref<IViewModel>> viewModelContainer;
     Dictionary<std::string, double> numberAnimationDic;
+    OrderedSet<std::string> pendingCheckHolders;
     /// How long the main menu has been at rest, in scaled seconds.
     float waitTime = 0;
 };

@@ -217,7 +217,7 @@ void MergeTutorial3To1::OnIntroMessageResult(MessageBoxResult) {
 
 Routine MergeTutorial3To1::DoMergeStep1() {
     if (step == GuideStepType::Compose5To2) {
-        ViewModelManager::Instance()->disablePendingCheck = true;
+        ViewModelManager::Instance()->HoldPendingCheck(StaticType().Name(), true);
     }
     co_await Frames(2);
     co_await WaitForBoxes();
@@ -394,7 +394,7 @@ void MergeTutorial3To1::Finish() {
         menuInput->SetEnabled(true);
     }
     if (const Ref<ViewModelManager> viewModels = ViewModelManager::Instance()) {
-        viewModels->disablePendingCheck = false;
+        viewModels->HoldPendingCheck(StaticType().Name(), false);
     }
     if (step == GuideStepType::Compose5To2) {
         const Ref<DialogueViewModel> dialogues = DialogueViewModel::Instance();

@@ -877,7 +877,7 @@ void FeedAnimalTutorialController::HoldMissionBoxes(bool hold) {
         return;
     }
     if (const Ref<ViewModelManager> viewModels = ViewModelManager::Instance()) {
-        viewModels->disablePendingCheck = hold;
+        viewModels->HoldPendingCheck(StaticType().Name(), hold);
     }
 }
 

@@ -202,6 +202,37 @@ TEST_F(FeedingBoxes, TheCooksMissionBoxWaitsForTheEndOfTheStage) {
     FeedAnimalTutorialController::inTutorial = false;
 }
 
+// The five-merge lesson holds the boxes back too, and may play first when both are due: its end must not let the cook's
+// box in while the feeding still holds it.
+TEST_F(FeedingBoxes, TheCooksMissionBoxStillWaitsWhenAnotherLessonEndsFirst) {
+    constexpr uint64_t fiveMerge = 512;
+    const std::string served =
+        Replaced(PlayerAfter({"Served", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::None}),
+                 R"("MissionID": 7, "State": "Uncompleted")", R"("MissionID": 7, "State": "Completed")");
+    ProvideNewPlayer(Replaced(served, R"("TutorialFlag": 8387583)", R"("TutorialFlag": 8387071)"));
+    ASSERT_TRUE(LaunchGame());
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (MessageBoxManager::Instance()->CurrentOpenMSG() == "DialogueMessageBox") {
+                DialogueViewModel::Instance()->ContinueDialogue();
+            }
+            return tutorial->CheckConditionStageStateComplete(fiveMerge) &&
+                   tutorial->InTutorialStep(GuideStepType::FeedAnimal_FeedDone);
+        },
+        10));
+    RunFor(2);
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "");
+
+    tutorial->SaveConditonTutorialState(feedAnimal);
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return MessageBoxManager::Instance()->CurrentOpenMSG() == MainMenuStateName::MainMissionRewardMessageBox;
+        },
+        5));
+    FeedAnimalTutorialController::inTutorial = false;
+}
+
 // The cook feeds right under the balloon that is tapped next: his card stays shut unless he is tapped.
 TEST_F(FeedingBoxes, TheCooksCardLeavesTheOrderBalloonClear) {
     ProvideNewPlayer(Replaced(PlayerAfter({"Feeding", "Uncompleted", 3, 2, mash.data(), longAgo, GuideStepType::None}),
