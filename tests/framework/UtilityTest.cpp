@@ -143,6 +143,14 @@ TEST_F(UtilityTest, ObjectsRoundTripExactlyThroughJsonAndBson) {
     FileUtility::SaveToJson(animal, file);
     EXPECT_THAT(*ReadFile(file), HasSubstr("\"diet\": \"Meat\""));
     EXPECT_EQ(ToJson(FileUtility::LoadFromJson<Ref<Animal>>(file)), expected);
+
+    // A folder's own files come before those of the folders in it, and what the list holds already stays once.
+    const Path top = dataFolder / "new";
+    WriteFileAtomically(top / "Top.json", "{}");
+    WriteFileAtomically(top / "Zed.json", "{}");
+    List<Path> files{top / "Top.json"};
+    FileUtility::GetFileListFromDirectory(top, files);
+    EXPECT_THAT(files, ElementsAre(top / "Top.json", top / "Zed.json", file));
 }
 
 TEST_F(UtilityTest, BsonHasThePublishedLayoutAndRefusesDamage) {

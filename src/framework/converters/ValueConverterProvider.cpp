@@ -18,7 +18,7 @@ bool MayChange(std::string_view name, const Ref<IValueConverter>& converter, boo
     } else if (!nameFits) {
         Log::Error(misfit, name, TypeName(converter));
     } else if (converter->AutoRegistration()) {
-        Log::Error("Converter {0} is auto registration", converter->Name());
+        Log::Error("Converter {0} is auto registration", TypeName(converter));
     } else {
         return true;
     }
