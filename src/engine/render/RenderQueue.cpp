@@ -38,7 +38,7 @@ void RenderQueue::Remove(Renderer& renderer) {
         if (slot < std::ssize(placeOf)) {
             if (placeOf[slot] >= 0) {
                 sight->drawn[placeOf[slot]].slot = -1;
-                sight->whole = false;
+                sight->holes = true;
             }
             placeOf[slot] = -1;
         }
@@ -165,8 +165,8 @@ bool RenderQueue::ReadChanges(Sight& sight, const Camera& camera, const Rect& vi
         const bool beforeTheNext = place + 1 == std::ssize(sight.drawn) || Before(slot, sight.drawn[place + 1].slot);
         return afterThePrevious && beforeTheNext;
     };
-    // Only a whole sight has neighbours to compare with.
-    bool inPlace = sight.whole;
+    // Only a whole sight has neighbours to compare with, and a renderer that has gone leaves a gap.
+    bool inPlace = sight.whole && !sight.holes;
     changedSlots.clear();
     changed.assign(renderers.size(), false);
     for (auto entry = changes.begin() + (sight.logRead - logStart); entry != changes.end(); ++entry) {
@@ -210,23 +210,59 @@ void RenderQueue::FindSeen(const Camera& camera, const Sight& sight, const Rect&
 }
 
 void RenderQueue::FindSeenAfterChanges(const Camera& camera, const Sight& sight, const Rect& view) {
-    changedSeen.clear();
+    // Those that changed and still lie between what is now before them and the next that has not changed keep their
+    // place, so the kept order is walked once. Only the others, and what has come into view, are sorted and put in.
+    movers.clear();
     for (const int slot : changedSlots) {
-        if (InSight(slot, camera, view)) {
-            changedSeen.push_back({outermost[slot], slot});
+        const bool drawnBefore = slot < std::ssize(sight.placeOf) && sight.placeOf[slot] >= 0;
+        if (!drawnBefore && InSight(slot, camera, view)) {
+            movers.push_back({outermost[slot], slot});
         }
     }
     seen.clear();
-    for (const Drawn& entry : sight.drawn) {
-        if (entry.slot >= 0 && !changed[entry.slot]) {
-            seen.push_back({outermost[entry.slot], entry.slot});
+    const std::vector<Drawn>& drawn = sight.drawn;
+    const auto unchanged = [&](int place) { return drawn[place].slot >= 0 && !changed[drawn[place].slot]; };
+    int nextUnchanged = 0;
+    for (int place = 0; place < std::ssize(drawn); ++place) {
+        const int slot = drawn[place].slot;
+        if (slot < 0) {
+            continue;
+        }
+        if (!changed[slot]) {
+            seen.push_back({outermost[slot], slot});
+            continue;
+        }
+        if (!InSight(slot, camera, view)) {
+            continue;
+        }
+        nextUnchanged = std::max(nextUnchanged, place + 1);
+        while (nextUnchanged < std::ssize(drawn) && !unchanged(nextUnchanged)) {
+            ++nextUnchanged;
+        }
+        const bool afterThePrevious = seen.empty() || Before(seen.back().slot, slot);
+        const bool beforeTheNext = nextUnchanged == std::ssize(drawn) || Before(slot, drawn[nextUnchanged].slot);
+        if (afterThePrevious && beforeTheNext) {
+            seen.push_back({outermost[slot], slot});
+        } else {
+            movers.push_back({outermost[slot], slot});
         }
     }
-    SortSeen(changedSeen);
-    const size_t kept = seen.size();
-    seen.insert(seen.end(), changedSeen.begin(), changedSeen.end());
-    std::inplace_merge(seen.begin(), seen.begin() + static_cast<ptrdiff_t>(kept), seen.end(),
-                       [&](const Seen& a, const Seen& b) { return Before(a.slot, b.slot); });
+    if (movers.empty()) {
+        return;
+    }
+    SortSeen(movers);
+    // Each goes after those before it, found by halving, which keeps the comparisons few in a long list.
+    merged.clear();
+    auto from = seen.begin();
+    for (const Seen& mover : movers) {
+        const auto at = std::upper_bound(from, seen.end(), mover,
+                                         [&](const Seen& a, const Seen& b) { return Before(a.slot, b.slot); });
+        merged.insert(merged.end(), from, at);
+        merged.push_back(mover);
+        from = at;
+    }
+    merged.insert(merged.end(), from, seen.end());
+    std::swap(seen, merged);
 }
 
 void RenderQueue::SortSeen(std::vector<Seen>& list) const {
@@ -392,6 +428,7 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
     sight.view = view;
     sight.layerMask = camera.LayerMask();
     sight.whole = true;
+    sight.holes = false;
     DropReadChanges();
     // Logged only now, since the log may not change while a drawing reads it.
     for (const Weak<Renderer>& renderer : drawAgain) {

@@ -54,6 +54,8 @@ private:
         int64_t logRead = 0;
         /// Whether `drawn` still holds what it sees, apart from what the log tells.
         bool whole = false;
+        /// Whether a renderer of `drawn` has gone since, which leaves its entry without a slot.
+        bool holes = false;
     };
 
     void Add(Renderer& renderer);
@@ -72,7 +74,8 @@ private:
     bool InSight(int slot, const Camera& camera, const Rect& view) const;
     void FindSeen(const Camera& camera, const Sight& sight, const Rect& view);
     /// The same, for a whole sight whose view has not moved: only those that changed can have come into view, left
-    /// it or changed their place in the order, and the others keep the order of the last drawing.
+    /// it or changed their place in the order, and the others keep the order of the last drawing. `changed` must be
+    /// read first.
     void FindSeenAfterChanges(const Camera& camera, const Sight& sight, const Rect& view);
     /// Sorts `list` into drawing order.
     void SortSeen(std::vector<Seen>& list) const;
@@ -124,8 +127,9 @@ private:
     std::vector<int> changedSlots;
     /// By slot, whether it is among them.
     std::vector<bool> changed;
-    /// Of those, the ones in view.
-    std::vector<Seen> changedSeen;
+    /// Of those, the ones in view that must be put in their places again.
+    std::vector<Seen> movers;
+    std::vector<Seen> merged;
     /// Those that asked in this drawing to be drawn in the next one too.
     std::vector<Weak<Renderer>> drawAgain;
     DrawList scratch;
