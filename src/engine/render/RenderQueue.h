@@ -80,6 +80,12 @@ private:
     /// Sorts `list` into drawing order.
     void SortSeen(std::vector<Seen>& list) const;
     bool SeesAsBefore(const Sight& sight) const;
+    /// When it sees the same as before in another order, puts the stretches of each stretch of places whose
+    /// renderers swapped among themselves in their new order, as long as each lies in one batch. False when the list
+    /// must be put together again; what was put in order by then stays so.
+    bool ReorderInPlace(Sight& sight);
+    /// Those of the places from `first` up to `end`, which hold the renderers of `seen` there in another order.
+    bool ReorderStretch(Sight& sight, int first, int end);
     /// Draws again over their own stretches those that need it. False when one of them no longer fits there.
     bool RedrawInPlace(Sight& sight, bool viewMoved);
     /// Makes the list anew in the order of `seen`, from what is kept of those that need no drawing.
@@ -135,6 +141,10 @@ private:
     DrawList scratch;
     DrawList next;
     std::vector<Drawn> nextDrawn;
+    std::vector<int> nextPlaceOf;
+    /// By slot, while `seen` is compared with a sight's places: how often it was met in the one less the other.
+    std::vector<int8_t> balance;
+    std::vector<DrawList::Range> reordered;
 };
 
 } // namespace ostrel

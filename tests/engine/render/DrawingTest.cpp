@@ -107,7 +107,10 @@ TEST_F(DrawingTest, ManyThatMoveAtOnceTakeTheirPlacesInTheOrder) {
 }
 
 TEST_F(DrawingTest, WhatChangesBesideAGapOrAMoverKeepsItsPlaceInTheOrder) {
+    Resources::Instance().Provide("Shaders/Paint", "uniform vec4 paint; void main() { result = paint; }", ".frag");
     Load(R"({"name": "Red", "position": [0, 0, 1], "SpriteRenderer": {"sprite": "TestRed"}},
+            {"name": "Painted", "position": [0, 0, 8], "SpriteRenderer": {"sprite": "TestRed",
+                "material": {"shader": "Paint", "values": {"paint": "#ff0"}}}},
             {"name": "Green", "position": [0, 0, 2], "SpriteRenderer": {"sprite": "TestWhite", "color": "#0f0"}},
             {"name": "Blue", "position": [0, 0, 3], "SpriteRenderer": {"sprite": "TestWhite", "color": "#00f"}},
             {"name": "White", "position": [0, 0, 4], "SpriteRenderer": {"sprite": "TestWhite"}})");
@@ -131,6 +134,10 @@ TEST_F(DrawingTest, WhatChangesBesideAGapOrAMoverKeepsItsPlaceInTheOrder) {
     recolor("White", "#f00");
     EXPECT_THAT(front(), Shows("#f00"));
     Node("White").SetPosition({0, 0, 9.5f});
+    EXPECT_THAT(front(), Shows("#0ff"));
+    Node("Painted").SetPosition({0, 0, 2});
+    EXPECT_THAT(front(), Shows("#ff0")) << "it swapped places with one drawn in another batch";
+    Node("Painted").SetPosition({0, 0, 4});
     EXPECT_THAT(front(), Shows("#0ff"));
 }
 
