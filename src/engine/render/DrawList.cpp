@@ -217,6 +217,30 @@ DrawList::Range DrawList::AppendDrawn(const DrawList& drawn, const Range& old) {
     return {first, count, end.firstIndex, static_cast<uint32_t>(drawn.indices.size())};
 }
 
+bool DrawList::Reorder(const Range& part, std::span<Range> order) {
+    int batchCount = 0;
+    ForBatchesOf(part, [&](const Batch&, int) { ++batchCount; });
+    uint32_t total = 0;
+    for (const Range& stretch : order) {
+        if (stretch.firstIndex < part.firstIndex ||
+            stretch.firstIndex + stretch.indexCount > part.firstIndex + part.indexCount) {
+            return false;
+        }
+        total += stretch.indexCount;
+    }
+    if (batchCount > 1 || total != part.indexCount) {
+        return false;
+    }
+    reordered.clear();
+    for (Range& stretch : order) {
+        const auto from = indices.begin() + stretch.firstIndex;
+        stretch.firstIndex = part.firstIndex + static_cast<uint32_t>(reordered.size());
+        reordered.insert(reordered.end(), from, from + stretch.indexCount);
+    }
+    std::ranges::copy(reordered, indices.begin() + part.firstIndex);
+    return true;
+}
+
 bool DrawList::Overwrite(const Range& part, const DrawList& other) {
     if (other.vertices.size() != part.vertexCount || other.indices.size() != part.indexCount) {
         return false;

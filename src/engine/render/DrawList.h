@@ -87,6 +87,9 @@ public:
     Range AppendKept(const DrawList& kept, const Range& part);
     /// Adds the whole of `drawn`: its vertices over those of `old` when it has as many, else after all others.
     Range AppendDrawn(const DrawList& drawn, const Range& old);
+    /// Puts the stretches that together make up `part` in the order of `order`, over it, and sets each to where it is
+    /// now. False, and nothing moved, unless `part` lies in one batch and `order` fills it.
+    bool Reorder(const Range& part, std::span<Range> order);
     /// Writes the whole of `other` over a stretch of this list. False, and nothing written, unless it has as many
     /// vertices and indices, in batches of the same settings and lengths.
     bool Overwrite(const Range& part, const DrawList& other);
@@ -108,6 +111,7 @@ private:
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<uint32_t> reordered;
 
     Rect view;
     Affine transform;

@@ -38,7 +38,7 @@ void RenderQueue::Remove(Renderer& renderer) {
         if (slot < std::ssize(placeOf)) {
             if (placeOf[slot] >= 0) {
                 sight->drawn[placeOf[slot]].slot = -1;
-                sight->whole = false;
+                sight->holes = true;
             }
             placeOf[slot] = -1;
         }
@@ -165,8 +165,8 @@ bool RenderQueue::ReadChanges(Sight& sight, const Camera& camera, const Rect& vi
         const bool beforeTheNext = place + 1 == std::ssize(sight.drawn) || Before(slot, sight.drawn[place + 1].slot);
         return afterThePrevious && beforeTheNext;
     };
-    // Only a whole sight has neighbours to compare with.
-    bool inPlace = sight.whole;
+    // Only a whole sight has neighbours to compare with, and a renderer that has gone leaves a gap.
+    bool inPlace = sight.whole && !sight.holes;
     changedSlots.clear();
     changed.assign(renderers.size(), false);
     for (auto entry = changes.begin() + (sight.logRead - logStart); entry != changes.end(); ++entry) {
@@ -210,23 +210,62 @@ void RenderQueue::FindSeen(const Camera& camera, const Sight& sight, const Rect&
 }
 
 void RenderQueue::FindSeenAfterChanges(const Camera& camera, const Sight& sight, const Rect& view) {
-    changedSeen.clear();
+    // Those that changed and still lie between what is now before them and the next that has not changed keep their
+    // place, so the kept order is walked once. Only the others, and what has come into view, are sorted and put in.
+    movers.clear();
     for (const int slot : changedSlots) {
-        if (InSight(slot, camera, view)) {
-            changedSeen.push_back({outermost[slot], slot});
+        const bool drawnBefore = slot < std::ssize(sight.placeOf) && sight.placeOf[slot] >= 0;
+        if (!drawnBefore && InSight(slot, camera, view)) {
+            movers.push_back({outermost[slot], slot});
         }
     }
-    seen.clear();
-    for (const Drawn& entry : sight.drawn) {
-        if (entry.slot >= 0 && !changed[entry.slot]) {
-            seen.push_back({outermost[entry.slot], entry.slot});
+    // Written in place rather than appended: this walks every renderer in view.
+    const std::vector<Drawn>& drawn = sight.drawn;
+    seen.resize(drawn.size());
+    int count = 0;
+    const auto unchanged = [&](int place) { return drawn[place].slot >= 0 && !changed[drawn[place].slot]; };
+    int nextUnchanged = 0;
+    for (int place = 0; place < std::ssize(drawn); ++place) {
+        const int slot = drawn[place].slot;
+        if (slot < 0) {
+            continue;
+        }
+        if (!changed[slot]) {
+            seen[count++] = {outermost[slot], slot};
+            continue;
+        }
+        if (!InSight(slot, camera, view)) {
+            continue;
+        }
+        nextUnchanged = std::max(nextUnchanged, place + 1);
+        while (nextUnchanged < std::ssize(drawn) && !unchanged(nextUnchanged)) {
+            ++nextUnchanged;
+        }
+        const bool afterThePrevious = count == 0 || Before(seen[count - 1].slot, slot);
+        const bool beforeTheNext = nextUnchanged == std::ssize(drawn) || Before(slot, drawn[nextUnchanged].slot);
+        if (afterThePrevious && beforeTheNext) {
+            seen[count++] = {outermost[slot], slot};
+        } else {
+            movers.push_back({outermost[slot], slot});
         }
     }
-    SortSeen(changedSeen);
-    const size_t kept = seen.size();
-    seen.insert(seen.end(), changedSeen.begin(), changedSeen.end());
-    std::inplace_merge(seen.begin(), seen.begin() + static_cast<ptrdiff_t>(kept), seen.end(),
-                       [&](const Seen& a, const Seen& b) { return Before(a.slot, b.slot); });
+    seen.resize(count);
+    if (movers.empty()) {
+        return;
+    }
+    SortSeen(movers);
+    // Each goes after those before it, found by halving, which keeps the comparisons few in a long list.
+    merged.clear();
+    auto from = seen.begin();
+    for (const Seen& mover : movers) {
+        const auto at = std::upper_bound(from, seen.end(), mover,
+                                         [&](const Seen& a, const Seen& b) { return Before(a.slot, b.slot); });
+        merged.insert(merged.end(), from, at);
+        merged.push_back(mover);
+        from = at;
+    }
+    merged.insert(merged.end(), from, seen.end());
+    std::swap(seen, merged);
 }
 
 void RenderQueue::SortSeen(std::vector<Seen>& list) const {
@@ -244,6 +283,69 @@ bool RenderQueue::SeesAsBefore(const Sight& sight) const {
     return sight.whole && std::ranges::equal(sight.drawn, seen, [](const Drawn& drawn, const Seen& now) {
                return drawn.slot == now.slot;
            });
+}
+
+bool RenderQueue::ReorderInPlace(Sight& sight) {
+    if (sight.holes || seen.size() != sight.drawn.size()) {
+        return false;
+    }
+    // A stretch of places ends where each renderer met in it has been met in both.
+    balance.assign(renderers.size(), 0);
+    int unmatched = 0;
+    int first = -1;
+    bool everyFrameMoved = false;
+    for (int place = 0; place < std::ssize(seen); ++place) {
+        const int was = sight.drawn[place].slot;
+        const int now = seen[place].slot;
+        if (first < 0 && was == now) {
+            continue;
+        }
+        first = first < 0 ? place : first;
+        unmatched += ++balance[was] == 1 ? 1 : -1;
+        unmatched += --balance[now] == -1 ? 1 : -1;
+        everyFrameMoved = everyFrameMoved || redraws[now] != Renderer::Redraws::WhenChanged;
+        if (unmatched == 0) {
+            if (!ReorderStretch(sight, first, place + 1)) {
+                return false;
+            }
+            first = -1;
+        }
+    }
+    if (first >= 0) {
+        return false;
+    }
+    if (everyFrameMoved) {
+        sight.everyFrame.clear();
+        sight.byView.clear();
+        for (int place = 0; place < std::ssize(sight.drawn); ++place) {
+            const int slot = sight.drawn[place].slot;
+            if (redraws[slot] == Renderer::Redraws::EveryFrame) {
+                sight.everyFrame.push_back(place);
+            } else if (redraws[slot] == Renderer::Redraws::WhenChangedOrViewMoves) {
+                sight.byView.push_back(place);
+            }
+        }
+    }
+    return true;
+}
+
+bool RenderQueue::ReorderStretch(Sight& sight, int first, int end) {
+    reordered.clear();
+    DrawList::Range part = sight.drawn[first].range;
+    part.indexCount = 0;
+    for (int place = first; place < end; ++place) {
+        reordered.push_back(sight.drawn[sight.placeOf[seen[place].slot]].range);
+        part.indexCount += sight.drawn[place].range.indexCount;
+    }
+    if (!sight.list.Reorder(part, reordered)) {
+        return false;
+    }
+    for (int place = first; place < end; ++place) {
+        const int slot = seen[place].slot;
+        sight.drawn[place] = {slot, reordered[place - first]};
+        sight.placeOf[slot] = place;
+    }
+    return true;
 }
 
 bool RenderQueue::DrawsAnyway(int slot, bool viewMoved) const {
@@ -303,8 +405,20 @@ void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
         }
         run = {};
     };
+    // The places of the new list are noted as it is made, so that it is walked only once.
+    nextDrawn.reserve(seen.size());
+    nextPlaceOf.assign(renderers.size(), -1);
+    sight.everyFrame.clear();
+    sight.byView.clear();
     uint32_t used = 0;
     for (const Seen& entry : seen) {
+        const int nextPlace = static_cast<int>(nextDrawn.size());
+        nextPlaceOf[entry.slot] = nextPlace;
+        if (redraws[entry.slot] == Renderer::Redraws::EveryFrame) {
+            sight.everyFrame.push_back(nextPlace);
+        } else if (redraws[entry.slot] == Renderer::Redraws::WhenChangedOrViewMoves) {
+            sight.byView.push_back(nextPlace);
+        }
         const int place = entry.slot < std::ssize(sight.placeOf) ? sight.placeOf[entry.slot] : -1;
         if (place < 0 || changed[entry.slot] || DrawsAnyway(entry.slot, viewMoved)) {
             takeRun();
@@ -329,22 +443,10 @@ void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
     takeRun();
     std::swap(sight.list, next);
     std::swap(sight.drawn, nextDrawn);
+    std::swap(sight.placeOf, nextPlaceOf);
     // What was drawn again at another size, or has left the view, leaves vertices that nothing uses.
     if (sight.list.Vertices().size() - used > used / 4 + minimumUnused) {
         Compact(sight);
-    }
-
-    sight.placeOf.assign(renderers.size(), -1);
-    sight.everyFrame.clear();
-    sight.byView.clear();
-    for (int place = 0; place < std::ssize(sight.drawn); ++place) {
-        const int slot = sight.drawn[place].slot;
-        sight.placeOf[slot] = place;
-        if (redraws[slot] == Renderer::Redraws::EveryFrame) {
-            sight.everyFrame.push_back(place);
-        } else if (redraws[slot] == Renderer::Redraws::WhenChangedOrViewMoves) {
-            sight.byView.push_back(place);
-        }
     }
 }
 
@@ -381,7 +483,7 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
     if (!inPlace) {
         findSeen();
         seenFound = true;
-        inPlace = SeesAsBefore(sight);
+        inPlace = SeesAsBefore(sight) || (whole && ReorderInPlace(sight));
     }
     if (!inPlace || !RedrawInPlace(sight, viewMoved)) {
         if (!seenFound) {
@@ -392,6 +494,7 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
     sight.view = view;
     sight.layerMask = camera.LayerMask();
     sight.whole = true;
+    sight.holes = false;
     DropReadChanges();
     // Logged only now, since the log may not change while a drawing reads it.
     for (const Weak<Renderer>& renderer : drawAgain) {

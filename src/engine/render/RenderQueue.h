@@ -14,8 +14,9 @@ class Camera;
 /// What a camera saw is kept until it is asked again, each renderer's triangles as a stretch of the list. Then only
 /// the renderers that changed since, and those that draw in every frame, are drawn again: over their old stretch
 /// when they add as many triangles into batches of the same settings. When one has come into view or left it, or the
-/// order has changed, the list is put together again from the kept stretches of the others. While the view stays,
-/// only those that changed are looked at and put in their places among the others, whose order holds.
+/// order has changed, the list is put together again from the kept stretches of the others; renderers that only
+/// swapped places among themselves, inside one batch, have just their own stretches put in the new order. While the
+/// view stays, only those that changed are looked at and put in their places among the others, whose order holds.
 class RenderQueue : public Service<RenderQueue> {
 public:
     /// What the camera sees, in drawing order. It holds until the camera is asked for again.
@@ -54,6 +55,8 @@ private:
         int64_t logRead = 0;
         /// Whether `drawn` still holds what it sees, apart from what the log tells.
         bool whole = false;
+        /// Whether a renderer of `drawn` has gone since, which leaves its entry without a slot.
+        bool holes = false;
     };
 
     void Add(Renderer& renderer);
@@ -72,11 +75,18 @@ private:
     bool InSight(int slot, const Camera& camera, const Rect& view) const;
     void FindSeen(const Camera& camera, const Sight& sight, const Rect& view);
     /// The same, for a whole sight whose view has not moved: only those that changed can have come into view, left
-    /// it or changed their place in the order, and the others keep the order of the last drawing.
+    /// it or changed their place in the order, and the others keep the order of the last drawing. `changed` must be
+    /// read first.
     void FindSeenAfterChanges(const Camera& camera, const Sight& sight, const Rect& view);
     /// Sorts `list` into drawing order.
     void SortSeen(std::vector<Seen>& list) const;
     bool SeesAsBefore(const Sight& sight) const;
+    /// When it sees the same as before in another order, puts the stretches of each stretch of places whose
+    /// renderers swapped among themselves in their new order, as long as each lies in one batch. False when the list
+    /// must be put together again; what was put in order by then stays so.
+    bool ReorderInPlace(Sight& sight);
+    /// Those of the places from `first` up to `end`, which hold the renderers of `seen` there in another order.
+    bool ReorderStretch(Sight& sight, int first, int end);
     /// Draws again over their own stretches those that need it. False when one of them no longer fits there.
     bool RedrawInPlace(Sight& sight, bool viewMoved);
     /// Makes the list anew in the order of `seen`, from what is kept of those that need no drawing.
@@ -124,13 +134,18 @@ private:
     std::vector<int> changedSlots;
     /// By slot, whether it is among them.
     std::vector<bool> changed;
-    /// Of those, the ones in view.
-    std::vector<Seen> changedSeen;
+    /// Of those, the ones in view that must be put in their places again.
+    std::vector<Seen> movers;
+    std::vector<Seen> merged;
     /// Those that asked in this drawing to be drawn in the next one too.
     std::vector<Weak<Renderer>> drawAgain;
     DrawList scratch;
     DrawList next;
     std::vector<Drawn> nextDrawn;
+    std::vector<int> nextPlaceOf;
+    /// By slot, while `seen` is compared with a sight's places: how often it was met in the one less the other.
+    std::vector<int8_t> balance;
+    std::vector<DrawList::Range> reordered;
 };
 
 } // namespace ostrel

@@ -106,6 +106,41 @@ TEST_F(DrawingTest, ManyThatMoveAtOnceTakeTheirPlacesInTheOrder) {
     EXPECT_THAT(front(), Shows("#0f0"));
 }
 
+TEST_F(DrawingTest, WhatChangesBesideAGapOrAMoverKeepsItsPlaceInTheOrder) {
+    Resources::Instance().Provide("Shaders/Paint", "uniform vec4 paint; void main() { result = paint; }", ".frag");
+    Load(R"({"name": "Red", "position": [0, 0, 1], "SpriteRenderer": {"sprite": "TestRed"}},
+            {"name": "Painted", "position": [0, 0, 8], "SpriteRenderer": {"sprite": "TestRed",
+                "material": {"shader": "Paint", "values": {"paint": "#ff0"}}}},
+            {"name": "Green", "position": [0, 0, 2], "SpriteRenderer": {"sprite": "TestWhite", "color": "#0f0"}},
+            {"name": "Blue", "position": [0, 0, 3], "SpriteRenderer": {"sprite": "TestWhite", "color": "#00f"}},
+            {"name": "White", "position": [0, 0, 4], "SpriteRenderer": {"sprite": "TestWhite"}})");
+    const auto front = [] { return Shot().At(10, 10); };
+    const auto recolor = [](const char* name, const char* color) {
+        Node(name).Find<SpriteRenderer>()->SetColor(Color::Parse(color).value());
+    };
+    EXPECT_THAT(front(), Shows("#f00"));
+
+    Node("Red").DestroyNow();
+    recolor("Green", "#ff0");
+    EXPECT_THAT(front(), Shows("#ff0")) << "drawn again beside the gap";
+    recolor("Green", "#f0f");
+    Node("White").SetPosition({0, 0, 0});
+    EXPECT_THAT(front(), Shows("#fff"));
+    Node("White").SetPosition({0, 0, 2.5f});
+    recolor("Blue", "#0ff");
+    recolor("Green", "#0f0");
+    EXPECT_THAT(front(), Shows("#0f0")) << "the one behind it moved in between its neighbours";
+    Node("Green").SetPosition({0, 0, 9});
+    recolor("White", "#f00");
+    EXPECT_THAT(front(), Shows("#f00"));
+    Node("White").SetPosition({0, 0, 9.5f});
+    EXPECT_THAT(front(), Shows("#0ff"));
+    Node("Painted").SetPosition({0, 0, 2});
+    EXPECT_THAT(front(), Shows("#ff0")) << "it swapped places with one drawn in another batch";
+    Node("Painted").SetPosition({0, 0, 4});
+    EXPECT_THAT(front(), Shows("#0ff"));
+}
+
 TEST_F(DrawingTest, WhatIsOutOfViewIsNotDrawnUntilItComesIn) {
     Load(R"({"name": "Far", "position": [500, 0], "children": [
                 {"name": "Red", "SpriteRenderer": {"sprite": "TestRed"}}]})");
