@@ -31,6 +31,8 @@ void TileMapUIAutoScale::SetFactor(float value) {
 
 void TileMapUIAutoScale::OnCreate() {
     App().Get<LabelZoom>().changed.Add(this, &TileMapUIAutoScale::Apply);
+    // One made while the map is zoomed must not wait for the next pinch to match the others.
+    Apply();
 }
 
 } // namespace ostrel

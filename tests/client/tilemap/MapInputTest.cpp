@@ -165,6 +165,8 @@ TEST_F(MapInputTest, TheCameraKeepsToItsRangeAndTheMap) {
     TurnWheel(-1);
     EXPECT_NEAR(Map().mapCamera->Size(), Map().orthographicSizeMax, 0.01f);
     EXPECT_FLOAT_EQ(label->LocalScale().x, 5 / Map().mapCamera->Size());
+    EXPECT_FLOAT_EQ(Spawn(R"({"TileMapUIAutoScale": {}})")->LocalScale().x, 5 / Map().mapCamera->Size())
+        << "one made after the zoom matches the others at once";
 
     Map().CameraMoveTo({1000, 1000, 0}, 0);
     Map().CameraMoveTo({0, 0, 0}, 0);
