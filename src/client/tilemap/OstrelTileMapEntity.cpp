@@ -25,6 +25,8 @@ constexpr float depthPerHeight = 0.01f;
 constexpr float liftedDepth = -30;
 /// Behind the clouds, which in turn lie behind everything on open ground.
 constexpr float foggedDepth = 20;
+/// Long enough for a figure to reach what it follows in one step.
+constexpr float catchUpSeconds = 1;
 
 bool IsPaused() {
     return App().Time().Scale() == 0;
@@ -268,6 +270,9 @@ void OstrelTileMapEntity::EndDrag(PointerEvent* event) {
     if (std::exchange(dragThrow, false)) {
         TileMapGridRoot::Instance()->OnEndDrag(*event);
     } else if (InputValid() && CanDragNow()) {
+        if (event) {
+            CatchUpWithPointer();
+        }
         LetGo();
         OnEndDragEvent(event);
     } else if (data->BeDrag()) {
@@ -280,8 +285,25 @@ OstrelTileMapEntity::Result OstrelTileMapEntity::OnTutorialDrag(PointerEvent* ev
     if (!InputValid() || !data->IsMovable()) {
         return Result::None;
     }
+    if (event) {
+        CatchUpWithPointer();
+    }
     LetGo();
     return OnEndDragEvent(event);
+}
+
+// The figure follows the pointer a little behind it, and not at all before the frame's end: a quick drag lets go
+// before it has caught up, and the item must land where the pointer let go all the same.
+void OstrelTileMapEntity::CatchUpWithPointer() {
+    if (!data->BeDrag()) {
+        return;
+    }
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    follower.AimAt(grid->PointerPos() + CustomProjectSetting::Config().dragArgs.dragOffest, App().Time().Delta());
+    if (const std::optional<Vector3> place = follower.Step(Root()->Position(), data->beDragGrid, catchUpSeconds)) {
+        Root()->SetPosition(*place);
+        data->SetWorldPos(*place);
+    }
 }
 
 void OstrelTileMapEntity::LetGo() {

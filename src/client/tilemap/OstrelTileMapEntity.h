@@ -79,6 +79,8 @@ private:
     bool CanDragNow() const;
     void FollowPointer();
     void EndDrag(PointerEvent* event);
+    /// Puts a dragged figure where the pointer holds it.
+    void CatchUpWithPointer();
     void LetGo();
     void GiveUpDrag();
 

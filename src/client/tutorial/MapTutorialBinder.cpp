@@ -4,6 +4,7 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/TutorialManager.h"
 #include "engine/core/Reflect.h"
@@ -11,6 +12,7 @@
 #include "engine/input/HitTester.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace ostrel {
 
@@ -44,6 +46,25 @@ void SetMapInput(bool enabled) {
 Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback) {
     const Ref<SceneObject> found = target;
     return found ? found->Position() : fallback.Position();
+}
+
+std::optional<Rect> PictureOf(const OstrelTileMapEntity& entity) {
+    const Ref<SceneObject> figure = entity.Root()->FindChild("View/Figure");
+    const Ref<SpriteRenderer> renderer = figure ? figure->Find<SpriteRenderer>() : nullptr;
+    if (!renderer || !renderer->Sprite() || !renderer->Node().IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const Rect bounds = renderer->Bounds();
+    if (bounds.Width() <= 0 || bounds.Height() <= 0) {
+        return std::nullopt;
+    }
+    return bounds;
+}
+
+Vector3 TopOf(const OstrelTileMapEntity& entity) {
+    const Vector3 standing = entity.Node().Position();
+    const std::optional<Rect> picture = PictureOf(entity);
+    return picture ? Vector3(picture->Center().x, picture->max.y, standing.z) : standing;
 }
 
 OSTREL_REFLECT(MapTutorialBinder) {
@@ -113,6 +134,15 @@ void MapTutorialBinder::ShowIndicator(Vector3 position) const {
     if (indicator) {
         indicator->SetPosition(position);
         indicator->SetActive(true);
+    }
+}
+
+void MapTutorialBinder::ShowIndicatorOn(const OstrelTileMapEntity& entity) const {
+    const Vector3 standing = entity.Node().Position();
+    ShowIndicator(standing + offset);
+    if (const Ref<SceneObject> hand = indicator ? indicator->FindChild("Pointer") : nullptr) {
+        const Vector3 place = hand->LocalPosition();
+        hand->SetLocalPosition({place.x, TopOf(entity).y - standing.y, place.z});
     }
 }
 

@@ -8,6 +8,7 @@ namespace ostrel {
 class Camera;
 class Collider;
 class HitTester;
+class OstrelTileMapEntity;
 struct PointerEvent;
 enum class MessageBoxResult : int32_t;
 
@@ -18,6 +19,10 @@ Ref<HitTester> MainMenuInput();
 void SetMapInput(bool enabled);
 /// Where `target` is, or else `fallback`.
 Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback);
+/// The picture of what stands on the map, in the world; none while it is not drawn.
+std::optional<Rect> PictureOf(const OstrelTileMapEntity& entity);
+/// The middle of the top of the picture, where a hand that points down at it touches it; else where it stands.
+Vector3 TopOf(const OstrelTileMapEntity& entity);
 
 /// A binder of the map that plays one step on a place, an enclosure, an animal or an item. It registers when it is made
 /// unless its stage is complete; the engine or a controller starts it. While it runs, the menu and the map take no
@@ -49,6 +54,9 @@ protected:
     /// Holds the camera on `point` for the focus duration and `settle`; the hold stays until the binder lets it go.
     Routine FocusCamera(Vector3 point, double settle = 0.1);
     void ShowIndicator(Vector3 position) const;
+    /// The arrow stands on the item, where a tap on it goes; its pointing hand ("Pointer") touches the top of the
+    /// item's picture, so that an item taller than its cell is not covered.
+    void ShowIndicatorOn(const OstrelTileMapEntity& entity) const;
     void HideIndicator() const;
     static void SetMergeHint(std::string text);
     static void HideMergeHint();

@@ -167,7 +167,7 @@ void TileFocusTutorialBinder::OnHintClosed(MessageBoxResult) {
 
 Routine TileFocusTutorialBinder::AcceptInput() {
     if (tile && tile->OstrelTileMapEntity()) {
-        ShowIndicator(tile->OstrelTileMapEntity()->Node().Position() + offset);
+        ShowIndicatorOn(*tile->OstrelTileMapEntity());
     }
     validInput = false;
     if (inputCollider) {

@@ -8,6 +8,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRect.h"
 
 namespace ostrel {
 
@@ -164,8 +166,17 @@ void MaskTutorialItem::SetHandPosition(SceneObject& hand) {
         return;
     }
     SceneObject& target = handTarget ? *handTarget : FocusNode();
-    const Vector3 place = tutorial->ToTutorialWorld(target);
+    Vector3 place = tutorial->ToTutorialWorld(target);
     const float depth = tutorial->circleMask ? tutorial->circleMask->Position().z : hand.Position().z;
+    // A hand that points down at a control by the top of the screen would be cut off there: it turns over and points
+    // up at the control from below, as far under its middle as it would have stood above it.
+    const float reach = LayoutRect::Of(hand).WorldBounds().Height() / 2;
+    const bool turned =
+        tutorial->canvas && place.y + reach > LayoutRect::Of(tutorial->canvas->Node()).WorldBounds().max.y;
+    if (turned) {
+        place.y = 2 * tutorial->ToTutorialWorld(FocusNode()).y - place.y;
+    }
+    hand.SetLocalRotation(turned ? 180 : 0);
     hand.SetPosition({place.x, place.y, depth});
     cachedHand = &hand;
 }

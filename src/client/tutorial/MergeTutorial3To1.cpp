@@ -315,7 +315,8 @@ void MergeTutorial3To1::OnBeginDrag(PointerEvent& event) {
     if (Input::Instance().TouchCount() > 1 || collider2Ds.IsEmpty() || !mainCamera) {
         return;
     }
-    const Vector3 world = mainCamera->ScreenToWorld(event.position);
+    // Where the drag began: a quick one is reported only once the pointer is well on its way.
+    const Vector3 world = mainCamera->ScreenToWorld(event.pressPosition);
     acceptDrag = collider2Ds.Any(
         [&](const Weak<Collider>& collider) { return collider && collider->Bounds().Contains(world.XY()); });
     const Ref<TileMapItemModel> source = currentTile;

@@ -705,7 +705,24 @@ void TutorialManager::TryMoveNextStep() {
         TryNotifyTutorial(next->stepType, false, true, false);
         return;
     }
+    if (next->relateMsgBox.empty() && MessageBoxManager::IsAnyOpen()) {
+        // A box opened over the lesson meanwhile (the mission that the step before met): the step plays once it shuts.
+        StartRoutine(NotifyOnceBoxShut(next));
+        return;
+    }
     NotifyTutorial(next->stepType);
+}
+
+Routine TutorialManager::NotifyOnceBoxShut(Ref<TutorialStepConfig> config) {
+    // A box that shuts may lead to another (a claimed mission to its dialogue): the step waits for a quiet moment.
+    float quiet = 0;
+    while (currentConfig == config && quiet < queueWaitTime) {
+        co_await NextFrame();
+        quiet = MessageBoxManager::IsAnyOpen() ? 0 : quiet + App().Time().Delta();
+    }
+    if (currentConfig == config) {
+        NotifyTutorial(config->stepType);
+    }
 }
 
 // Hint and system-unlock boxes

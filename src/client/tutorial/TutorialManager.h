@@ -165,6 +165,7 @@ private:
     Routine CloseContentLater();
     Routine MoveOnAfterClick();
     Routine MoveOnAfterDialogue();
+    Routine NotifyOnceBoxShut(Ref<TutorialStepConfig> config);
 
     static void SetInputState(std::string_view key, bool value);
 

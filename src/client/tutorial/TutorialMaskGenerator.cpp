@@ -2,11 +2,11 @@
 
 #include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/MapTutorialBinder.h"
 #include "client/world/BagManager.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace ostrel {
 
@@ -94,17 +94,12 @@ List<std::vector<Vector2>> TutorialMaskGenerator::RaisedPictures(const Affine& t
     for (const Vec2PosInt cell : configDatas) {
         const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell);
         const Ref<OstrelTileMapEntity> entity = item ? item->OstrelTileMapEntity() : nullptr;
-        const Ref<SceneObject> figure = entity ? entity->Root()->FindChild("View/Figure") : nullptr;
-        const Ref<SpriteRenderer> renderer = figure ? figure->Find<SpriteRenderer>() : nullptr;
-        if (!renderer || !renderer->Sprite() || !renderer->Node().IsActiveInHierarchy()) {
+        const std::optional<Rect> world = entity ? PictureOf(*entity) : std::nullopt;
+        if (!world) {
             continue;
         }
-        const Rect world = renderer->Bounds();
-        if (world.Width() <= 0 || world.Height() <= 0) {
-            continue;
-        }
-        const Vector2 low = toLocal.Point({world.min.x, world.min.y, 0}).XY();
-        const Vector2 high = toLocal.Point({world.max.x, world.max.y, 0}).XY();
+        const Vector2 low = toLocal.Point({world->min.x, world->min.y, 0}).XY();
+        const Vector2 high = toLocal.Point({world->max.x, world->max.y, 0}).XY();
         pictures.Add(OvalIn({low, high}));
     }
     return pictures;

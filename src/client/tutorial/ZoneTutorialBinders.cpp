@@ -183,7 +183,8 @@ void DisplayAnimalTutorialBinder::OnBeginDrag(PointerEvent& event) {
     if (Input::Instance().TouchCount() > 1 || !mainCamera || validInput) {
         return;
     }
-    const Vector2 world = mainCamera->ScreenToWorld(event.position).XY();
+    // Where the drag began: a quick one is reported only once the pointer is well on its way.
+    const Vector2 world = mainCamera->ScreenToWorld(event.pressPosition).XY();
     acceptDrag = collider2Ds.Any([&](const Weak<Collider>& collider) { return collider && collider->Contains(world); });
     const Ref<OstrelTileMapEntity> entity = acceptDrag ? GuidedEntity(event) : nullptr;
     if (!entity) {

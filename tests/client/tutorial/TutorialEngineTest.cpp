@@ -143,6 +143,32 @@ TEST_F(Tutorial, AStepPassedOverBeforeItComesIsGoneOverWhenTheLessonReachesIt) {
     EXPECT_EQ(third->triggered, 1);
 }
 
+// A box that opened over the lesson while a step played (the mission that the step met) is not covered by the next
+// step: that step plays once the box has shut.
+TEST_F(Tutorial, TheNextStepWaitsForABoxThatOpenedOverTheLesson) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Fog", Table(fog, R"(
+        {"stepType": "FogFocus1"}, {"stepType": "UnlockFog1", "checkPoint": true})")}});
+    const Ref<TutorialProbe> first = Probe(GuideStepType::FogFocus1);
+    const Ref<TutorialProbe> next = Probe(GuideStepType::UnlockFog1);
+    EXPECT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    RunFor(0.7);
+    ASSERT_EQ(first->triggered, 1);
+
+    MessageBoxManager::Instance()->Open("TutorialHintMessageBox", {.messageText = "Well done!"});
+    RunFor(0.5);
+    first->Complete();
+    RunFor(1);
+    EXPECT_EQ(next->triggered, 0);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::UnlockFog1));
+
+    MessageBoxManager::Instance()->CloseCurrentMessagebox(false, MessageBoxResult::None);
+    RunFor(1);
+    EXPECT_EQ(next->triggered, 1);
+    next->Complete();
+    RunFrames(2);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+}
+
 // The game went on without the lesson while its step waited for a control that will not come back (the order cooked
 // at once with the larder full): the lesson goes on at the step for where the game now is.
 TEST_F(Tutorial, ALessonThatTheGameHasOvertakenCatchesUp) {
