@@ -349,7 +349,7 @@ void NutritionRoomTutorialBinder::OnTriggerTutorial(Action completed) {
         return SkipStage(Format("there is no nutrition room {0}", nutritionRoomItemID));
     }
     TakeMenuInput();
-    room->SetInputLock(true);
+    room->HoldForLesson(stage);
     StartRoutine(Focus());
 }
 
@@ -386,7 +386,7 @@ Routine NutritionRoomTutorialBinder::WaitForNutrition() {
     validInput = true;
     GiveBackMenuInput();
     if (room) {
-        room->SetInputLock(false);
+        room->ReleaseLessonHold();
         room->SetPutInNutritionArrow(false);
         room->PropertyChanged.Remove(this, &Self::OnRoomChanged);
     }
