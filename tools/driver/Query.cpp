@@ -2,6 +2,7 @@
 
 #include "Sight.h"
 #include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
@@ -41,14 +42,23 @@ public:
     /// Less this one.
     int LiveObjects() const { return Object::LiveCount() - 1; }
     bool PointerEnabled() const { return PointerDispatcher::Instance().Enabled(); }
-    /// Items whose figures refuse taps and drags.
+    /// Items whose figures refuse taps and drags, but for those that a lesson not yet done holds: that lesson lets
+    /// them go, and a hold that outlasts its stage is counted.
     int LockedItems() const {
         int locked = 0;
         for (const auto& [id, model] : *BagManager::Instance().TileMapItemModels()) {
             const Ref<OstrelTileMapEntity> figure = model->OstrelTileMapEntity();
-            locked += figure && (!figure->InputValid || !figure->InputValid());
+            const bool refuses = figure && (!figure->InputValid || !figure->InputValid());
+            locked += refuses && !HeldForLessonAhead(*model);
         }
         return locked;
+    }
+
+private:
+    static bool HeldForLessonAhead(const TileMapItemModel& model) {
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        const uint64_t stage = model.LessonHold();
+        return stage != 0 && tutorial && !tutorial->CheckConditionStageStateComplete(stage);
     }
 };
 

@@ -45,7 +45,7 @@ void CleanAnimalPollutionTutorialBinder::OnTriggerTutorial(Action completed) {
     }
     TakeMenuInput();
     animalPollutionTileMapItemModel = pollution;
-    pollution->SetInputLock(true);
+    pollution->HoldForLesson(stage);
     StartRoutine(Focus());
 }
 
@@ -128,7 +128,7 @@ void CleanAnimalPollutionTutorialBinder::OnPointerClick(PointerEvent& event) {
     case PollutionState::CleanDone:
         validInput = true;
         GiveBackMenuInput();
-        pollution->SetInputLock(false);
+        pollution->ReleaseLessonHold();
         if (inputCollider) {
             event.pressedObject = &inputCollider->Node();
         }

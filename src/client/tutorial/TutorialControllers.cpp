@@ -884,14 +884,14 @@ void FeedAnimalTutorialController::HoldMissionBoxes(bool hold) {
 void FeedAnimalTutorialController::LockAnimal() {
     const Ref<TileMapItemModel> animal = blockModel ? blockModel->CurTileMapItemModel() : nullptr;
     if (animal) {
-        animal->SetInputLock(true);
+        animal->HoldForLesson(static_cast<uint64_t>(stage));
     }
     lockedAnimal = animal;
 }
 
 void FeedAnimalTutorialController::ReleaseAnimal() {
     if (const Ref<TileMapItemModel> animal = lockedAnimal) {
-        animal->SetInputLock(false);
+        animal->ReleaseLessonHold();
     }
     lockedAnimal = nullptr;
 }

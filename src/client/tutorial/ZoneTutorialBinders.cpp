@@ -350,7 +350,7 @@ void NutritionRoomTutorialBinder::OnTriggerTutorial(Action completed) {
         return SkipStage(Format("there is no nutrition room {0}", nutritionRoomItemID));
     }
     TakeMenuInput();
-    room->SetInputLock(true);
+    room->HoldForLesson(stage);
     StartRoutine(Focus());
 }
 
@@ -387,7 +387,7 @@ Routine NutritionRoomTutorialBinder::WaitForNutrition() {
     validInput = true;
     GiveBackMenuInput();
     if (room) {
-        room->SetInputLock(false);
+        room->ReleaseLessonHold();
         room->SetPutInNutritionArrow(false);
         room->PropertyChanged.Remove(this, &Self::OnRoomChanged);
     }

@@ -2,6 +2,7 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/camera/CameraDataRegister.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialControllers.h"
@@ -178,6 +179,25 @@ TEST_F(FeedingBalloons, WaitsForThePalmUnderACloud) {
     EXPECT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_AnimalFocus1); }, 10));
     EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(feedAnimal));
     FeedAnimalTutorialController::inTutorial = false;
+}
+
+using FeedingHold = GameTest;
+
+// The parakeet on show is kept for her lesson, which waits for the cook's mission, and is the player's once its stage
+// is saved.
+TEST_F(FeedingHold, KeepsTheParakeetStillUntilTheStageIsSaved) {
+    ProvideNewPlayer(PlayerAfter({"Waiting", "Lock", 4, 0, mash.data(), never, GuideStepType::None}));
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const Ref<TileMapItemModel> parakeet = BagManager::Instance().GetTileMapItemModel(3);
+    ASSERT_TRUE(parakeet && parakeet->OstrelTileMapEntity());
+    EXPECT_EQ(parakeet->LessonHold(), feedAnimal);
+    EXPECT_FALSE(parakeet->OstrelTileMapEntity()->InputValid());
+
+    TutorialManager::Instance()->SaveConditonTutorialState(feedAnimal);
+    RunFor(1);
+    EXPECT_EQ(parakeet->LessonHold(), 0u);
+    EXPECT_TRUE(parakeet->OstrelTileMapEntity()->InputValid());
 }
 
 using FeedingBoxes = GameTest;

@@ -75,8 +75,12 @@ public:
     bool Blocked() const;
 
     bool ShowInfo() const override { return showInfo; }
-    /// A tutorial holds the item still.
-    void SetInputLock(bool value) { inputLock = value; }
+    /// A lesson of `stage` holds the item still until it lets go. The item's own taps and claims neither take nor
+    /// release this hold.
+    void HoldForLesson(uint64_t stage) { lessonHold = stage; }
+    void ReleaseLessonHold() { lessonHold = 0; }
+    /// The stage of the lesson that holds it, or 0.
+    uint64_t LessonHold() const { return lessonHold; }
     void SetShowInfo(bool value) override;
     virtual std::string ShowIcon() const { return nestData->Icon; }
     /// The cloud of dust while a keeper works on it.
@@ -207,7 +211,7 @@ protected:
     virtual void OstrelTileMapEntity_OnPointerClickEvent(PointerEvent* pointer);
     virtual void OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent* pointer);
     virtual void OnClickEffectCompleted() { inputLock = false; }
-    virtual bool InputValid() const { return !inputLock; }
+    virtual bool InputValid() const { return !inputLock && lessonHold == 0; }
     void ClickHint();
     void LandscapeCheck();
 
@@ -249,6 +253,7 @@ protected:
     bool moveAnimLock = false;
     /// Waits while a move to another cell is asked for.
     AwaitedReply<int64_t, Vec2PosInt, InventoryResult> setPosReply;
+    /// While a tap's answer or a claim is under way.
     bool inputLock = false;
     bool refreshTimeDown = false;
 
@@ -346,6 +351,7 @@ private:
     CellMarks putMarks;
     CellMarks pathMarks;
     bool released = false;
+    uint64_t lessonHold = 0;
 };
 
 } // namespace ostrel
