@@ -3,6 +3,7 @@
 #include "client/tutorial/TutorialStageTable.h"
 #include "engine/animation/Curve.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace ostrel {
 
@@ -67,9 +68,9 @@ protected:
     int triggeredCount = 0;
 };
 
-/// A full-screen image that draws nothing but still takes the pointer.
-class TutorialMaskImage final : public Component {
-    OSTREL_OBJECT(TutorialMaskImage, Component)
+/// A full-screen image that draws nothing but still takes the pointer, so that nothing under it is touched.
+class TutorialMaskImage final : public Graphic {
+    OSTREL_OBJECT(TutorialMaskImage, Graphic)
 };
 
 } // namespace ostrel

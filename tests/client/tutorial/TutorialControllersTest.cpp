@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "server/link/ClientService.h"
 #include "server/rules/LocalServerService.h"
+#include "server/state/records/MapItemRecords.h"
 #include "server/state/records/PlayerMessage.h"
 #include "server/state/save/DatabaseService.h"
 #include "support/TutorialTest.h"
@@ -210,6 +211,46 @@ TEST_F(TutorialControllers, TheSimpleHandShowsAtFourteenHeartsAndOnlyThenItsClic
     EXPECT_FALSE(hand->Active());
     RunFor(1);
     EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(1048576));
+}
+
+TEST_F(TutorialControllers, TheKitchenStageStartsOnceItsFilledPlacesAndTheSnacksOnTheMapMakeThree) {
+    // The treat kitchen's meadow is open and two of its three places hold a snack; none lies on the map. Every stage
+    // but the one under test is done.
+    constexpr std::string_view player = R"({
+      "player": {"LoginCount": 5, "HeartState": {"Amount": 79, "Capacity": 79},
+                 "EcologyTreeState": {"EcologyLevel": 6, "EcologyValue": 380}},
+      "inventory": {
+        "TileMapItems": {
+          "1": {"InstanceID": 1, "ItemID": "SYY_Peter", "TilePos": {"x": 25, "y": -4}},
+          "2": {"InstanceID": 2, "ItemID": "CJ_YingYangShi_L2_A", "TilePos": {"x": 21, "y": -8}}
+        },
+        "HumanTileMapItems": {"1": {"InstanceID": 1}},
+        "NutritionRoomTileMapItems": {"2": {"InstanceID": 2, "NutritionOne": "TY_YingYangPin_L1_1",
+                                            "NutritionTwo": "TY_YingYangPin_L1_2"}}
+      },
+      "state": {
+        "TutorialFlag": 8380415,
+        "LockFogStates": {"Fog_1": {"ItemID": "Fog_1", "Unlock": true}, "Fog_2": {"ItemID": "Fog_2", "Unlock": true},
+                          "Fog_3": {"ItemID": "Fog_3", "Unlock": true}, "Fog_4": {"ItemID": "Fog_4", "Unlock": true},
+                          "Fog_5": {"ItemID": "Fog_5", "Unlock": true}}
+      },
+      "version": {"saveVersion": "1.0.5"}
+    })";
+    Launch({{8192, GuideStepType::BoxFocus2}}, player);
+    const Ref<TutorialProbe> probe = Probe(GuideStepType::BoxFocus2);
+    Spawn(R"({"NutritionRoomTutorialController": {"step": "BoxFocus2", "stage": 8192,
+                                                   "nutritionRoomItemID": "CJ_YingYangShi_L2_A"}})");
+    RunFor(1);
+    EXPECT_EQ(probe->triggered, 0); // Two in all.
+
+    const auto snack = New<TileMapItem>();
+    snack->SetInstanceID(9);
+    snack->SetItemID("TY_YingYangPin_L1_1");
+    snack->SetTilePos({25, -2});
+    DatabaseService::Instance().FindInventory()->TileMapItems().Add(9, snack);
+    LocalServerService::Instance().SyncInventory();
+    RunFor(1);
+    EXPECT_EQ(probe->triggered, 1);
 }
 
 TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedAndOpensThePanel) {
