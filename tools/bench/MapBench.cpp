@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <unistd.h>
@@ -42,6 +43,19 @@ constexpr int mergeCount = 7;
 /// the aviary and three of the lion rock.
 constexpr int keeperCount = 6;
 constexpr int touristCount = 30;
+/// Runs frames until the game scene is the one loaded. A scene that fails to load (a binary older than its assets)
+/// ends the bench with the errors it logged, rather than leaving it waiting for ever.
+template <class RunFrame>
+void UntilInTheZoo(const RunFrame& runFrame) {
+    constexpr int mostFrames = 60 * 60;
+    for (int frame = 0; Scene::Instance().Name() != "Game"; ++frame) {
+        if (frame == mostFrames) {
+            std::fputs("The zoo never loaded: see the errors above.\n", stderr);
+            std::exit(1);
+        }
+        runFrame();
+    }
+}
 /// The ticket booth, where the island has it, and its four cells.
 constexpr Vec2PosInt booth{32, -16};
 
@@ -194,9 +208,7 @@ public:
         ProvideMap([&](ZooMapItemData& map) { Crowd(map, zoo.itemCount); });
         ProvideLateZoo();
         Scene::Instance().LoadNow("Boot");
-        while (Scene::Instance().Name() != "Game") {
-            Frame();
-        }
+        UntilInTheZoo([this] { Frame(); });
         Rest(120);
         if (zoo.visitorsIn) {
             LetTheVisitorsIn();
@@ -455,13 +467,14 @@ void StartFromLaunch(benchmark::State& state) {
         ProvideMap([&](ZooMapItemData& map) { Crowd(map, crowdedCount); });
         ProvideLateZoo();
         Scene::Instance().LoadNow("Boot");
-        bool inZoo = false;
-        while (!inZoo) {
+        const auto runFrame = [&] {
             clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
-            inZoo = Scene::Instance().Name() == "Game";
             app.RunFrame();
             Graphics::Instance().DrawFrame();
-        }
+        };
+        // Up to the zoo's first frame.
+        UntilInTheZoo(runFrame);
+        runFrame();
         seconds = ThreadSeconds();
         wall = SecondsSinceLaunch();
         state.SetIterationTime(seconds);
