@@ -74,6 +74,16 @@ TEST_F(KeeperWalkTest, APlaceThatNoCrossingLeadsToIsNoPlanAndTheOldPathStands) {
     EXPECT_EQ(Keeper()->PathNodes(), before);
 }
 
+TEST_F(KeeperWalkTest, AWayInFromThePathsToAnItemOnTheCrossingEndsOnTheItem) {
+    // The cell in the sixth row and seventh column is itself a crossing onto the paths.
+    Play({"K", "", "", "", "", "......s"});
+    WalkTo(Center(8, 3));
+    ASSERT_TRUE(Keeper()->LocalOnPath());
+
+    ASSERT_TRUE(Keeper()->GenerateNewPath(Center(6, 5), false));
+    EXPECT_LT(Distance(Keeper()->PathNodes().Last(), Center(6, 5)), 0.01f);
+}
+
 TEST_F(KeeperWalkTest, AnIdleKeeperStrollsAboutAndStaysOnWalkableGround) {
     keepersWander = true;
     Play({"Kp.p.p", ".p.p.p"});
