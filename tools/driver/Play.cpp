@@ -258,7 +258,8 @@ std::string DescribeStall(const Goal& goal) {
         "and the next deed would be {5}",
         goal.Describe(), mission, tutorial ? tutorial->ConditionTutorialFlag() : 0,
         step ? EnumName(step->stepType) : std::string("none"), tutorial && tutorial->InTutorial() ? " in a lesson" : "",
-        wanted ? wanted->what : std::string("none"));
+        wanted ? Format("{0} {1} {2} {3}", wanted->what, EnumName(wanted->job), wanted->item, wanted->zoneID)
+               : std::string("none"));
 }
 
 Proof TakeProof(Words& words) {

@@ -74,6 +74,23 @@ TEST_F(KeeperWalkTest, APlaceThatNoCrossingLeadsToIsNoPlanAndTheOldPathStands) {
     EXPECT_EQ(Keeper()->PathNodes(), before);
 }
 
+TEST_F(KeeperWalkTest, AWayInFromThePathsToAnItemOnTheCrossingEndsOnTheItem) {
+    Play({"K"});
+    WalkTo(Center(8, 3));
+    ASSERT_TRUE(Keeper()->LocalOnPath());
+    const Vector3 here = Keeper()->EntityData()->WorldPos();
+    const std::string meadow = Map().GetPosAreaType(Center(0, 0)).areaItemID;
+    const std::string paths = Map().GetPosAreaType(here).areaItemID;
+    const Vec2PosInt crossing = Map().NearestCanSampLinkPathableTile(meadow, paths, here).value();
+    const Vec2PosInt cell = Map().EntityCell(Map().PathCellCenter(crossing));
+    ASSERT_EQ(Map().EntityPosIntToPathPosInt(cell), crossing) << "the crossing is the middle of an item's cell";
+    Put("ZX_YingWu_L1", cell);
+
+    const Vector3 target = Map().EntityCellCenter(cell);
+    ASSERT_TRUE(Keeper()->GenerateNewPath(target, false));
+    EXPECT_LT(Distance(Keeper()->PathNodes().Last(), target), 0.01f) << "it would stop on the paths beside the item";
+}
+
 TEST_F(KeeperWalkTest, AnIdleKeeperStrollsAboutAndStaysOnWalkableGround) {
     keepersWander = true;
     Play({"Kp.p.p", ".p.p.p"});

@@ -93,8 +93,12 @@ Leg GetNextNodes(Vector3 start, Vector3 end, bool judgeFill) {
     }
     if (from.type == TouristArea && to.type == MergeArea) {
         if (const std::optional<Crossing> entry = NearestCrossing(to.areaItemID, from.areaItemID, start)) {
-            return Joined(OverPaths(start, entry->point, MaskOf(from.areaItemID)),
-                          OverCells(entry->cell, Map().PathCell(end)));
+            Leg overCells = OverCells(entry->cell, Map().PathCell(end));
+            // The crossing may be the target's own cell: the way still ends on it, not on the paths beside it.
+            if (overCells && overCells->IsEmpty()) {
+                overCells->Add(Map().PathCellCenter(entry->cell));
+            }
+            return Joined(OverPaths(start, entry->point, MaskOf(from.areaItemID)), overCells);
         }
     }
     return std::nullopt;
