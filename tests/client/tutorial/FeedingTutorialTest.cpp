@@ -200,36 +200,45 @@ TEST_F(FeedingHold, KeepsTheParakeetStillUntilTheStageIsSaved) {
     EXPECT_TRUE(parakeet->OstrelTileMapEntity()->InputValid());
 }
 
-using FeedingBoxes = GameTest;
+class FeedingBoxes : public GameTest {
+protected:
+    /// A player who has served the parakeet, so that the cook's mission is met and its box is due.
+    static std::string Served() {
+        return Replaced(PlayerAfter({"Served", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::None}),
+                        R"("MissionID": 7, "State": "Uncompleted")", R"("MissionID": 7, "State": "Completed")");
+    }
+
+    /// The cook's box stays shut while the last step shows, and opens once the stage is saved.
+    void ExpectTheBoxToWaitForTheStage() {
+        RunFor(2);
+        EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "");
+
+        TutorialManager::Instance()->SaveConditonTutorialState(feedAnimal);
+        EXPECT_TRUE(RunUntil(
+            [] {
+                return MessageBoxManager::Instance()->CurrentOpenMSG() ==
+                       MainMenuStateName::MainMissionRewardMessageBox;
+            },
+            5));
+        FeedAnimalTutorialController::inTutorial = false;
+    }
+};
 
 // Serving meets the cook's mission, but its box would cover the balloon and the permit that the last steps point at:
 // it waits until the stage is over.
 TEST_F(FeedingBoxes, TheCooksMissionBoxWaitsForTheEndOfTheStage) {
-    ProvideNewPlayer(Replaced(PlayerAfter({"Served", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::None}),
-                              R"("MissionID": 7, "State": "Uncompleted")", R"("MissionID": 7, "State": "Completed")"));
+    ProvideNewPlayer(Served());
     ASSERT_TRUE(LaunchGame());
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return tutorial->InTutorialStep(GuideStepType::FeedAnimal_FeedDone); }, 5));
-    RunFor(2);
-    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "");
-
-    tutorial->SaveConditonTutorialState(feedAnimal);
-    EXPECT_TRUE(RunUntil(
-        [] {
-            return MessageBoxManager::Instance()->CurrentOpenMSG() == MainMenuStateName::MainMissionRewardMessageBox;
-        },
-        5));
-    FeedAnimalTutorialController::inTutorial = false;
+    ExpectTheBoxToWaitForTheStage();
 }
 
 // The five-merge lesson holds the boxes back too, and may play first when both are due: its end must not let the cook's
 // box in while the feeding still holds it.
 TEST_F(FeedingBoxes, TheCooksMissionBoxStillWaitsWhenAnotherLessonEndsFirst) {
     constexpr uint64_t fiveMerge = 512;
-    const std::string served =
-        Replaced(PlayerAfter({"Served", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::None}),
-                 R"("MissionID": 7, "State": "Uncompleted")", R"("MissionID": 7, "State": "Completed")");
-    ProvideNewPlayer(Replaced(served, R"("TutorialFlag": 8387583)", R"("TutorialFlag": 8387071)"));
+    ProvideNewPlayer(Replaced(Served(), R"("TutorialFlag": 8387583)", R"("TutorialFlag": 8387071)"));
     ASSERT_TRUE(LaunchGame());
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     ASSERT_TRUE(RunUntil(
@@ -241,16 +250,7 @@ TEST_F(FeedingBoxes, TheCooksMissionBoxStillWaitsWhenAnotherLessonEndsFirst) {
                    tutorial->InTutorialStep(GuideStepType::FeedAnimal_FeedDone);
         },
         10));
-    RunFor(2);
-    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "");
-
-    tutorial->SaveConditonTutorialState(feedAnimal);
-    EXPECT_TRUE(RunUntil(
-        [] {
-            return MessageBoxManager::Instance()->CurrentOpenMSG() == MainMenuStateName::MainMissionRewardMessageBox;
-        },
-        5));
-    FeedAnimalTutorialController::inTutorial = false;
+    ExpectTheBoxToWaitForTheStage();
 }
 
 // The cook feeds right under the balloon that is tapped next: his card stays shut unless he is tapped.
