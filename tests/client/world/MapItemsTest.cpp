@@ -1,6 +1,7 @@
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/effects/IconSprite.h"
 #include "client/presentation/effects/UIItemFlyManager.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
 #include "client/world/TileMapBubbleItemModel.h"
@@ -10,6 +11,7 @@
 #include "client/world/items/CropTileMapItemModel.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
+#include "client/zoo/FeedViewModel.h"
 #include "client/zoo/VirtualEntity.h"
 #include "engine/animation/ParticleViews.h"
 #include "engine/render/Sprite.h"
@@ -378,6 +380,34 @@ TEST_F(MapItemsTest, GroundUnderACloudWaitsForThatCloudWhateverLiftsBeside) {
     RunFor(1);
     EXPECT_TRUE(behindEdge.All([](Vec2PosInt cell) { return !Map().GetBlocked(cell); }));
     ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AnEnclosureThatIsReleasedLeavesNothingBehind) {
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const Ref<DisplayZoneItemModel> aviary = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    List<Ref<Object>> models{aviary};
+    List<Vec2PosInt> cells;
+    for (const int number : {1, 2, 3, 4}) {
+        models.Add(aviary->Block(number));
+        cells.AddRange(aviary->Block(number)->Tiles());
+    }
+    const auto shownBy = [&](const Ref<VirtualEntity>& view) {
+        return models.Contains(view->Node().Find<DataContext>()->Source());
+    };
+    const auto views = TileMapGridRoot::Instance()->displayZoneRoot->FindAllInChildren<VirtualEntity>().Where(shownBy);
+    ASSERT_EQ(views.Count(), 5) << "the ground and the four placeholders";
+    const auto listed = [&] {
+        return FeedViewModel::Instance()->DisplayZoneBlockItemModels()->Items().Where(
+            [&](const Ref<DisplayZoneBlockItemModel>& block) { return models.Contains(block); });
+    };
+    ASSERT_EQ(listed().Count(), 4);
+
+    aviary->Release();
+    EXPECT_FALSE(cells.Any([](Vec2PosInt cell) { return Layers().Has(cell, InformationType::DisplayZone); }));
+    EXPECT_FALSE(views.Any(shownBy));
+    EXPECT_TRUE(views.All([](const Ref<VirtualEntity>& view) { return view->OnPointerClickEvent.IsEmpty(); }));
+    EXPECT_TRUE(listed().IsEmpty());
 }
 
 TEST_F(MapItemsTest, AnEnclosureDrawsNoBlockThatACloudCovers) {
