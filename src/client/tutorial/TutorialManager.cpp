@@ -737,7 +737,8 @@ bool TutorialManager::TryShowTutorialHint(const TutorialStepConfig& config) {
                                         {.titleText = Localized(hint->title),
                                          .messageText = Localized(hint->description),
                                          .iconName = hint->animAsset,
-                                         .resultCallback = {this, &Self::OnTutorialHintResult}});
+                                         .resultCallback = {this, &Self::OnTutorialHintResult},
+                                         .failedCallback = {this, [this] { OnTutorialHintResult({}); }}});
     SaveConditonTutorialState(config.stage);
     return true;
 }
@@ -755,7 +756,9 @@ bool TutorialManager::TryDoSystemUnlock(const TutorialStepConfig& config) {
                                          .titleText = Localized(unlock->title),
                                          .messageText = message,
                                          .iconName = unlock->iconName,
-                                         .resultCallback = {this, &Self::OnSystemUnlockResult}});
+                                         .resultCallback = {this, &Self::OnSystemUnlockResult},
+                                         // A box that cannot be shown must not hold the lesson: it counts as answered.
+                                         .failedCallback = {this, [this] { OnSystemUnlockResult({}); }}});
     SaveConditonTutorialState(config.stage);
     return true;
 }
