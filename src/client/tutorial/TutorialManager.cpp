@@ -432,9 +432,11 @@ void TutorialManager::OnUpdate() {
     if (doingHelicoper) {
         return;
     }
+    // While a game event plays no step starts, and the pointer is the event's to hold: the queue takes none of it.
     if (lockTutorial) {
         SetInputState(managerInputKey, true);
         waitTime = 0;
+        return;
     }
     if (!RelatedScreenShown(*candidate)) {
         SetInputState(managerInputKey, true);
@@ -443,7 +445,7 @@ void TutorialManager::OnUpdate() {
     }
     SetInputState(managerInputKey, false);
     waitTime += App().Time().Delta();
-    if (waitTime < queueWaitTime || lockTutorial) {
+    if (waitTime < queueWaitTime) {
         return;
     }
     waitTime = 0;

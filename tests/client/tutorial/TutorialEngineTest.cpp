@@ -215,6 +215,23 @@ TEST_F(Tutorial, ASystemUnlockBoxThatCannotBeShownLeadsOn) {
     EXPECT_EQ(next->triggered, 1);
 }
 
+// While a game event plays, a step that waits for it leaves the pointer alone: nothing on screen would give it back.
+TEST_F(Tutorial, AStepThatWaitsForAGameEventLeavesThePointerAlone) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "FogFocus1"})")}});
+    const Ref<TutorialProbe> step = Probe(GuideStepType::FogFocus1);
+    tutorial->lockTutorial = true;
+    ASSERT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        ASSERT_TRUE(PointerDispatcher::Instance().Enabled()) << "frame " << frame;
+    }
+    EXPECT_EQ(step->triggered, 0);
+
+    tutorial->lockTutorial = false;
+    RunFor(0.7);
+    EXPECT_EQ(step->triggered, 1);
+}
+
 // The game went on without the lesson while its step waited for a control that will not come back (the order cooked
 // at once with the larder full): the lesson goes on at the step for where the game now is.
 TEST_F(Tutorial, ALessonThatTheGameHasOvertakenCatchesUp) {
