@@ -432,9 +432,11 @@ void TutorialManager::OnUpdate() {
     if (doingHelicoper) {
         return;
     }
+    // While a game event plays no step starts, and the pointer is the event's to hold: the queue takes none of it.
     if (lockTutorial) {
         SetInputState(managerInputKey, true);
         waitTime = 0;
+        return;
     }
     if (!RelatedScreenShown(*candidate)) {
         SetInputState(managerInputKey, true);
@@ -443,7 +445,7 @@ void TutorialManager::OnUpdate() {
     }
     SetInputState(managerInputKey, false);
     waitTime += App().Time().Delta();
-    if (waitTime < queueWaitTime || lockTutorial) {
+    if (waitTime < queueWaitTime) {
         return;
     }
     waitTime = 0;
@@ -737,7 +739,8 @@ bool TutorialManager::TryShowTutorialHint(const TutorialStepConfig& config) {
                                         {.titleText = Localized(hint->title),
                                          .messageText = Localized(hint->description),
                                          .iconName = hint->animAsset,
-                                         .resultCallback = {this, &Self::OnTutorialHintResult}});
+                                         .resultCallback = {this, &Self::OnTutorialHintResult},
+                                         .failedCallback = {this, [this] { OnTutorialHintResult({}); }}});
     SaveConditonTutorialState(config.stage);
     return true;
 }
@@ -755,7 +758,9 @@ bool TutorialManager::TryDoSystemUnlock(const TutorialStepConfig& config) {
                                          .titleText = Localized(unlock->title),
                                          .messageText = message,
                                          .iconName = unlock->iconName,
-                                         .resultCallback = {this, &Self::OnSystemUnlockResult}});
+                                         .resultCallback = {this, &Self::OnSystemUnlockResult},
+                                         // A box that cannot be shown must not hold the lesson: it counts as answered.
+                                         .failedCallback = {this, [this] { OnSystemUnlockResult({}); }}});
     SaveConditonTutorialState(config.stage);
     return true;
 }

@@ -97,14 +97,25 @@ void DisplayZoneBlockItemModel::CreatVirtualEntity(SceneObject& parent) {
     const Ref<SceneObject> view =
         TileMapGridRoot::Instance()->displayVirtualEntityTemplate->Instantiate(places.EntityPos, &parent);
     view->Find<DataContext>()->SetSource(this);
-    view->Find<VirtualEntity>()->OnPointerClickEvent.Add(
-        this, [this] { SetShowVirtualEntityInfo(ShowVirtualEntity() && !showVirtualEntityInfo); });
+    view->Find<VirtualEntity>()->OnPointerClickEvent.Add(this, &Self::OnVirtualEntityClicked);
+    virtualEntity = view;
+}
+
+void DisplayZoneBlockItemModel::OnVirtualEntityClicked() {
+    SetShowVirtualEntityInfo(ShowVirtualEntity() && !showVirtualEntityInfo);
 }
 
 void DisplayZoneBlockItemModel::Release() {
+    if (const Ref<FeedViewModel> feeding = FeedViewModel::Instance()) {
+        feeding->DisplayZoneBlockItemModels()->Remove(this);
+    }
     BagManager::Instance().AnimalTileMapItemModels()->CollectionChanged.Remove(this, &Self::OnAnimalsChanged);
     ClientService::Instance().ReplyEndDisplayZoneBlockFeedEvent.Remove(this, &Self::OnFeedEnded);
     UpdateMono::UnRegisterLateUpdate("DisplayZoneBlockUpdateInfo" + fields.Key());
+    if (virtualEntity) {
+        virtualEntity->Find<DataContext>()->SetSource(nullptr);
+        virtualEntity->Find<VirtualEntity>()->OnPointerClickEvent.Remove(this, &Self::OnVirtualEntityClicked);
+    }
 }
 
 // The animal

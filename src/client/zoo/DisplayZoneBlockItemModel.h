@@ -90,6 +90,7 @@ private:
     void AnnounceFeedState();
     void ShowShortLarder();
     void Tick();
+    void OnVirtualEntityClicked();
     void OnAnimalsChanged(Object& sender, const NotifyCollectionChangedEventArgs& change);
     void OnFeedEnded(const std::string& zoneID, int block, CellSet unused, InventoryResult result);
 
@@ -98,6 +99,8 @@ private:
     MapDisplayZoneBlockData places;
     List<Vec2PosInt> tiles;
     Weak<TileMapItemModel> curTileMapItemModel;
+    /// The placeholder that stands for the animal while the block has none.
+    Weak<SceneObject> virtualEntity;
     RoutineHandle flyRoutine;
     DisplayZoneBlockFeedState announcedState{};
     bool beFog = false;

@@ -108,13 +108,23 @@ void DisplayZoneItemModel::InstantiateDisplayZone() {
 }
 
 void DisplayZoneItemModel::Release() {
+    const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
     for (const BlockModel& block : std::exchange(blocks, {})) {
         block->Release();
+        for (const Vec2PosInt cell : block->Tiles()) {
+            if (layers) {
+                layers->ErasePositionProperty(cell, InformationType::DisplayZone);
+            }
+        }
     }
     NestMessage()->PropertyChanged.Remove(this, &Self::NestMessage_PropertyChanged);
     ClientService::Instance().ReplyEndFixedDisplayZoneEvent.Remove(this, &Self::OnFixEnded);
     ClientService::Instance().ReplySetCheckAllDisplayFlagEvent.Remove(this, &Self::OnAllDisplayChecked);
     UpdateMono::UnRegisterLateUpdate(ItemID());
+    if (displayZone) {
+        displayZone->Node().Find<DataContext>()->SetSource(nullptr);
+        displayZone->OnPointerClickEvent.Remove(this, &Self::OnClicked);
+    }
 }
 
 // What it is

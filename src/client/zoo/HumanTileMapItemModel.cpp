@@ -63,6 +63,7 @@ void HumanTileMapItemModel::OnInstantiate() {
     CreateFigure();
 
     const TimeSpan wanderInterval = TimeSpan::FromSeconds(nestHumanTileMapItemData->WanderInterval);
+    UpdateMono::RegisterLateUpdate(DispatchKey(infoKey), {this, &Self::HumanUpdateInfo}, TimeSpan::FromSeconds(1));
     UpdateMono::RegisterLateUpdate(DispatchKey(mindKey), {this, &Self::HumanMind});
     UpdateMono::RegisterLateUpdate(DispatchKey(wanderKey), {this, &Self::HumanTryWander}, wanderInterval);
     UpdateMono::RegisterLateUpdate(DispatchKey(walkKey), {this, &Self::HumanMove});
@@ -83,7 +84,7 @@ void HumanTileMapItemModel::CreateFigure() {
 void HumanTileMapItemModel::Release() {
     nestHumanTileMapItem->PropertyChanged.Remove(this, &Self::NestHumanTileMapItem_PropertyChanged);
     ClientService::Instance().ReplySetHumanWanderStateEvent.Remove(this, &Self::Instance_ReplySetHumanWanderStateEvent);
-    for (const std::string_view key : {mindKey, wanderKey, walkKey}) {
+    for (const std::string_view key : {infoKey, mindKey, wanderKey, walkKey}) {
         UpdateMono::UnRegisterLateUpdate(DispatchKey(key));
     }
     UpdateMono::UnRegisterAutoRemoveUpdate(DispatchKey(faceZoneKey));

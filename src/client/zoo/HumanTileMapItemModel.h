@@ -94,12 +94,15 @@ protected:
     Weak<IDataContext> dataContext;
 
 private:
+    static constexpr std::string_view infoKey = "HumanUpdateInfo";
     static constexpr std::string_view mindKey = "HumanMind";
     static constexpr std::string_view wanderKey = "HumanTryWander";
     static constexpr std::string_view walkKey = "HumanMove";
     static constexpr std::string_view faceZoneKey = "InitInFixDisplayZone";
 
     void CreateFigure();
+    /// The once-a-second turn that every ticking map item has. Nothing that a keeper shows changes by the second.
+    void HumanUpdateInfo() {}
     /// The map item that the server has this keeper working on.
     std::optional<int64_t> WorkItemID() const;
     void ResumeWork();

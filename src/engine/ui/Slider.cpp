@@ -37,11 +37,13 @@ void Slider::SetValue(float wanted) {
 
 void Slider::SetMinValue(float limit) {
     minValue = limit;
+    maxValue = std::max(maxValue, limit);
     SetValue(value);
 }
 
 void Slider::SetMaxValue(float limit) {
     maxValue = limit;
+    minValue = std::min(minValue, limit);
     SetValue(value);
 }
 

@@ -13,6 +13,7 @@ public:
     float Value() const { return value; }
     /// Clamped to the limits.
     void SetValue(float wanted);
+    /// A limit that passes the other takes it along, so that a value always fits between them.
     float MinValue() const { return minValue; }
     void SetMinValue(float limit);
     float MaxValue() const { return maxValue; }

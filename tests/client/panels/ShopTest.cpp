@@ -193,12 +193,13 @@ TEST_F(Shop, ARefusalOrATimeOutLeavesTheCountersAndTheInputFree) {
     heard->Clear();
     Mirror().LockPlayerMessage(true);
     Server().HeartState()->SetAmount(20);
+    Server().HeartState()->SetCapacity(80);
     LocalServerService::Instance().SyncPlayer();
     RunFor(0.2);
     EXPECT_THAT(*heard, ElementsAre());
     Mirror().LockPlayerMessage(false);
     EXPECT_THAT(*heard, testing::Contains("all"));
-    EXPECT_EQ(hearts->StaminaDesc(), "20/79");
+    EXPECT_EQ(hearts->StaminaDesc(), "20/80");
 }
 
 TEST_F(Shop, TheFreeTeaIsTakenThreeTimesADayAWhileApart) {

@@ -11,11 +11,13 @@
 #include "client/world/GameStateManager.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
 #include "server/rules/LocalServerService.h"
 #include "server/state/save/DatabaseService.h"
 #include "support/TutorialTest.h"
@@ -167,6 +169,67 @@ TEST_F(Tutorial, TheNextStepWaitsForABoxThatOpenedOverTheLesson) {
     next->Complete();
     RunFrames(2);
     EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+}
+
+// A step that tells of a part of the game that opens shows its box, saves its stage, and goes on once the box is
+// answered; a box that cannot be shown does not hold the lesson.
+const List<std::pair<std::string, std::string>> unlockTables = {
+    {"Unlock", Format(R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [
+         {{"stepType": "FogFocus1", "introStep": 1, "systemUnlock": true}}]}},
+         "systemUnlockConfig": {{"stage": {0}, "iconName": "Icon_Ecology", "title": "Main_Book",
+           "description": "Hint_UnlockCharacter", "introTip": "OK", "nextStep": "CollectTile"}}}})",
+                      fog)},
+    {"Collect",
+     Format(R"({{"tutorialConfig": {{"stage": {0}, "stepConfigs": [{{"stepType": "CollectTile"}}]}}}})", collect)}};
+
+TEST_F(Tutorial, ASystemUnlockBoxTellsItsNewsAndItsAnswerLeadsOn) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables(unlockTables);
+    const Ref<TutorialProbe> next = Probe(GuideStepType::CollectTile);
+    ASSERT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    RunFor(1);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+    const Ref<SceneObject> box = MessageBoxManager::Instance()->Node().FindChild("Canvas/SystemUnlockMessageBox/Frame");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->FindChild("Title/Label")->Find<Text>()->GetText(), "Handbook");
+    EXPECT_EQ(box->FindChild("Body/Message")->Find<Text>()->GetText(),
+              ReplaceAll("Merge these tools to bring a new keeper to the zoo.", " ", "\u00A0"));
+    EXPECT_EQ(box->FindChild("Body/Confirm/Label")->Find<Text>()->GetText(), "OK");
+    EXPECT_EQ(next->triggered, 0);
+
+    Tap(ScreenPointOf(box->FindChild("Body/Confirm")));
+    RunFor(1);
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "");
+    EXPECT_EQ(next->triggered, 1);
+}
+
+TEST_F(Tutorial, ASystemUnlockBoxThatCannotBeShownLeadsOn) {
+    Resources::Instance().Provide("Menu/SystemUnlockMessageBox", R"({"NoSuchComponent": {}})");
+    const Ref<TutorialManager> tutorial = LaunchWithTables(unlockTables);
+    const Ref<TutorialProbe> next = Probe(GuideStepType::CollectTile);
+    ASSERT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    RunFor(1.5);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("NoSuchComponent")));
+    EXPECT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), "");
+    EXPECT_TRUE(MessageBoxManager::Instance()->MsgboxNameStack().IsEmpty());
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(fog));
+    EXPECT_EQ(next->triggered, 1);
+}
+
+// While a game event plays, a step that waits for it leaves the pointer alone: nothing on screen would give it back.
+TEST_F(Tutorial, AStepThatWaitsForAGameEventLeavesThePointerAlone) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "FogFocus1"})")}});
+    const Ref<TutorialProbe> step = Probe(GuideStepType::FogFocus1);
+    tutorial->lockTutorial = true;
+    ASSERT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        ASSERT_TRUE(PointerDispatcher::Instance().Enabled()) << "frame " << frame;
+    }
+    EXPECT_EQ(step->triggered, 0);
+
+    tutorial->lockTutorial = false;
+    RunFor(0.7);
+    EXPECT_EQ(step->triggered, 1);
 }
 
 // The game went on without the lesson while its step waited for a control that will not come back (the order cooked

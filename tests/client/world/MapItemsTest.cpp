@@ -1,13 +1,19 @@
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/effects/IconSprite.h"
+#include "client/presentation/effects/UIItemFlyManager.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
 #include "client/world/TileMapBubbleItemModel.h"
 #include "client/world/items/BoxTileMapItemModel.h"
+#include "client/world/items/CollectFixTileMapItemModel.h"
 #include "client/world/items/CollectTileMapItemModel.h"
+#include "client/world/items/CropTileMapItemModel.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
+#include "client/zoo/FeedViewModel.h"
 #include "client/zoo/VirtualEntity.h"
+#include "engine/animation/ParticleViews.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -199,6 +205,65 @@ TEST_F(MapItemsTest, AClaimThatPaysNothingLeavesTheItemOpenToTheNext) {
     ExpectSettled();
 }
 
+TEST_F(MapItemsTest, EachKindsClaimShowsOnlyWhatItShows) {
+    Play({"B.H.."});
+    Put("SC_XiangJiao_L4_A1", At(4, 0));
+    const auto inventory = DatabaseService::Instance().FindInventory();
+    const auto reward = [&](int64_t id, ItemType type, const char* itemID) {
+        const auto record = New<PoolReawrd>();
+        record->SetInstanceID(id);
+        record->SetRewardType(type);
+        record->SetReawardID(itemID);
+        record->SetAmount(3);
+        inventory->PoolReawrds().Add(id, record);
+    };
+    const auto shrub = inventory->CollectTileMapItems().At(ItemAt(0, 0)->InstanceID());
+    const auto hatchery = inventory->CollectFixTileMapItems().At(ItemAt(2, 0)->InstanceID());
+    const auto crop = inventory->CropTileMapItems().At(ItemAt(4, 0)->InstanceID());
+    for (const int64_t owner : {0, 1, 2}) {
+        reward(10 * owner + 1, ItemType::TileMapItem, "ZX_YingWu_L1");
+        reward(10 * owner + 2, ItemType::SpecialItem, "Ecology");
+    }
+    shrub->SetNextCollectDone(TimeUtility::Now());
+    shrub->SetRewardsPool("1_2");
+    hatchery->SetNextCollectDone(TimeUtility::Now());
+    hatchery->SetRewardsPool("11_12");
+    crop->SetNextReap(TimeUtility::Now());
+    crop->SetRewardsPool("21_22");
+    LocalServerService::Instance().SyncInventory();
+    RunFrames(2);
+
+    int ecologyFlights = 0;
+    UIItemFlyManager::Instance()->ItemReachTarget.Add([&](UIItemFlyManager::TargetType target, double) {
+        ecologyFlights += target == UIItemFlyManager::TargetType::Exp;
+    });
+    const auto thrown = [] {
+        return Scene::Instance()
+            .FindAll<ParticleRenderer>()
+            .Where([](const auto& particles) { return particles->Node().Name().starts_with("ThrowEntityParticle"); })
+            .Count();
+    };
+    // The shrub shows all of a claim; the hatchery throws no particle, and the crop flies no ecology.
+    const struct {
+        std::function<void()> claim;
+        bool particle, ecology;
+    } cases[] = {
+        {[] { Cast<CollectTileMapItemModel>(ItemAt(0, 0))->GetCollectDoneRewardsCommand(); }, true, true},
+        {[] { Cast<CollectFixTileMapItemModel>(ItemAt(2, 0))->GetCollectDoneRewardsCommand(); }, false, true},
+        {[] { Cast<CropTileMapItemModel>(ItemAt(4, 0))->ReapCommand(); }, true, false},
+    };
+    for (const auto& each : cases) {
+        ecologyFlights = 0;
+        const int particlesBefore = thrown();
+        each.claim();
+        RunFrames(1);
+        EXPECT_EQ(thrown() > particlesBefore, each.particle);
+        RunFor(3);
+        EXPECT_EQ(ecologyFlights > 0, each.ecology);
+    }
+    ExpectSettled();
+}
+
 TEST_F(MapItemsTest, OnAFullMapABoxStaysShutAndABubbleKeepsTheRest) {
     Play({"..T"});
     Put("BX_Screen1_L1", At(0, 0));
@@ -315,6 +380,34 @@ TEST_F(MapItemsTest, GroundUnderACloudWaitsForThatCloudWhateverLiftsBeside) {
     RunFor(1);
     EXPECT_TRUE(behindEdge.All([](Vec2PosInt cell) { return !Map().GetBlocked(cell); }));
     ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AnEnclosureThatIsReleasedLeavesNothingBehind) {
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const Ref<DisplayZoneItemModel> aviary = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    List<Ref<Object>> models{aviary};
+    List<Vec2PosInt> cells;
+    for (const int number : {1, 2, 3, 4}) {
+        models.Add(aviary->Block(number));
+        cells.AddRange(aviary->Block(number)->Tiles());
+    }
+    const auto shownBy = [&](const Ref<VirtualEntity>& view) {
+        return models.Contains(view->Node().Find<DataContext>()->Source());
+    };
+    const auto views = TileMapGridRoot::Instance()->displayZoneRoot->FindAllInChildren<VirtualEntity>().Where(shownBy);
+    ASSERT_EQ(views.Count(), 5) << "the ground and the four placeholders";
+    const auto listed = [&] {
+        return FeedViewModel::Instance()->DisplayZoneBlockItemModels()->Items().Where(
+            [&](const Ref<DisplayZoneBlockItemModel>& block) { return models.Contains(block); });
+    };
+    ASSERT_EQ(listed().Count(), 4);
+
+    aviary->Release();
+    EXPECT_FALSE(cells.Any([](Vec2PosInt cell) { return Layers().Has(cell, InformationType::DisplayZone); }));
+    EXPECT_FALSE(views.Any(shownBy));
+    EXPECT_TRUE(views.All([](const Ref<VirtualEntity>& view) { return view->OnPointerClickEvent.IsEmpty(); }));
+    EXPECT_TRUE(listed().IsEmpty());
 }
 
 TEST_F(MapItemsTest, AnEnclosureDrawsNoBlockThatACloudCovers) {

@@ -3,6 +3,9 @@
 #include "client/tilemap/Pathfinding.h"
 #include "client/zoo/HumanTileMapItemModel.h"
 #include "client/zoo/keepers/KeeperRoute.h"
+#include "framework/dispatch/UpdateMono.h"
+#include "server/link/ClientService.h"
+#include "server/rules/LocalServerService.h"
 #include "support/BoardTest.h"
 
 namespace ostrel {
@@ -103,6 +106,33 @@ TEST_F(KeeperWalkTest, AnIdleKeeperStrollsAboutAndStaysOnWalkableGround) {
         ASSERT_FALSE(Map().GetBeFog(Map().EntityCell(now)));
     }
     EXPECT_GT(walked, 5);
+}
+
+TEST_F(KeeperWalkTest, AKeeperHoldsItsFourTurnsUntilItIsReleased) {
+    Play({"K"});
+    const int64_t keeper = Keeper()->InstanceID();
+    // A key that is held takes no second action, so an action that runs finds its key free.
+    const auto heldTurns = [this, keeper] {
+        List<std::string> held;
+        for (const char* name : {"HumanUpdateInfo", "HumanMind", "HumanTryWander", "HumanMove"}) {
+            const std::string key = Format("{0}{1}", keeper, name);
+            bool ran = false;
+            UpdateMono::RegisterLateUpdate(key, [&ran] { ran = true; });
+            RunFrames(1);
+            if (ran) {
+                UpdateMono::UnRegisterLateUpdate(key);
+                RunFrames(1);
+            } else {
+                held.Add(name);
+            }
+        }
+        return held;
+    };
+    EXPECT_THAT(heldTurns(), ElementsAre("HumanUpdateInfo", "HumanMind", "HumanTryWander", "HumanMove"));
+    LocalServerService::Instance().LocalRemoveEntity(keeper);
+    ClientService::Instance().ServerService()->GetInventoryData();
+    RunFrames(3);
+    EXPECT_THAT(heldTurns(), ElementsAre());
 }
 
 TEST_F(KeeperWalkTest, OnlyALongWayIsCutShort) {

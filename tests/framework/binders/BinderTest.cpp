@@ -25,7 +25,35 @@ OSTREL_REFLECT(SampleModel) {
 
 namespace {
 
+/// A range whose limits can all move in one notification.
+class SampleRange : public BindableObject {
+    OSTREL_OBJECT(SampleRange, BindableObject)
+public:
+    float Low() const { return low; }
+    void SetLow(float value) { SetProperty(low, value, "Low"); }
+    float High() const { return high; }
+    float Level() const { return level; }
+    void SetLevel(float value) { SetProperty(level, value, "Level"); }
+    void SetHigh(float value) { SetProperty(high, value, "High"); }
+    void SetAll(float newLow, float newHigh, float newLevel) {
+        low = newLow;
+        high = newHigh;
+        level = newLevel;
+        NotifyAllPropertiesChanged();
+    }
+
+private:
+    float low = 0;
+    float high = 1;
+    float level = 0.5f;
+};
+
+OSTREL_REFLECT(SampleRange) {
+    OSTREL_READ_WRITE(Low, High, Level);
+}
+
 TEST_F(BinderTest, SelectorsSwitchTheirTargets) {
+
     constexpr const char* twoLists = R"("targets": ["A", "C"], "inverseTargets": ["B", "C"])";
     const std::string numbers =
         R"("configs": [{"value": 0, "targets": ["A", "C"]}, {"value": 5, "targets": ["B", "C"]}])";
@@ -165,6 +193,33 @@ TEST_F(BinderTest, EditsAreWrittenBackButTheFirstValueIsNot) {
          "DropdownBinder": {"valuePath": "Number", "stringOptionsPath": "Anything"}}]})");
     Tap(ScreenPointOf(view->FindChild("Toggle")));
     EXPECT_EQ(Part<Dropdown>("Choice")->Options()[Part<Dropdown>("Choice")->Value()], "On");
+}
+
+TEST_F(BinderTest, ASliderFollowsARangeThatItsModelMoves) {
+    const struct {
+        std::function<void(SampleRange&)> move;
+        float low, high;
+    } cases[] = {
+        {[](SampleRange& range) { range.SetLow(100); }, 100, 100},
+        {[](SampleRange& range) { range.SetAll(100, 200, 150); }, 100, 200},
+        {[](SampleRange& range) { range.SetHigh(-5); }, -5, -5},
+        {[](SampleRange& range) { range.SetAll(-10, -5, 0); }, -10, -5},
+    };
+    for (const auto& each : cases) {
+        const Ref<SampleRange> range = New<SampleRange>();
+        const Weak<SceneObject> panel = Show(R"({"DataContext": {}, "LayoutRect": {"size": [400, 300]}})");
+        panel->Find<DataContext>()->SetSource(range);
+        const Ref<Slider> slider = Spawn(R"({"extends": "Kit/Slider",
+            "SliderBinder": {"valuePath": "Level", "minValuePath": "Low", "maxValuePath": "High"}})",
+                                         panel.Get())
+                                       ->Find<Slider>();
+        each.move(*range);
+        EXPECT_EQ(slider->MinValue(), each.low);
+        EXPECT_EQ(slider->MaxValue(), each.high);
+        EXPECT_THAT(slider->Value(), testing::AllOf(testing::Ge(each.low), testing::Le(each.high)));
+        EXPECT_EQ(range->Level(), slider->Value());
+        panel->Destroy();
+    }
 }
 
 TEST_F(BinderTest, TypingIsValidatedAndWrittenBackAtItsEnd) {

@@ -90,6 +90,12 @@ TEST_F(SaveTest, ADamagedFileFallsBackToItsBackupAndNeverReplacesIt) {
         {SaveHelper::Seal("null", *cipher), "corrupted"},
         {SaveHelper::Seal(R"({"Gold":)", *cipher), "corrupted"},
         {SaveHelper::Seal(R"({"HeartState":""})", *cipher), "corrupted"},
+        // Sound files that hold something else: nothing, another document, or a document without its hearts.
+        {SaveHelper::Seal("{}", *cipher), "corrupted"},
+        {SaveHelper::Seal(JsonExtension::ToJson(*New<Inventory>(), SaveHelper::SaveOptions), *cipher), "corrupted"},
+        {SaveHelper::Seal(JsonExtension::ToJson(*New<State>(), SaveHelper::SaveOptions), *cipher), "corrupted"},
+        {SaveHelper::Seal(R"({"saveVersion":"1.0.5"})", *cipher), "corrupted"},
+        {SaveHelper::Seal(R"({"Gold":5,"HeartState":null})", *cipher), "corrupted"},
     };
     for (const auto& [contents, error] : cases) {
         SCOPED_TRACE(testing::PrintToString(contents));
@@ -111,13 +117,15 @@ TEST_F(SaveTest, ADamagedFileFallsBackToItsBackupAndNeverReplacesIt) {
     }
 }
 
-TEST_F(SaveTest, ANullKeepsWhatTheConstructorMadeButCannotBeAnEntry) {
-    EXPECT_TRUE(SaveHelper::Parse<Player>(R"({"HeartState":null,"Unknown":1})")->HeartState());
-    const auto inventory = SaveHelper::Parse<Inventory>(R"({"TileMapItems":null,
-        "TileMapBubbleItems":{"1":{"TileIDs":null}}, "HumanTileMapItems":{"2":{"FixDisplayZoneItemID":null}}})");
+TEST_F(SaveTest, ANullInsideARecordKeepsWhatTheConstructorMadeButNoRecordOrEntryCanBeNull) {
+    EXPECT_EQ(SaveHelper::Parse<Player>(R"({"Gold":4,"UserID":null,"Unknown":1})")->Gold(), 4);
+    const auto inventory = SaveHelper::Parse<Inventory>(R"({"TileMapBubbleItems":{"1":{"TileIDs":null}},
+        "HumanTileMapItems":{"2":{"FixDisplayZoneItemID":null}}})");
     EXPECT_NO_THROW(inventory->GetMessageBuffer());
     EXPECT_TRUE(inventory->HumanTileMapItems().At(2)->FixDisplayZoneItemID().IsAbsent());
     EXPECT_THROW(SaveHelper::Parse<Inventory>(R"({"TileMapItems":{"1":null}})"), DataError);
+    EXPECT_THROW(SaveHelper::Parse<Inventory>(R"({"TileMapItems":null})"), DataError);
+    EXPECT_THROW(SaveHelper::Parse<Player>(R"({"Gold":4,"HeartState":null})"), DataError);
 }
 
 TEST_F(SaveTest, LostCountersOrOneCopyOfTheVersionCostNothing) {

@@ -56,7 +56,8 @@ void HeartViewModel::OnCountdown(bool refilling, TimeSpan remaining) {
 }
 
 void HeartViewModel::OnPlayerChanged(Object&, PropertyName name) {
-    if (name.Affects("ViewHeart")) {
+    // The model tells of a new capacity also while locked; the panel waits for the unlock as for the amount.
+    if (name.Affects("ViewHeart") && !PlayerCharacter::Instance().LockPlayerData()) {
         NotifyAllPropertiesChanged();
     }
 }

@@ -27,6 +27,8 @@ struct MessageBoxArgs {
     ResultCallback resultCallback{};
     /// Runs once it has left the stack, and so is the place to open the next box.
     ResultCallback delayedCallback{};
+    /// Runs in place of the two when the box cannot be loaded.
+    Action failedCallback{};
     /// When given, the Yes button works only while it answers true.
     Callback<bool()> VerifyConfirm{};
     /// For the box's bindings, as "Context".

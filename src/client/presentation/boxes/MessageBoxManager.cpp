@@ -135,6 +135,7 @@ void MessageBoxManager::Open(const std::string& name, const MessageBoxArgs& args
     const bool hasPanel = item->panel != nullptr;
     item->resultCallback = args.resultCallback;
     item->delayedCallback = args.delayedCallback;
+    item->failedCallback = args.failedCallback;
     if (hasPanel) {
         item->viewModel->Show(args);
     } else {
@@ -145,9 +146,10 @@ void MessageBoxManager::Open(const std::string& name, const MessageBoxArgs& args
         item->OpenState();
     }
 
+    // On the stack first, so that a load that fails at once takes it off again.
+    msgboxNameStack.Push(name);
     const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
     screens->OpenPanel(name, {this, &MessageBoxManager::OnPanelCreated}, {this, [this, name] { OnLoadFailed(name); }});
-    msgboxNameStack.Push(name);
     // A panel that the item has forgotten may still be registered, and then nothing is loaded.
     if (const Ref<SceneObject> panel = screens->GetPanel(name); panel && !hasPanel) {
         OnPanelCreated(*panel);
@@ -171,6 +173,9 @@ void MessageBoxManager::OnLoadFailed(const std::string& name) {
     RetirePending(name);
     if (currentOpenMSG == name) {
         VirtualOpen(msgboxNameStack.Peek());
+    }
+    if (const Action failed = std::exchange(item->failedCallback, nullptr)) {
+        failed();
     }
 }
 

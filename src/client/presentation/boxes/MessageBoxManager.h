@@ -16,6 +16,7 @@ struct MessageBoxItem : Object {
     const Ref<MessageBoxViewModel> viewModel = New<MessageBoxViewModel>();
     MessageBoxArgs::ResultCallback resultCallback;
     MessageBoxArgs::ResultCallback delayedCallback;
+    Action failedCallback;
     /// Of an opening that waits for its panel.
     std::optional<MessageBoxArgs> pendingArgs;
     Event<> OpenState;

@@ -120,7 +120,7 @@ void CollectFixTileMapItemModel::GetCollectDoneRewardsCommand() {
     if (inputLock || CurCollectFixState() != CollectFixState::CollectDone) {
         return;
     }
-    if (const std::optional<CellSet> cells = ClaimPool(OwnCell::Kept)) {
+    if (const std::optional<CellSet> cells = ClaimPool(OwnCell::Kept, {.throwParticle = false})) {
         Server().EndCollect(InstanceID(), *cells);
     }
 }

@@ -122,7 +122,8 @@ void CropTileMapItemModel::ReapCommand() {
     if (inputLock || CurCropState() != CropState::CanReap) {
         return;
     }
-    if (const std::optional<CellSet> cells = ClaimPool(OwnCell::Kept)) {
+    // A crop's claims fly no ecology icons, although a reap earns ecology.
+    if (const std::optional<CellSet> cells = ClaimPool(OwnCell::Kept, {.ecologyIcons = false})) {
         Server().ReapCrop(InstanceID(), *cells);
         if (TutorialManager::Instance()->InTutorialStage(ConditionTutorialStage::FeedAnimal)) {
             OstrelAnalyticsManager::Instance()->SendGuide("171");
@@ -141,7 +142,7 @@ void CropTileMapItemModel::UprootCommand() {
     if (inputLock || CurCropState() != CropState::CanUproot) {
         return;
     }
-    if (const std::optional<CellSet> cells = ClaimPool(OwnCell::Freed)) {
+    if (const std::optional<CellSet> cells = ClaimPool(OwnCell::Freed, {.ecologyIcons = false})) {
         Server().UprootCrop(InstanceID(), *cells);
     }
 }

@@ -238,9 +238,15 @@ protected:
     /// Throws the pool's map items onto the cells, which are reserved until they have landed.
     void DropRewards(const List<Vec2PosInt>& cells) const;
     void FlyEcologyOfPool() const;
+    /// What a claim shows besides its sound and the rewards' flight to their cells.
+    struct ClaimShow {
+        bool throwParticle = true;
+        bool ecologyIcons = true;
+    };
     /// Takes as much of the pool as there is room for, and locks the input: the kind unlocks it when its record
     /// changes. Gives the cells to send with the kind's request, or none when the map is full.
-    std::optional<CellSet> ClaimPool(OwnCell ownCell);
+    std::optional<CellSet> ClaimPool(OwnCell ownCell, ClaimShow show);
+    std::optional<CellSet> ClaimPool(OwnCell ownCell) { return ClaimPool(ownCell, ClaimShow()); }
 
     Row<TileMapItemData> nestData;
     Ref<TileMapItem> nestMessage;

@@ -20,6 +20,20 @@ bool IsIntact(std::string_view contents, const AesCipher& cipher) {
            contents.ends_with(AsText(EncryptionService::Hmac(BodyOf(contents), cipher)));
 }
 
+void RequireSameDocument(const Json& file, const Json& fresh) {
+    bool hasOwnMember = false;
+    for (const Json& member : file.AsObject()) {
+        const Json* expected = fresh.Find(member.Name());
+        hasOwnMember |= expected != nullptr;
+        if (expected && member.IsNull() && !expected->IsNull()) {
+            throw DataError(Format("The document has null for {0}", member.Name()));
+        }
+    }
+    if (!hasOwnMember) {
+        throw DataError("The file holds none of the document's members");
+    }
+}
+
 void Read(const Path& path, const AesCipher& cipher, const std::function<void(std::string_view json)>& parse) {
     try {
         const std::string contents = ReadFile(path).value_or("");

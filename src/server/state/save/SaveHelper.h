@@ -21,10 +21,24 @@ bool IsIntact(std::string_view contents, const AesCipher& cipher);
 /// Hands the text of a file to `parse`. When the file is damaged or `parse` throws, the reason is logged.
 void Read(const Path& path, const AesCipher& cipher, const std::function<void(std::string_view json)>& parse);
 
+/// Throws `DataError` when an object read from a file is not the document that `fresh` is a new one of: it has none
+/// of its members (another document's file, say), or null for a record that every such document has.
+void RequireSameDocument(const Json& file, const Json& fresh);
+
 /// Throws `DataError` for a text that is no `T`, and for null.
 template <class T>
 Loaded<T> Parse(std::string_view json) {
-    Loaded<T> value = JsonExtension::FromJson<Loaded<T>>(json);
+    const Json tree = ParseJson(json);
+    if (tree.IsObject()) {
+        Loaded<T> fresh;
+        if constexpr (std::is_base_of_v<Object, T>) {
+            fresh = New<T>();
+        } else {
+            fresh.emplace();
+        }
+        RequireSameDocument(tree, ParseJson(JsonExtension::ToJson(*fresh)));
+    }
+    Loaded<T> value = JsonExtension::FromTree<Loaded<T>>(tree);
     if (!value) {
         throw DataError("the document is null");
     }

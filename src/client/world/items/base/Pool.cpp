@@ -99,7 +99,7 @@ void TileMapItemModel::FlyEcologyOfPool() const {
     FlyToCounter(entityData->WorldPos(), UIItemFlyManager::TargetType::Exp, AmountOf(*poolRewardItemModels, IsEcology));
 }
 
-std::optional<CellSet> TileMapItemModel::ClaimPool(OwnCell ownCell) {
+std::optional<CellSet> TileMapItemModel::ClaimPool(OwnCell ownCell, ClaimShow show) {
     if (!HasRoomForPool()) {
         ShowToast(Localized(TranslationID::Hint_NotEnoughEmptyPos));
     }
@@ -112,8 +112,12 @@ std::optional<CellSet> TileMapItemModel::ClaimPool(OwnCell ownCell) {
         cells = FindRewardCells(OwnCell::Kept, enough); // With some of its pool left, the item stays.
     }
     GameAudioManager::Play(AudioName::GetBubbleReward);
-    CreateEffect(CustomProjectSetting::Config().particleData.throwEntityParticle);
-    FlyEcologyOfPool();
+    if (show.throwParticle) {
+        CreateEffect(CustomProjectSetting::Config().particleData.throwEntityParticle);
+    }
+    if (show.ecologyIcons) {
+        FlyEcologyOfPool();
+    }
     DropRewards(cells);
     inputLock = true;
     return OrderedSet(cells);
