@@ -176,7 +176,9 @@ void MaskTutorialItem::SetHandPosition(SceneObject& hand) {
     if (turned) {
         place.y = 2 * tutorial->ToTutorialWorld(FocusNode()).y - place.y;
     }
+    // Turned over, the hand is mirrored as well, so that its thumb stays on the side where a raised hand has it.
     hand.SetLocalRotation(turned ? 180 : 0);
+    hand.SetLocalScale({turned ? -1.0f : 1.0f, 1.0f});
     hand.SetPosition({place.x, place.y, depth});
     cachedHand = &hand;
 }
