@@ -94,16 +94,16 @@ def treats(ids, names, description, time, *draws):
 
 
 treats(SNACK, "Sunflower seeds, Nut cluster, Honey cake",
-       text("TMItem_Snack_Des", "In the treat kitchen it earns permits and coins."), 20,
+       text("TMItem_Snack_Des", "In the treat hut it earns permits and coins."), 20,
        PERMITS.draw(2, 3), COINS.draw(1, 2))
 treats(TONIC, "Herb leaf, Herb tea, Golden tonic",
-       text("TMItem_Tonic_Des", "In the treat kitchen it earns tools and bits of rainbow."), 40,
+       text("TMItem_Tonic_Des", "In the treat hut it earns tools and bits of rainbow."), 40,
        TOOLS.draw(2), SHARDS.draw(1, 2))
-fixture(NUTRITION_ROOM, "Treat kitchen", "Drop in three treats, and a keeper will make something of them.", "Build",
+fixture(NUTRITION_ROOM, "Treat hut", "Drop in three treats, and a keeper will make something of them.", "Build",
         size=2, template="Entity_NutritionRoom", kind={"Catgory": "NutritionRoom"})
 add("BuildItems", "NutritionRoomItems", ItemID=NUTRITION_ROOM,
     EnableNutritions=[ids[level] for ids in (SNACK, TONIC) for level in (1, 2, 3)],
-    DisableNutritionHint=text("Hint_NotATreat", "The treat kitchen only takes snacks and tonics."))
+    DisableNutritionHint=text("Hint_NotATreat", "The treat hut only takes snacks and tonics."))
 
 fixture(RECEPTION, "Ticket booth", "The ferry brings visitors a few times a day.", "Build", size=2,
         template="Entity_Anteroom", kind={"Catgory": "Anteroom"})

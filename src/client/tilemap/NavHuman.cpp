@@ -6,6 +6,7 @@
 #include "client/presentation/effects/MergeRewardPopManager.h"
 #include "client/presentation/widgets/ObjectTouchDown.h"
 #include "client/tilemap/CustomProjectSettingConfig.h"
+#include "client/tilemap/GridInformationSimplify.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/GameStateManager.h"
 #include "client/zoo/DisplayZoneItemModel.h"
@@ -18,8 +19,6 @@ namespace ostrel {
 
 namespace {
 
-/// As items on open ground are sorted.
-constexpr float depthPerHeight = 0.01f;
 /// How near the gate's ground a walker must be to pay.
 constexpr float gateReach = 0.05f;
 constexpr float waveSeconds = 2;
@@ -76,7 +75,10 @@ Vector3 NavHuman::Place() const {
 }
 
 void NavHuman::MoveTo(Vector3 place) {
-    moveRoot->SetPosition({place.x, place.y, place.y * depthPerHeight});
+    // Sorted as an item is: where a cloud still lies over the ground, the visitor walks behind it.
+    const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
+    const bool clouded = layers && layers->Has(Map().EntityCell(place), InformationType::FogPutNotOverrite);
+    moveRoot->SetPosition({place.x, place.y, (clouded ? foggedDepth : 0) + place.y * depthPerHeight});
 }
 
 // The visit

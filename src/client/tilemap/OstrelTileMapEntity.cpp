@@ -19,12 +19,8 @@ namespace ostrel {
 
 namespace {
 
-/// The higher on the map, the further back. The whole map spans less depth than lies between two keepers.
-constexpr float depthPerHeight = 0.01f;
 /// In front of the bubbles.
 constexpr float liftedDepth = -30;
-/// Behind the clouds, which in turn lie behind everything on open ground.
-constexpr float foggedDepth = 20;
 /// Long enough for a figure to reach what it follows in one step.
 constexpr float catchUpSeconds = 1;
 

@@ -21,6 +21,11 @@ OSTREL_ENUM(TileMapLayer, GroundBase = 1, GroundBlocked = 2, MergeArea = 4, Disp
 
 OSTREL_ENUM(PosAreaType, None, MergeArea, TouristArea, DisplayArea, GateArea);
 
+/// The higher on the map, the further back. The whole map spans less depth than lies between two keepers.
+inline constexpr float depthPerHeight = 0.01f;
+/// Behind the clouds, which in turn lie behind everything on open ground.
+inline constexpr float foggedDepth = 20;
+
 /// The root of the map. It converts between points and the cells of its two grids (items stand on the one, walkers
 /// step on the finer other), says what a cell allows, finds the nearest that suits, and steers the camera.
 ///

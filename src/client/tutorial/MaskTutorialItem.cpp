@@ -5,7 +5,9 @@
 #include "client/presentation/widgets/ContinuousButton.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/world/TileMapItemViewModel.h"
 #include "engine/core/Reflect.h"
+#include "engine/input/HitTester.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +23,18 @@ constexpr float cameraSettleTime = 0.1f;
 
 bool IsSet(float seconds) {
     return std::abs(seconds) > 0.001f;
+}
+
+/// Whether the node is part of the map's bubbles, which some steps open onto.
+bool InMapBubbles(SceneObject& node) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    const Ref<HitTester> bubbles = grid ? grid->inputGraphics.Get() : nullptr;
+    for (Ref<SceneObject> above = &node; bubbles && above; above = above->Parent()) {
+        if (above.Get() == &bubbles->Node()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -57,6 +71,10 @@ void MaskTutorialItem::OnTriggerTutorial(Action completed) {
     }
     completedAction = std::move(completed);
     ++triggeredCount;
+    // A bubble left open on the map would linger under the shade beside the hole; one that holds the hole stays.
+    if (!InMapBubbles(FocusNode())) {
+        TileMapItemViewModel::AnyClick();
+    }
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (IsSet(delayTime) && tutorial && tutorial->circleMask) {
         tutorial->circleMask->SetActive(false);
@@ -176,7 +194,9 @@ void MaskTutorialItem::SetHandPosition(SceneObject& hand) {
     if (turned) {
         place.y = 2 * tutorial->ToTutorialWorld(FocusNode()).y - place.y;
     }
+    // Turned over, the hand is mirrored as well, so that its thumb stays on the side where a raised hand has it.
     hand.SetLocalRotation(turned ? 180 : 0);
+    hand.SetLocalScale({turned ? -1.0f : 1.0f, 1.0f});
     hand.SetPosition({place.x, place.y, depth});
     cachedHand = &hand;
 }

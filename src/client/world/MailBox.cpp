@@ -1,16 +1,10 @@
 #include "client/world/MailBox.h"
 
 #include "client/tilemap/CustomProjectSettingConfig.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "engine/core/Reflect.h"
 
 namespace ostrel {
-
-namespace {
-
-/// As for the items on open ground.
-constexpr float depthPerHeight = 0.01f;
-
-} // namespace
 
 OSTREL_REFLECT(MailBox) {}
 

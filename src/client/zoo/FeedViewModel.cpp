@@ -71,14 +71,21 @@ void FeedViewModel::RefreshDisplayZoneBlockItemModelsShowNewOrder() {
     }
 }
 
+Ref<DisplayZoneBlockItemModel> FeedViewModel::ReadyToServe() const {
+    for (const Ref<DisplayZoneBlockItemModel>& block : *blocks) {
+        if (block->CurDisplayZoneBlockFeedState() == FeedState::WaitingFeed) {
+            return block;
+        }
+    }
+    return nullptr;
+}
+
 void FeedViewModel::OpenCommand() {
     if (!SystemUnlock()) {
         return;
     }
-    for (const Ref<DisplayZoneBlockItemModel>& block : *blocks) {
-        if (block->CurDisplayZoneBlockFeedState() == FeedState::WaitingFeed) {
-            return block->FeedCommand();
-        }
+    if (const Ref<DisplayZoneBlockItemModel> ready = ReadyToServe()) {
+        return ready->FeedCommand();
     }
     FeedPageCommand();
     MessageBoxManager::Instance()->Open(MainMenuStateName::FeedMessageBox);

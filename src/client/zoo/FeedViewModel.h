@@ -30,6 +30,8 @@ public:
     /// Whether any enclosure has an order to show, so that the page can say when it has none.
     bool HasShownOrders() const;
     void RefreshDisplayZoneBlockItemModelsShowNewOrder();
+    /// The first block whose dish is cooked and waits to be served, or null.
+    Ref<DisplayZoneBlockItemModel> ReadyToServe() const;
 
     /// Serves a dish that is ready, if there is one, in place of opening.
     void OpenCommand();

@@ -1,9 +1,14 @@
 #include "client/panels/handbook/HandbookViewModel.h"
 #include "client/panels/missions/MainMissionItemModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/items/TileMapItemModel.h"
+#include "engine/input/HitTester.h"
 #include "server/rules/LocalServerService.h"
 #include "server/state/save/DatabaseService.h"
 #include "support/GameTest.h"
@@ -129,6 +134,31 @@ TEST_F(TutorialPanels, AHandbookLessonWithNothingToClaimIsPassedOverAndTheBookSt
     EXPECT_FALSE(tutorial->InTutorial());
     HandbookTutorialController::inTutorial = false;
     EXPECT_TRUE(HandbookViewModel::Instance()->SystemUnlock());
+}
+
+// A mask on the interface closes the map's open bubbles, which would linger under its shade beside the hole; a
+// mask that stands in the map's bubbles, where some steps open onto a bubble's button, leaves them open.
+TEST_F(TutorialPanels, AMaskOnTheInterfaceClosesTheMapsBubblesAndOneInThemKeepsThem) {
+    ProvideNewPlayer(PlayerBefore(0, 3, "Uncompleted", nestBox));
+    ASSERT_TRUE(LaunchGame());
+    const Ref<TileMapItemModel> box = BagManager::Instance().GetTileMapItemModel(1);
+    ASSERT_TRUE(box);
+    const Ref<SceneObject> bubbles = &TileMapGridRoot::Instance()->inputGraphics->Node();
+    const std::string mask =
+        R"({"MaskTutorialItem": {"stepType": "TouristVisit_HintBubble", "maskSizeMin": [3000, 0, 0]}})";
+    const auto trigger = [&](SceneObject* parent) {
+        const Weak<SceneObject> spawned = Spawn(mask, parent);
+        spawned->Find<MaskTutorialItem>()->OnTriggerTutorial([] {});
+        RunFrames(2);
+        spawned->Destroy();
+        RunFrames(1);
+    };
+
+    box->SetShowInfo(true);
+    trigger(bubbles.Get());
+    EXPECT_TRUE(box->ShowInfo()) << "a mask among the bubbles";
+    trigger(nullptr);
+    EXPECT_FALSE(box->ShowInfo()) << "a mask on the interface";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tilemap/GridInformationSimplify.h"
 #include "client/tilemap/NavHuman.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tilemap/VehicleMoveControl.h"
@@ -110,6 +111,33 @@ TEST_F(AnteroomTest, AVisitDrawsTheOpenBlocksTouristsWhoPayTheirSharesAndLeaveBy
     EXPECT_EQ(Booth()->RemainCount(), 7);
     EXPECT_EQ(Player().VisitGoldCache(), 0);
     EXPECT_EQ(Player().Gold(), goldBefore + gold);
+}
+
+TEST_F(AnteroomTest, AVisitorWhereACloudLiesIsDrawnBehindIt) {
+    Launch(2, 8);
+    List<Weak<NavHuman>> walkers;
+    for (const Ref<NavHuman>& walker : OpenVisit()) {
+        walkers.Add(walker);
+    }
+    ASSERT_FALSE(walkers.IsEmpty());
+    const TileMapGridRoot& map = *TileMapGridRoot::Instance();
+    const GridInformationSimplify& layers = *GridInformationSimplify::Instance();
+    int clouded = 0;
+    int open = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        RunFrames(1);
+        for (const Weak<NavHuman>& walker : walkers) {
+            if (!walker || !walker->Node().IsActiveInHierarchy()) {
+                continue;
+            }
+            const Vector3 place = walker->Node().Children().First()->Position();
+            const bool underCloud = layers.Has(map.EntityCell(place), InformationType::FogPutNotOverrite);
+            ASSERT_EQ(place.z >= foggedDepth, underCloud) << "behind the clouds, which lie at 1, or in front of them";
+            ++(underCloud ? clouded : open);
+        }
+    }
+    EXPECT_GT(clouded, 0) << "the visit crosses ground under a cloud";
+    EXPECT_GT(open, 0);
 }
 
 TEST_F(AnteroomTest, TheFerryComesBackAfterARestartDuringTheWaitAndAfterTheDailyReset) {

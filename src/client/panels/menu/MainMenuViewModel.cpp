@@ -3,6 +3,7 @@
 #include "client/panels/PlayerCharacter.h"
 #include "client/panels/handbook/HandbookViewModel.h"
 #include "client/panels/kitchen/OrderViewModel.h"
+#include "client/panels/kitchen/RecipeItemModel.h"
 #include "client/panels/missions/DailyMissionViewModel.h"
 #include "client/panels/tourists/TouristViewModel.h"
 #include "client/panels/trees/HealthTreeViewModel.h"
@@ -14,7 +15,9 @@
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/TutorialControllers.h"
 #include "client/tutorial/TutorialManager.h"
+#include "client/world/MapFeedback.h"
 #include "client/world/items/AnteroomTileMapItemModel.h"
+#include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/FeedViewModel.h"
 #include "engine/core/Reflect.h"
 #include "framework/binding/RelayCommand.h"
@@ -81,7 +84,13 @@ void MainMenuViewModel::HealthTreeCommand() {
 }
 
 void MainMenuViewModel::FeedCommand() {
-    FeedViewModel::Instance()->OpenCommand();
+    const Ref<FeedViewModel> feeding = FeedViewModel::Instance();
+    const Ref<DisplayZoneBlockItemModel> ready = feeding->SystemUnlock() ? feeding->ReadyToServe() : nullptr;
+    feeding->OpenCommand();
+    // A ready dish is served in place of the panel, mostly out of sight of the menu: a notice says so.
+    if (ready && ready->CurRecipeItemModel()) {
+        ShowToast(Localized(TranslationID::Order_ServedFromMenu, ready->CurRecipeItemModel()->FoodName()));
+    }
 }
 
 void MainMenuViewModel::OrderCommand() {
