@@ -2,6 +2,7 @@
 #include "client/panels/missions/MissionItemModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/localization/Localization.h"
 #include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/MaskTutorialItem.h"
@@ -192,7 +193,7 @@ TEST_F(Tutorial, ASystemUnlockBoxTellsItsNewsAndItsAnswerLeadsOn) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->FindChild("Title/Label")->Find<Text>()->GetText(), "Handbook");
     EXPECT_EQ(box->FindChild("Body/Message")->Find<Text>()->GetText(),
-              ReplaceAll("Merge these tools to bring a new keeper to the zoo.", " ", "\u00A0"));
+              ReplaceAll(Localized(TranslationID::Hint_UnlockCharacter), " ", "\u00A0"));
     EXPECT_EQ(box->FindChild("Body/Confirm/Label")->Find<Text>()->GetText(), "OK");
     EXPECT_EQ(next->triggered, 0);
 
