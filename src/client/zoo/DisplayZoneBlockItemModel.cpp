@@ -112,6 +112,9 @@ void DisplayZoneBlockItemModel::Release() {
     BagManager::Instance().AnimalTileMapItemModels()->CollectionChanged.Remove(this, &Self::OnAnimalsChanged);
     ClientService::Instance().ReplyEndDisplayZoneBlockFeedEvent.Remove(this, &Self::OnFeedEnded);
     UpdateMono::UnRegisterLateUpdate("DisplayZoneBlockUpdateInfo" + fields.Key());
+    if (const Ref<HumanTaskViewModel> allocator = HumanTaskViewModel::Instance()) {
+        allocator->ForgetTarget(*this);
+    }
     if (virtualEntity) {
         virtualEntity->Find<DataContext>()->SetSource(nullptr);
         virtualEntity->Find<VirtualEntity>()->OnPointerClickEvent.Remove(this, &Self::OnVirtualEntityClicked);

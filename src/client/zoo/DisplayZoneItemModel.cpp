@@ -121,6 +121,9 @@ void DisplayZoneItemModel::Release() {
     ClientService::Instance().ReplyEndFixedDisplayZoneEvent.Remove(this, &Self::OnFixEnded);
     ClientService::Instance().ReplySetCheckAllDisplayFlagEvent.Remove(this, &Self::OnAllDisplayChecked);
     UpdateMono::UnRegisterLateUpdate(ItemID());
+    if (const Ref<HumanTaskViewModel> allocator = HumanTaskViewModel::Instance()) {
+        allocator->ForgetTarget(*this);
+    }
     if (displayZone) {
         displayZone->Node().Find<DataContext>()->SetSource(nullptr);
         displayZone->OnPointerClickEvent.Remove(this, &Self::OnClicked);

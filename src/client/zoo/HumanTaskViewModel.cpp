@@ -75,10 +75,20 @@ void HumanTaskViewModel::ForgetTarget(const TileMapItemModel& item) {
     for (const HumanTaskType type : itemWork) {
         const HumanTask task{type, item.InstanceID()};
         Dequeue(task);
-        if (const std::optional<int64_t> keeperID = HolderOf(task)) {
-            WaitHumanTask.Remove(*keeperID);
-        }
+        Unreserve(task);
     }
+}
+
+void HumanTaskViewModel::ForgetTarget(DisplayZoneItemModel& zone) {
+    FixDisplayZoneQueue.Remove(&zone);
+    Unreserve(RepairOf(zone));
+}
+
+void HumanTaskViewModel::ForgetTarget(DisplayZoneBlockItemModel& block) {
+    FeedOrderDoingQueue.Remove(&block);
+    FeedQueue.Remove(&block);
+    Unreserve(TaskAt(block, FeedOrderDoing));
+    Unreserve(TaskAt(block, Feed));
 }
 
 std::optional<HumanTask> HumanTaskViewModel::HuamnHaveTask(int64_t keeperID) const {
@@ -174,10 +184,14 @@ void HumanTaskViewModel::ClaimTask(int64_t keeperID, HumanTaskType type, const s
 }
 
 void HumanTaskViewModel::Reassign(const HumanTask& task, int64_t keeperID) {
+    Unreserve(task);
+    WaitHumanTask[keeperID] = task;
+}
+
+void HumanTaskViewModel::Unreserve(const HumanTask& task) {
     if (const std::optional<int64_t> holder = HolderOf(task)) {
         WaitHumanTask.Remove(*holder);
     }
-    WaitHumanTask[keeperID] = task;
 }
 
 void HumanTaskViewModel::CancelTask(int64_t keeperID, const HumanTask& task) {

@@ -29,6 +29,9 @@ public:
     static bool IsQueued(const TileMapItemModel& item, HumanTaskType type);
     /// For an item that leaves the map: it waits no longer, and whoever was on the way to it is free.
     void ForgetTarget(const TileMapItemModel& item);
+    /// The same for an enclosure's repair, and for a block's cooking and serving.
+    void ForgetTarget(DisplayZoneItemModel& zone);
+    void ForgetTarget(DisplayZoneBlockItemModel& block);
 
     Queue<DisplayZoneItemModel> FixDisplayZoneQueue;
     Queue<DisplayZoneBlockItemModel> FeedOrderDoingQueue;
@@ -54,6 +57,8 @@ private:
     /// Who is on the way to the task's target. On a map item, any kind of work counts.
     std::optional<int64_t> HolderOf(const HumanTask& task) const;
     void Reassign(const HumanTask& task, int64_t keeperID);
+    /// Frees whoever holds the task.
+    void Unreserve(const HumanTask& task);
     void Dequeue(const HumanTask& task);
     void AddFeedTask(int64_t keeperID);
 

@@ -14,7 +14,13 @@ void EditBinder::OnStart() {
 }
 
 void EditBinder::OnEdited() {
-    if (listening && valueBinding) {
+    if (!settingControl) {
+        WriteBack();
+    }
+}
+
+void EditBinder::WriteBack() {
+    if (listening && valueBinding && valueBinding->IsBound()) {
         valueBinding->UpdateSource();
     }
 }
@@ -41,14 +47,46 @@ void ScrollbarBinder::CreateBinding() {
 
 OSTREL_REFLECT(SliderBinder) {
     OSTREL_FIELDS(valuePath, minValuePath, maxValuePath);
+    OSTREL_WRITE_ONLY(MinValue, MaxValue);
 }
 
 void SliderBinder::CreateBinding() {
-    if (const auto slider = RequireControl<Slider>()) {
-        BindIfSet(minValuePath, *slider, "MinValue");
-        BindIfSet(maxValuePath, *slider, "MaxValue");
-        BindValue(valuePath, *slider, "Value", slider->Changed);
+    target = RequireControl<Slider>();
+    if (target) {
+        if (!minValuePath.empty()) {
+            minBinding = Bind(minValuePath, "MinValue");
+        }
+        if (!maxValuePath.empty()) {
+            maxBinding = Bind(maxValuePath, "MaxValue");
+        }
+        BindValue(valuePath, *target, "Value", target->Changed);
     }
+}
+
+void SliderBinder::SetMinValue(float limit) {
+    MoveLimit(&Slider::SetMinValue, limit);
+}
+
+void SliderBinder::SetMaxValue(float limit) {
+    MoveLimit(&Slider::SetMaxValue, limit);
+}
+
+void SliderBinder::MoveLimit(void (Slider::*set)(float), float limit) {
+    if (std::exchange(settingControl, true)) {
+        return ((*target).*set)(limit);
+    }
+    for (const Weak<Binding>& other : {minBinding, maxBinding}) {
+        if (other && other->IsBound()) {
+            other->UpdateTarget();
+        }
+    }
+    // This limit last, as it is the one that moved; then the value, clamped only by the range as it is now.
+    ((*target).*set)(limit);
+    if (valueBinding && valueBinding->IsBound()) {
+        valueBinding->UpdateTarget();
+    }
+    settingControl = false;
+    WriteBack();
 }
 
 OSTREL_REFLECT(ToggleBinder) {

@@ -6,6 +6,7 @@
 namespace ostrel {
 
 class Dropdown;
+class Slider;
 
 /// Base of the binders whose control also writes back to the model, and so needs a property with a setter.
 class EditBinder : public Binder {
@@ -17,11 +18,17 @@ protected:
         edited.Add(this, &EditBinder::OnEdited);
     }
 
+    /// Writes the control's value to the model, once the binder has started.
+    void WriteBack();
+
+    Weak<Binding> valueBinding;
+    /// Set while the binder sets the control itself: what the control does then is no edit.
+    bool settingControl = false;
+
 private:
     void OnStart() override;
     void OnEdited();
 
-    Weak<Binding> valueBinding;
     /// Showing the first value is no edit.
     bool listening = false;
 };
@@ -43,14 +50,24 @@ private:
     std::string path;
 };
 
+/// One model notification may move both limits and the value: a limit takes the other one and the value as the model
+/// has them now, so that the model's value is kept whenever the new range holds it.
 class SliderBinder : public EditBinder {
     OSTREL_OBJECT(SliderBinder, EditBinder)
+public:
+    void SetMinValue(float limit);
+    void SetMaxValue(float limit);
+
 private:
     void CreateBinding() override;
+    void MoveLimit(void (Slider::*set)(float), float limit);
 
     std::string valuePath;
     std::string minValuePath;
     std::string maxValuePath;
+    Weak<Slider> target;
+    Weak<Binding> minBinding;
+    Weak<Binding> maxBinding;
 };
 
 class ToggleBinder : public EditBinder {

@@ -12,6 +12,8 @@
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/FeedViewModel.h"
+#include "client/zoo/HumanTaskViewModel.h"
+#include "client/zoo/HumanTileMapItemModel.h"
 #include "client/zoo/VirtualEntity.h"
 #include "engine/animation/ParticleViews.h"
 #include "engine/render/Sprite.h"
@@ -402,12 +404,30 @@ TEST_F(MapItemsTest, AnEnclosureThatIsReleasedLeavesNothingBehind) {
             [&](const Ref<DisplayZoneBlockItemModel>& block) { return models.Contains(block); });
     };
     ASSERT_EQ(listed().Count(), 4);
+    // Work that waits for a keeper: the repair, a block's cooking and its serving.
+    const Ref<HumanTaskViewModel> allocator = HumanTaskViewModel::Instance();
+    allocator->FixDisplayZoneQueue.Add(aviary);
+    allocator->FeedOrderDoingQueue.Add(aviary->Block(1));
+    allocator->FeedQueue.Add(aviary->Block(2));
+    const auto keepers = BagManager::Instance().HumanTileMapItemModels()->Items();
+    const auto onTheWay = [&] {
+        return keepers.Any([&](const Ref<HumanTileMapItemModel>& keeper) {
+            const std::optional<HumanTask> task = allocator->HuamnHaveTask(keeper->InstanceID());
+            return task && task->taskItemID == "Zone_1";
+        });
+    };
+    allocator->AutoAllotHumanTask();
+    ASSERT_TRUE(onTheWay());
 
     aviary->Release();
     EXPECT_FALSE(cells.Any([](Vec2PosInt cell) { return Layers().Has(cell, InformationType::DisplayZone); }));
     EXPECT_FALSE(views.Any(shownBy));
     EXPECT_TRUE(views.All([](const Ref<VirtualEntity>& view) { return view->OnPointerClickEvent.IsEmpty(); }));
     EXPECT_TRUE(listed().IsEmpty());
+    EXPECT_TRUE(allocator->FixDisplayZoneQueue.IsEmpty());
+    EXPECT_TRUE(allocator->FeedOrderDoingQueue.IsEmpty());
+    EXPECT_TRUE(allocator->FeedQueue.IsEmpty());
+    EXPECT_FALSE(onTheWay());
 }
 
 TEST_F(MapItemsTest, AnEnclosureDrawsNoBlockThatACloudCovers) {

@@ -198,12 +198,13 @@ TEST_F(BinderTest, EditsAreWrittenBackButTheFirstValueIsNot) {
 TEST_F(BinderTest, ASliderFollowsARangeThatItsModelMoves) {
     const struct {
         std::function<void(SampleRange&)> move;
-        float low, high;
+        float low, high, level;
     } cases[] = {
-        {[](SampleRange& range) { range.SetLow(100); }, 100, 100},
-        {[](SampleRange& range) { range.SetAll(100, 200, 150); }, 100, 200},
-        {[](SampleRange& range) { range.SetHigh(-5); }, -5, -5},
-        {[](SampleRange& range) { range.SetAll(-10, -5, 0); }, -10, -5},
+        {[](SampleRange& range) { range.SetLow(100); }, 100, 100, 100},
+        {[](SampleRange& range) { range.SetAll(100, 200, 150); }, 100, 200, 150},
+        {[](SampleRange& range) { range.SetHigh(-5); }, -5, -5, -5},
+        {[](SampleRange& range) { range.SetAll(-10, -5, 0); }, -10, -5, -5},
+        {[](SampleRange& range) { range.SetAll(-10, -5, -7); }, -10, -5, -7},
     };
     for (const auto& each : cases) {
         const Ref<SampleRange> range = New<SampleRange>();
@@ -216,8 +217,8 @@ TEST_F(BinderTest, ASliderFollowsARangeThatItsModelMoves) {
         each.move(*range);
         EXPECT_EQ(slider->MinValue(), each.low);
         EXPECT_EQ(slider->MaxValue(), each.high);
-        EXPECT_THAT(slider->Value(), testing::AllOf(testing::Ge(each.low), testing::Le(each.high)));
-        EXPECT_EQ(range->Level(), slider->Value());
+        EXPECT_EQ(slider->Value(), each.level);
+        EXPECT_EQ(range->Level(), each.level);
         panel->Destroy();
     }
 }

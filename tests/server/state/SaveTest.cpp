@@ -153,6 +153,7 @@ TEST_F(SaveTest, ASaveThatCannotBeUsedIsKeptAsideUnchanged) {
     const List<std::function<void()>> mishaps = {
         [&] { Put("State.json", "torn"), Put("_State.json", "torn"); },
         [&] { fs::remove(dataFolder / "Inventory.json"), fs::remove(dataFolder / "_Inventory.json"); },
+        [&] { Put("Player.json", Contents("State.json")), Put("_Player.json", Contents("_State.json")); },
         [&] { PutJson("Version.json", R"({"saveVersion":"1.0.5 "})"); },
     };
     for (const auto& mishap : mishaps) {
