@@ -42,6 +42,7 @@ public:
     bool MayPaint(bool waited) const;
     /// A picture has been painted, by whoever asked.
     void Painted() { ++paintedThisFrame; }
+    int PaintedThisFrame() const { return paintedThisFrame; }
     /// A picture was drawn as nothing, for want of time to paint it.
     void Deferred() { ++deferrals; }
     /// Grows with each picture drawn as nothing, so that a mesh can tell that it is to be built again.
