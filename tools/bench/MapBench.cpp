@@ -252,6 +252,7 @@ public:
     void RestUntilPainted() {
         while (PaintAhead::Instance().IsBusy()) {
             Frame();
+            PaintAhead::Instance().Finish();
         }
     }
 

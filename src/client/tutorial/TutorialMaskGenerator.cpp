@@ -149,6 +149,10 @@ void TutorialMaskGenerator::GenerateMesh(bool clearOld) {
     const Affine toLocal = Node().ToLocal();
     // What stands on a lit cell and reaches up into the shade is left out of it, so that it shows whole.
     const List<Polygon> raised = RaisedPictures(toLocal);
+    List<Rect> raisedBoxes;
+    for (const Polygon& picture : raised) {
+        raisedBoxes.Add(BoxOf(picture));
+    }
     const float height = size * yScale;
     Mesh mesh;
     const auto addPiece = [&](const Polygon& piece, Color color) {
@@ -179,18 +183,18 @@ void TutorialMaskGenerator::GenerateMesh(bool clearOld) {
             const Polygon diamond{c + Vector2(-size, 0), c + Vector2(0, height), c + Vector2(size, 0),
                                   c + Vector2(0, -height)};
             const Rect box = Rect::Around(c, {2 * size, 2 * height});
-            const List<Polygon> cuts =
-                raised.Where([&](const Polygon& picture) { return box.Overlaps(BoxOf(picture)); });
-            if (configDatas.Contains(Vec2PosInt(x, y)) || !cuts.IsEmpty()) {
+            const bool isHole = configDatas.Contains(Vec2PosInt(x, y));
+            const bool isCut = !isHole && raisedBoxes.Any([&](const Rect& picture) { return box.Overlaps(picture); });
+            if (isHole || isCut) {
                 endRun();
             }
-            if (configDatas.Contains(Vec2PosInt(x, y))) {
+            if (isHole) {
                 addPiece(diamond, holeColor);
                 continue;
             }
-            if (!cuts.IsEmpty()) {
+            if (isCut) {
                 List<Polygon> pieces{diamond};
-                for (const Polygon& picture : cuts) {
+                for (const Polygon& picture : raised) {
                     List<Polygon> left;
                     for (const Polygon& piece : pieces) {
                         left.AddRange(Without(piece, picture));
