@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/SharedAtlas.h"
 #include "engine/render/paint/BitmapFilters.h"
 #include "engine/render/paint/Typeface.h"
@@ -11,30 +12,14 @@ namespace {
 
 constexpr float rulerEm = 1000;
 
-/// How far a distance field reaches to either side of the edge, in ems. Shaders/Fragment.glsl has the same number.
-constexpr float fieldReach = 0.25f;
-
 constexpr float emojiAdvance = 1.2f;
-constexpr Rect emojiQuad{{0.015f, -0.2f}, {1.185f, 0.9f}};
+/// About what a letter of the atlas takes: its distance field is 64 texels to the em and reaches a quarter beyond.
+constexpr float glyphTexels = 96 * 96;
 
 /// Control characters, joiners and variation selectors.
 bool TakesNoRoom(char32_t character) {
     return character < U' ' || (character >= U'\u200B' && character <= U'\u200F') ||
            (character >= U'\uFE00' && character <= U'\uFE0F');
-}
-
-std::string TextOf(char32_t character) {
-    return EncodeUtf8({&character, 1});
-}
-
-/// Half the size of the shape. Its opacity is one half on the edge, and rises inward.
-Bitmap MakeDistanceField(const Bitmap& shape, int reach) {
-    Bitmap field = Cropped(shape, -reach, -reach, shape.Width() + 2 * reach, shape.Height() + 2 * reach);
-    const std::vector<float> distances = DistancesFromEdge(field);
-    for (size_t i = 0; i < distances.size(); ++i) {
-        field.Pixels()[i] = Pixel::Of(Color::White().WithAlpha(0.5f - distances[i] / (2 * reach)));
-    }
-    return Halved(field);
 }
 
 } // namespace
@@ -80,26 +65,34 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 const Glyph& Font::GlyphOf(char32_t character) {
-    const Glyph* known = glyphs.Find(character);
-    return known ? *known : glyphs[character] = MakeGlyph(character);
+    if (const Glyph* known = glyphs.Find(character)) {
+        return *known;
+    }
+    if (TakesNoRoom(character)) {
+        return glyphs[character] = {};
+    }
+    PaintAhead& painter = PaintAhead::Instance();
+    if (painter.MayPaint(glyphTexels)) {
+        return glyphs[character] = Placed(faces.PaintGlyph(character));
+    }
+    // It shows nothing until the painting thread has painted it, and the text that wants it is built again.
+    painter.Hurry(character);
+    painter.Deferred();
+    return unpainted;
 }
 
-Glyph Font::MakeGlyph(char32_t character) {
-    if (TakesNoRoom(character)) {
+void Font::TakeGlyph(char32_t character, FontFaces::GlyphPicture picture) {
+    if (!glyphs.Contains(character)) {
+        glyphs[character] = Placed(std::move(picture));
+    }
+}
+
+Glyph Font::Placed(FontFaces::GlyphPicture picture) {
+    if (picture.picture.IsEmpty()) {
         return {};
     }
-    const FontFaces::Face face = faces.FaceOf(character);
-    if (face == FontFaces::Emoji) {
-        return {emojiQuad, SharedAtlas::Instance().Add(PaintEmoji(TextOf(character))), true};
-    }
-    const Typeface::Shape shape = faces.Open(face).PaintGlyph(character);
-    if (shape.picture.IsEmpty()) {
-        return {};
-    }
-    constexpr int reach = fieldReach * PaintedEm;
-    const Bitmap field = MakeDistanceField(shape.picture, reach);
-    return {Rect::FromSize((shape.corner - Vector2(reach, reach)) / PaintedEm, field.Size() * 2 / PaintedEm),
-            SharedAtlas::Instance().Add(field, SharedAtlas::Content::DistanceField)};
+    const auto content = picture.colored ? SharedAtlas::Content::Picture : SharedAtlas::Content::DistanceField;
+    return {picture.quad, SharedAtlas::Instance().Add(picture.picture, content), picture.colored};
 }
 
 } // namespace ostrel

@@ -39,8 +39,11 @@ public:
     /// To be added to the advance of `left`.
     float Kerning(char32_t left, char32_t right);
 
-    /// Paints the glyph on first use, so ask only while drawing.
+    /// Paints the glyph on first use, so ask only while drawing. Unless the frame is short, it shows nothing at first,
+    /// and is painted on the painting thread.
     const Glyph& GlyphOf(char32_t character);
+    /// Back from the painting thread.
+    void TakeGlyph(char32_t character, FontFaces::GlyphPicture picture);
     bool HasGlyph(char32_t character) const { return glyphs.Contains(character); }
 
     /// One line in white, or one emoji, at `PaintedEm` pixels to the em.
@@ -53,7 +56,7 @@ public:
 
 private:
     float MeasureAdvance(char32_t character);
-    Glyph MakeGlyph(char32_t character);
+    static Glyph Placed(FontFaces::GlyphPicture picture);
 
     FontFaces faces;
     /// The main typeface at a size where whole pixels are fine enough for measuring.
@@ -63,6 +66,7 @@ private:
     Dictionary<char32_t, float> advances;
     Dictionary<uint64_t, float> kernings;
     Dictionary<char32_t, Glyph> glyphs;
+    Glyph unpainted;
 };
 
 } // namespace ostrel

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::string_view digits = "0123456789";
 
-/// Glyphs are made ahead until the frame has run this long. A glyph takes up to a millisecond or two.
-constexpr std::chrono::microseconds busyFrame{3000};
 /// A picture that is to be shown is painted at once while the frame has run less than this, if it is no larger than
 /// this many texels (a recipe of 64 pixels square), which take well under a millisecond.
 constexpr std::chrono::microseconds shortFrame{3000};
@@ -43,7 +41,7 @@ void PaintAhead::Foresee(std::string_view text) {
 }
 
 bool PaintAhead::IsBusy() const {
-    return next < waiting.Count() || nextLetter < letters.Count() || !given.IsEmpty();
+    return next < waiting.Count() || nextLetter < letters.Count() || !given.IsEmpty() || !givenLetters.IsEmpty();
 }
 
 void PaintAhead::Finish() {
@@ -61,6 +59,13 @@ void PaintAhead::Hurry(const Sprite& sprite) {
     }
 }
 
+void PaintAhead::Hurry(char32_t letter) {
+    if (lettersGiven.Add(letter)) {
+        givenLetters[++lastJob] = letter;
+        thread->Give({.id = lastJob, .letter = letter});
+    }
+}
+
 void PaintAhead::Give(const Sprite& sprite) {
     if (std::optional<PaintJob> job = sprite.MakeJob(++lastJob)) {
         given[lastJob] = &sprite;
@@ -70,12 +75,29 @@ void PaintAhead::Give(const Sprite& sprite) {
 
 void PaintAhead::TakePainted() {
     for (PaintedPicture& done : thread->TakeDone()) {
+        if (const char32_t* letter = givenLetters.Find(done.id)) {
+            TakeLetter(*letter, std::move(done));
+            givenLetters.Remove(done.id);
+            continue;
+        }
         const Weak<const Sprite> sprite = given.Get(done.id);
         given.Remove(done.id);
         if (sprite) {
             sprite->TakePainting(std::move(done));
         }
     }
+}
+
+void PaintAhead::TakeLetter(char32_t letter, PaintedPicture done) {
+    lettersGiven.Remove(letter);
+    // One that fails stays blank, as a picture does.
+    Guarded(nullptr, [&] {
+        if (done.error) {
+            std::rethrow_exception(done.error);
+        }
+    });
+    Font::Instance().TakeGlyph(letter, std::move(done.glyph));
+    Painted();
 }
 
 void PaintAhead::PaintSome() {
@@ -93,16 +115,16 @@ void PaintAhead::PaintSome() {
         waiting.Clear();
         next = 0;
     }
-    while (FrameSoFar() < busyFrame && MakeGlyph()) {
+    while (thread->Unfinished() < aheadAtOnce && GiveLetter()) {
     }
 }
 
-bool PaintAhead::MakeGlyph() {
-    Font& font = Font::Instance();
+bool PaintAhead::GiveLetter() {
+    const Font& font = Font::Instance();
     while (nextLetter < letters.Count()) {
         const char32_t letter = letters[nextLetter++];
-        if (!font.HasGlyph(letter)) {
-            font.GlyphOf(letter);
+        if (!font.HasGlyph(letter) && !lettersGiven.Contains(letter)) {
+            Hurry(letter);
             return true;
         }
     }

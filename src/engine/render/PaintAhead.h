@@ -9,18 +9,19 @@
 namespace ostrel {
 
 class PaintThread;
+struct PaintedPicture;
 
 /// Keeps the painting of pictures out of the frames that would grow long with it.
 ///
-/// A thread of its own paints loaded sprites before they are first shown, a few at a time, so that a picture's first
-/// showing (the result of a merge, an effect copied from its template, a box full of pictures) does not lengthen that
-/// frame; none are handed to it while a pointer is held, so that a drag does not fill the atlas. In frames that have
-/// been short so far this thread makes the glyphs of the texts that the game may show (the digits of every counter
-/// first).
+/// A thread of its own paints loaded sprites, and the glyphs of the texts that the game may show (the digits of every
+/// counter first), before they are first shown, a few at a time, so that a picture's first showing (the result of a
+/// merge, an effect copied from its template, a box full of pictures and words) does not lengthen that frame; none
+/// are handed to it while a pointer is held, so that a drag does not fill the atlas.
 ///
-/// A picture that is drawn before it is painted is painted then if it is small and the frame still short; otherwise
-/// it goes to the painting thread ahead of the rest and shows nothing until a later frame takes it back. So a panel
-/// full of pictures that nothing has shown yet fills in over a few frames, and never stalls the one that opens it.
+/// A picture or letter that is drawn before it is painted is painted then if it is small and the frame still short;
+/// otherwise it goes to the painting thread ahead of the rest and shows nothing until a later frame takes it back. So a
+/// panel full of pictures that nothing has shown yet fills in over a few frames, and never stalls the one that opens
+/// it.
 class PaintAhead : public Service<PaintAhead> {
 public:
     /// While one lives, every picture that is drawn is painted at once, as a screenshot wants.
@@ -44,8 +45,10 @@ public:
 
     /// Whether a picture of so many texels that is about to be drawn may be painted now, on this thread.
     bool MayPaint(float texels) const;
-    /// Has a picture that is to be shown painted on the painting thread, ahead of those that are only loaded.
+    /// Has a picture or a letter that is to be shown painted on the painting thread, ahead of those that are only
+    /// loaded or foreseen.
     void Hurry(const Sprite& sprite);
+    void Hurry(char32_t letter);
     /// A picture has been painted, by whoever asked.
     void Painted() { ++paintedThisFrame; }
     int PaintedThisFrame() const { return paintedThisFrame; }
@@ -57,9 +60,10 @@ public:
 private:
     void PaintSome();
     void TakePainted();
+    void TakeLetter(char32_t letter, PaintedPicture done);
     void Give(const Sprite& sprite);
-    /// Makes the glyph of the next foreseen letter that has none yet; false if there was none.
-    bool MakeGlyph();
+    /// The next foreseen letter that has no glyph yet; false if there was none.
+    bool GiveLetter();
     std::chrono::steady_clock::duration FrameSoFar() const { return std::chrono::steady_clock::now() - frameStart; }
 
     std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
@@ -76,6 +80,8 @@ private:
     std::unique_ptr<PaintThread> thread;
     /// What the thread is painting, by the number of its job.
     Dictionary<uint64_t, Weak<const Sprite>> given;
+    Dictionary<uint64_t, char32_t> givenLetters;
+    OrderedSet<char32_t> lettersGiven;
     uint64_t lastJob = 0;
 };
 

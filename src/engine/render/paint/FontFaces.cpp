@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/render/paint/BitmapFilters.h"
 #include "generated/BuildPaths.h"
 
 #include <filesystem>
@@ -21,6 +22,21 @@ constexpr int emojiSize = 109;
 constexpr std::array<FontFile, 3> fontFiles{{{BuildPaths::mainFont, "fonts-quicksand", FontFaces::PaintedEm},
                                              {BuildPaths::chineseFont, "fonts-wqy-microhei", FontFaces::PaintedEm},
                                              {BuildPaths::emojiFont, "fonts-noto-color-emoji", emojiSize}}};
+
+/// How far a distance field reaches to either side of the edge, in ems. Shaders/Fragment.glsl has the same number.
+constexpr float fieldReach = 0.25f;
+
+constexpr Rect emojiQuad{{0.015f, -0.2f}, {1.185f, 0.9f}};
+
+/// Half the size of the shape. Its opacity is one half on the edge, and rises inward.
+Bitmap MakeDistanceField(const Bitmap& shape, int reach) {
+    Bitmap field = Cropped(shape, -reach, -reach, shape.Width() + 2 * reach, shape.Height() + 2 * reach);
+    const std::vector<float> distances = DistancesFromEdge(field);
+    for (size_t i = 0; i < distances.size(); ++i) {
+        field.Pixels()[i] = Pixel::Of(Color::White().WithAlpha(0.5f - distances[i] / (2 * reach)));
+    }
+    return Halved(field);
+}
 
 void CheckFile(const FontFile& file) {
     if (std::error_code ignored; !std::filesystem::is_regular_file(file.path, ignored)) {
@@ -67,6 +83,21 @@ Bitmap FontFaces::PaintEmoji(std::string_view emoji) {
         throw DataError(Format("the emoji font has no \"{0}\"", emoji));
     }
     return Open(Emoji).PaintLine(emoji);
+}
+
+FontFaces::GlyphPicture FontFaces::PaintGlyph(char32_t character) {
+    const Face face = FaceOf(character);
+    if (face == Emoji) {
+        return {emojiQuad, PaintEmoji(EncodeUtf8({&character, 1})), true};
+    }
+    const Typeface::Shape shape = Open(face).PaintGlyph(character);
+    if (shape.picture.IsEmpty()) {
+        return {};
+    }
+    constexpr int reach = fieldReach * PaintedEm;
+    Bitmap field = MakeDistanceField(shape.picture, reach);
+    const Rect quad = Rect::FromSize((shape.corner - Vector2(reach, reach)) / PaintedEm, field.Size() * 2 / PaintedEm);
+    return {quad, std::move(field)};
 }
 
 } // namespace ostrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "engine/render/paint/Typeface.h"
 
 #include <array>
@@ -29,6 +30,17 @@ public:
     Bitmap PaintText(std::string_view text);
     /// Throws `DataError` for what the font does not have.
     Bitmap PaintEmoji(std::string_view emoji);
+
+    /// A character's picture for the atlas, and where it goes from the pen on the baseline, in ems.
+    struct GlyphPicture {
+        Rect quad;
+        /// Empty for a blank.
+        Bitmap picture;
+        /// An emoji in its own colours; otherwise a distance field, half the size of the letter, whose opacity is one
+        /// half on the edge and rises inward.
+        bool colored = false;
+    };
+    GlyphPicture PaintGlyph(char32_t character);
 
 private:
     std::array<std::unique_ptr<Typeface>, FaceCount> faces;

@@ -58,9 +58,13 @@ void PaintThread::Work() {
 
         PaintedPicture painted{job.id};
         try {
-            const Bitmap picture = PaintRecipe(job.recipe, {faces, job.files});
-            painted.size = picture.Size();
-            painted.cells = SharedAtlas::Cells(picture);
+            if (job.letter != 0) {
+                painted.glyph = faces.PaintGlyph(job.letter);
+            } else {
+                const Bitmap picture = PaintRecipe(job.recipe, {faces, job.files});
+                painted.size = picture.Size();
+                painted.cells = SharedAtlas::Cells(picture);
+            }
         } catch (...) {
             painted.error = std::current_exception();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Dictionary.h"
+#include "engine/render/paint/FontFaces.h"
 #include "engine/render/paint/SpriteRecipe.h"
 
 #include <condition_variable>
@@ -11,25 +12,26 @@
 
 namespace ostrel {
 
-/// A recipe to be painted on the painting thread, with all that it takes from outside.
+/// A recipe to be painted on the painting thread, with all that it takes from outside, or else a letter.
 struct PaintJob {
     uint64_t id = 0;
     SpriteRecipe recipe;
     Dictionary<std::string, std::string> files;
+    char32_t letter = 0;
 };
 
-/// A picture that the painting thread has painted.
+/// A picture that the painting thread has painted: as the atlas keeps it (`SharedAtlas::Cells`), or a letter's.
 struct PaintedPicture {
     uint64_t id = 0;
     Vector2 size;
     List<Bitmap> cells;
+    FontFaces::GlyphPicture glyph;
     /// What painting threw, if it did.
     std::exception_ptr error;
 };
 
-/// Paints recipes on a thread of its own, so that a large picture does not stall a frame. The thread sees plain data
-/// only: a copy of the recipe, the SVG documents that it names, and typefaces of its own. It gives each picture back
-/// as the atlas keeps it, at every size (`SharedAtlas::Cells`).
+/// Paints recipes and letters on a thread of its own, so that a large picture does not stall a frame. The thread sees
+/// plain data only: a copy of the recipe, the SVG documents that it names, and typefaces of its own.
 class PaintThread {
 public:
     PaintThread();
