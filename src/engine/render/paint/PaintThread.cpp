@@ -3,9 +3,36 @@
 #include "engine/render/SharedAtlas.h"
 #include "engine/render/paint/RecipePainter.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace ostrel {
 
-PaintThread::PaintThread() : thread([this] { Work(); }) {}
+namespace {
+
+/// Painting makes and frees many large pictures in an arena of this thread's own, where the allocator, which raises
+/// the size from which it maps memory of its own as large blocks are freed, would keep their room for later. Blocks
+/// from this size up are mapped, and given back to the system as soon as they are freed, whichever thread frees them.
+constexpr int mappedFrom = 256 << 10;
+
+/// What is left of the smaller ones goes back once there is nothing more to paint, at most this often, since the
+/// allocator's lock is held meanwhile.
+constexpr std::chrono::milliseconds trimEvery{250};
+
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
+PaintThread::PaintThread() : thread([this] { Work(); }) {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, mappedFrom);
+#endif
+}
 
 PaintThread::~PaintThread() {
     {
@@ -45,6 +72,7 @@ void PaintThread::WaitUntilIdle() {
 void PaintThread::Work() {
     // Opened here and closed here, on the thread that uses them.
     FontFaces faces;
+    auto trimmed = std::chrono::steady_clock::now();
     while (true) {
         std::unique_lock guard(lock);
         wake.wait(guard, [this] { return stopping || !jobs.empty(); });
@@ -73,6 +101,11 @@ void PaintThread::Work() {
         painting = false;
         if (jobs.empty()) {
             idle.notify_all();
+        }
+        if (jobs.empty() && std::chrono::steady_clock::now() - trimmed >= trimEvery) {
+            guard.unlock();
+            GiveBackFreedMemory();
+            trimmed = std::chrono::steady_clock::now();
         }
     }
 }
