@@ -175,10 +175,17 @@ void TutorialMaskGenerator::GenerateMesh(bool clearOld) {
             run.reset();
         }
     };
+    // The middles of the cells lie on a lattice, so two steps find them all.
+    const auto middleOf = [&](Vec2PosInt cell) {
+        const Vector3 middle = grid->EntityCellCenter(cell);
+        return toLocal.Point({middle.x, middle.y, 0}).XY();
+    };
+    const Vector2 origin = middleOf({0, 0});
+    const Vector2 stepX = middleOf({1, 0}) - origin;
+    const Vector2 stepY = middleOf({0, 1}) - origin;
     for (int x = -row; x < row; ++x) {
         for (int y = -column; y < column; ++y) {
-            const Vector3 middle = grid->EntityCellCenter({x, y});
-            const Vector2 c = toLocal.Point({middle.x, middle.y, 0}).XY();
+            const Vector2 c = origin + stepX * static_cast<float>(x) + stepY * static_cast<float>(y);
             // From the left corner clockwise.
             const Polygon diamond{c + Vector2(-size, 0), c + Vector2(0, height), c + Vector2(size, 0),
                                   c + Vector2(0, -height)};
