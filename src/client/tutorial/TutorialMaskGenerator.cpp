@@ -69,8 +69,8 @@ bool Near(Vector2 a, Vector2 b) {
     return std::abs(a.x - b.x) < near && std::abs(a.y - b.y) < near;
 }
 
-/// Takes in the diamond, given from its left corner clockwise, when it meets the last diamond of the run (a
-/// parallelogram in the same order) along the edge on the run's right, above or below. False when it does not.
+/// Takes in the diamond, given from its left corner clockwise, when it meets the end of the run (a parallelogram in
+/// the same order) along one of the run's edges. False when it does not.
 bool Extend(Polygon& run, const Polygon& diamond) {
     enum { left, top, right, bottom };
     if (Near(diamond[left], run[top]) && Near(diamond[bottom], run[right])) {
@@ -80,6 +80,16 @@ bool Extend(Polygon& run, const Polygon& diamond) {
     }
     if (Near(diamond[left], run[bottom]) && Near(diamond[top], run[right])) {
         run[right] = diamond[right];
+        run[bottom] = diamond[bottom];
+        return true;
+    }
+    if (Near(diamond[bottom], run[left]) && Near(diamond[right], run[top])) {
+        run[left] = diamond[left];
+        run[top] = diamond[top];
+        return true;
+    }
+    if (Near(diamond[top], run[left]) && Near(diamond[right], run[bottom])) {
+        run[left] = diamond[left];
         run[bottom] = diamond[bottom];
         return true;
     }
