@@ -12,6 +12,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/ThreadTime.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
@@ -80,13 +81,6 @@ double SecondsSinceLaunch() {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return now.tv_sec + now.tv_nsec * 1e-9 - start;
-}
-
-/// Processor time, which a busy machine disturbs less than it does the clock.
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec + time.tv_nsec * 1e-9;
 }
 
 std::string ItemFor(Vec2PosInt cell) {
@@ -258,6 +252,7 @@ public:
     void RestUntilPainted() {
         while (PaintAhead::Instance().IsBusy()) {
             Frame();
+            PaintAhead::Instance().Finish();
         }
     }
 

@@ -41,6 +41,9 @@ Game::Game(Options given) : random(given.seed), options(std::move(given)) {
     }
     options.assetFolders.AddRange(FindAssetFolders());
     clock.SetNow(std::max(clock.Now(), EndOfLastRun(options.dataFolder) + TimeSpan::FromSeconds(1)));
+    if (!options.frameTimes.empty()) {
+        frameTimes.emplace(options.frameTimes);
+    }
 }
 
 Game::~Game() {
@@ -60,6 +63,9 @@ void Game::Launch() {
         Resources::Instance().Provide("Data/Local/NewUserData", *text);
     }
     Scene::Instance().LoadNow(options.scene);
+    if (frameTimes) {
+        frameTimes->Relaunched();
+    }
     RunFrames();
 }
 
@@ -91,7 +97,7 @@ void Game::RunFor(double seconds) {
 void Game::Skip(TimeSpan span) {
     clock.Advance(span);
     if (!application->HasQuit()) {
-        application->RunFrame();
+        frameTimes ? frameTimes->Run(*application, span) : application->RunFrame();
     }
     errors.RequireNoSurprise();
 }

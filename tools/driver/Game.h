@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorWatch.h"
+#include "FrameTimes.h"
 #include "Options.h"
 
 namespace ostrel::driver {
@@ -42,6 +43,7 @@ private:
     ManualClock clock;
     std::optional<Application> application;
     uint64_t launches = 0;
+    std::optional<FrameTimes> frameTimes;
 };
 
 } // namespace ostrel::driver

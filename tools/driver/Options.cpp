@@ -31,6 +31,8 @@ void Options::Take(Words& words, const Path& folder) {
             verbose = true;
         } else if (name == "--step-shots") {
             stepShots = std::filesystem::absolute(folder / words.Take());
+        } else if (name == "--frame-times") {
+            frameTimes = folder / words.Take();
         } else {
             throw Failure(Format("there is no option {0}", name));
         }

@@ -9,7 +9,7 @@ namespace ostrel::driver {
 struct Options {
     static constexpr std::string_view Usage =
         "scripts/drive [--data-dir DIR] [--seed N] [--size WxH] [--new-player FILE] "
-        "[--scene NAME] [--assets DIR] [--verbose] [--step-shots DIR] FILE|-";
+        "[--scene NAME] [--assets DIR] [--verbose] [--step-shots DIR] [--frame-times FILE] FILE|-";
 
     /// Takes options for as long as the next word is one. Their paths are relative to `folder`.
     void Take(Words& words, const Path& folder);
@@ -25,6 +25,8 @@ struct Options {
     bool verbose = false;
     /// Where `play` saves what each step of the tutorial shows; empty for nowhere.
     Path stepShots;
+    /// Where each frame of the zoo is timed; empty for nowhere.
+    Path frameTimes;
 };
 
 /// Takes a word such as "1280x720".

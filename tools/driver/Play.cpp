@@ -147,18 +147,6 @@ bool AnswerBox(Game& game, bool inLesson) {
     return true;
 }
 
-/// The first main mission of the story that has not been claimed; zero at its end.
-int CurrentMission() {
-    const State& state = *DatabaseService::Instance().FindState();
-    for (const Row<MainMissionItemData>& row : GameDataSet::Instance().mainMissionDictionary.Values()) {
-        const Ref<MissionMessage> mission = state.MainMissions().Get(row->MissionID);
-        if (mission && mission->State() != MissionState::Claimed) {
-            return row->MissionID;
-        }
-    }
-    return 0;
-}
-
 ProgressMark ProgressMark::Now() {
     const Ref<PlayerMessage> player = Known().player;
     const Ref<MissionMessage> open = DatabaseService::Instance().FindState()->MainMissions().Get(CurrentMission());
@@ -382,6 +370,17 @@ void PlayTowards(Game& game, const Goal& goal, Proof proof) {
 }
 
 } // namespace
+
+int CurrentMission() {
+    const State& state = *DatabaseService::Instance().FindState();
+    for (const Row<MainMissionItemData>& row : GameDataSet::Instance().mainMissionDictionary.Values()) {
+        const Ref<MissionMessage> mission = state.MainMissions().Get(row->MissionID);
+        if (mission && mission->State() != MissionState::Claimed) {
+            return row->MissionID;
+        }
+    }
+    return 0;
+}
 
 void Play(Game& game, Words& words) {
     Goal goal;

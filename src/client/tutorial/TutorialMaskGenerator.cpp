@@ -56,6 +56,46 @@ List<Polygon> Without(const Polygon& polygon, const Polygon& cut) {
     return pieces;
 }
 
+Rect BoxOf(const Polygon& polygon) {
+    Rect box{polygon.front(), polygon.front()};
+    for (const Vector2 point : polygon) {
+        box = box.Including(point);
+    }
+    return box;
+}
+
+bool Near(Vector2 a, Vector2 b) {
+    constexpr float near = 1e-4f;
+    return std::abs(a.x - b.x) < near && std::abs(a.y - b.y) < near;
+}
+
+/// Takes in the diamond, given from its left corner clockwise, when it meets the end of the run (a parallelogram in
+/// the same order) along one of the run's edges. False when it does not.
+bool Extend(Polygon& run, const Polygon& diamond) {
+    enum { left, top, right, bottom };
+    if (Near(diamond[left], run[top]) && Near(diamond[bottom], run[right])) {
+        run[top] = diamond[top];
+        run[right] = diamond[right];
+        return true;
+    }
+    if (Near(diamond[left], run[bottom]) && Near(diamond[top], run[right])) {
+        run[right] = diamond[right];
+        run[bottom] = diamond[bottom];
+        return true;
+    }
+    if (Near(diamond[bottom], run[left]) && Near(diamond[right], run[top])) {
+        run[left] = diamond[left];
+        run[top] = diamond[top];
+        return true;
+    }
+    if (Near(diamond[top], run[left]) && Near(diamond[right], run[bottom])) {
+        run[left] = diamond[left];
+        run[bottom] = diamond[bottom];
+        return true;
+    }
+    return false;
+}
+
 /// The oval that fits a picture's box, as a polygon.
 Polygon OvalIn(const Rect& box) {
     constexpr int sides = 16;
@@ -119,17 +159,16 @@ void TutorialMaskGenerator::GenerateMesh(bool clearOld) {
     const Affine toLocal = Node().ToLocal();
     // What stands on a lit cell and reaches up into the shade is left out of it, so that it shows whole.
     const List<Polygon> raised = RaisedPictures(toLocal);
+    List<Rect> raisedBoxes;
+    for (const Polygon& picture : raised) {
+        raisedBoxes.Add(BoxOf(picture));
+    }
     const float height = size * yScale;
     Mesh mesh;
-    const auto addPiece = [&](const Polygon& piece, Vector2 c, Color color) {
+    const auto addPiece = [&](const Polygon& piece, Color color) {
         const int first = mesh.vertices.Count();
         for (const Vector2 corner : piece) {
-            // The diamond's corners, from the left one clockwise, take the texture's corners (0, 0), (0, 1),
-            // (1, 1) and (1, 0); the points between them take what lies between.
-            const Vector2 d = corner - c;
-            const Vector2 uv{0.5f + d.x / (2 * size) - d.y / (2 * height),
-                             0.5f + d.x / (2 * size) + d.y / (2 * height)};
-            mesh.vertices.Add({corner, uv, color});
+            mesh.vertices.Add({corner, {}, color});
         }
         for (int i = 1; i + 1 < std::ssize(piece); ++i) {
             for (const int corner : {first, first + i, first + i + 1}) {
@@ -137,28 +176,59 @@ void TutorialMaskGenerator::GenerateMesh(bool clearOld) {
             }
         }
     };
+    // Neighbouring shade cells of a column that nothing cuts are one piece, since their diamonds meet along an edge:
+    // the map's thousands of cells make a few hundred pieces.
+    std::optional<Polygon> run;
+    const auto endRun = [&] {
+        if (run) {
+            addPiece(*run, shadeColor);
+            run.reset();
+        }
+    };
+    // The middles of the cells lie on a lattice, so two steps find them all.
+    const auto middleOf = [&](Vec2PosInt cell) {
+        const Vector3 middle = grid->EntityCellCenter(cell);
+        return toLocal.Point({middle.x, middle.y, 0}).XY();
+    };
+    const Vector2 origin = middleOf({0, 0});
+    const Vector2 stepX = middleOf({1, 0}) - origin;
+    const Vector2 stepY = middleOf({0, 1}) - origin;
     for (int x = -row; x < row; ++x) {
         for (int y = -column; y < column; ++y) {
-            const Vector3 middle = grid->EntityCellCenter({x, y});
-            const Vector2 c = toLocal.Point({middle.x, middle.y, 0}).XY();
+            const Vector2 c = origin + stepX * static_cast<float>(x) + stepY * static_cast<float>(y);
+            // From the left corner clockwise.
             const Polygon diamond{c + Vector2(-size, 0), c + Vector2(0, height), c + Vector2(size, 0),
                                   c + Vector2(0, -height)};
-            if (configDatas.Contains(Vec2PosInt(x, y))) {
-                addPiece(diamond, c, holeColor);
+            const Rect box = Rect::Around(c, {2 * size, 2 * height});
+            const bool isHole = configDatas.Contains(Vec2PosInt(x, y));
+            const bool isCut = !isHole && raisedBoxes.Any([&](const Rect& picture) { return box.Overlaps(picture); });
+            if (isHole || isCut) {
+                endRun();
+            }
+            if (isHole) {
+                addPiece(diamond, holeColor);
                 continue;
             }
-            List<Polygon> pieces{diamond};
-            for (const Polygon& picture : raised) {
-                List<Polygon> left;
-                for (const Polygon& piece : pieces) {
-                    left.AddRange(Without(piece, picture));
+            if (isCut) {
+                List<Polygon> pieces{diamond};
+                for (const Polygon& picture : raised) {
+                    List<Polygon> left;
+                    for (const Polygon& piece : pieces) {
+                        left.AddRange(Without(piece, picture));
+                    }
+                    pieces = std::move(left);
                 }
-                pieces = std::move(left);
+                for (const Polygon& piece : pieces) {
+                    addPiece(piece, shadeColor);
+                }
+                continue;
             }
-            for (const Polygon& piece : pieces) {
-                addPiece(piece, c, shadeColor);
+            if (!run || !Extend(*run, diamond)) {
+                endRun();
+                run = diamond;
             }
         }
+        endRun();
     }
     meshRenderer->SetMesh(std::move(mesh));
 }

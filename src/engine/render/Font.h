@@ -4,10 +4,9 @@
 #include "engine/core/Dictionary.h"
 #include "engine/core/Rect.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/paint/FontFaces.h"
 
 namespace ostrel {
-
-class Typeface;
 
 /// Where the picture of a character goes, and where it is in the shared atlas.
 struct Glyph {
@@ -40,25 +39,26 @@ public:
     /// To be added to the advance of `left`.
     float Kerning(char32_t left, char32_t right);
 
-    /// Paints the glyph on first use, so ask only while drawing.
+    /// Paints the glyph on first use, so ask only while drawing. Unless the frame is short, it shows nothing at first,
+    /// and is painted on the painting thread.
     const Glyph& GlyphOf(char32_t character);
+    /// Back from the painting thread.
+    void TakeGlyph(char32_t character, FontFaces::GlyphPicture picture);
     bool HasGlyph(char32_t character) const { return glyphs.Contains(character); }
 
     /// One line in white, or one emoji, at `PaintedEm` pixels to the em.
-    Bitmap PaintText(std::string_view text);
+    Bitmap PaintText(std::string_view text) { return faces.PaintText(text); }
     /// Throws `DataError` for what the font does not have.
-    Bitmap PaintEmoji(std::string_view emoji);
-    static constexpr int PaintedEm = 128;
+    Bitmap PaintEmoji(std::string_view emoji) { return faces.PaintEmoji(emoji); }
+    static constexpr int PaintedEm = FontFaces::PaintedEm;
+    /// Those of the main thread.
+    FontFaces& Faces() { return faces; }
 
 private:
-    enum Face { Main, Chinese, Emoji, FaceCount };
-
-    Typeface& Open(Face face);
-    Face FaceOf(char32_t character);
     float MeasureAdvance(char32_t character);
-    Glyph MakeGlyph(char32_t character);
+    static Glyph Placed(FontFaces::GlyphPicture picture);
 
-    std::array<std::unique_ptr<Typeface>, FaceCount> faces;
+    FontFaces faces;
     /// The main typeface at a size where whole pixels are fine enough for measuring.
     std::unique_ptr<Typeface> ruler;
     float ascent;
@@ -66,6 +66,7 @@ private:
     Dictionary<char32_t, float> advances;
     Dictionary<uint64_t, float> kernings;
     Dictionary<char32_t, Glyph> glyphs;
+    Glyph unpainted;
 };
 
 } // namespace ostrel

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Font.h"
+#include "engine/render/paint/PaintThread.h"
 
 namespace ostrel {
 
@@ -10,15 +11,17 @@ namespace {
 
 constexpr std::string_view digits = "0123456789";
 
-/// Painting ahead stops once the frame has run this long. A picture takes up to a millisecond or two.
-constexpr std::chrono::microseconds busyFrame{3000};
-/// A picture that is to be shown is painted at once while the frame has run less than this, which leaves room in a
-/// frame of sixty a second for the pictures that overrun it.
-constexpr std::chrono::microseconds shortFrame{6000};
+/// A picture that is to be shown is painted at once while the frame has run less than this, if it is no larger than
+/// this many texels (a recipe of 64 pixels square), which take well under a millisecond.
+constexpr std::chrono::microseconds shortFrame{3000};
+constexpr float smallPicture = 128 * 128;
+/// Loaded pictures that the thread is given at a time, so that one to be shown now waits behind few.
+constexpr int aheadAtOnce = 4;
 
 } // namespace
 
-PaintAhead::PaintAhead() {
+PaintAhead::PaintAhead() : thread(std::make_unique<PaintThread>()) {
+    // The digits go first, since every counter shows them.
     Foresee(digits);
     App().Phase(FramePhase::Input).Add([this] {
         frameStart = std::chrono::steady_clock::now();
@@ -26,6 +29,8 @@ PaintAhead::PaintAhead() {
     });
     App().Phase(FramePhase::Drawing).Add([this] { PaintSome(); });
 }
+
+PaintAhead::~PaintAhead() = default;
 
 void PaintAhead::Foresee(std::string_view text) {
     for (const char32_t letter : DecodeUtf8(text)) {
@@ -35,43 +40,91 @@ void PaintAhead::Foresee(std::string_view text) {
     }
 }
 
-bool PaintAhead::MayPaint(bool waited) const {
-    // A long frame paints one picture that has waited, so that all are painted in the end however long the frames.
-    return unlimited > 0 || FrameSoFar() < shortFrame || (waited && paintedThisFrame == 0);
+bool PaintAhead::IsBusy() const {
+    return next < waiting.Count() || nextLetter < letters.Count() || !given.IsEmpty() || !givenLetters.IsEmpty();
+}
+
+void PaintAhead::Finish() {
+    thread->WaitUntilIdle();
+    TakePainted();
+}
+
+bool PaintAhead::MayPaint(float texels) const {
+    return unlimited > 0 || (FrameSoFar() < shortFrame && texels <= smallPicture);
+}
+
+void PaintAhead::Hurry(const Sprite& sprite) {
+    if (!sprite.IsGiven()) {
+        Give(sprite);
+    }
+}
+
+void PaintAhead::Hurry(char32_t letter) {
+    if (lettersGiven.Add(letter)) {
+        givenLetters[++lastJob] = letter;
+        thread->Give({.id = lastJob, .letter = letter});
+    }
+}
+
+void PaintAhead::Give(const Sprite& sprite) {
+    if (std::optional<PaintJob> job = sprite.MakeJob(++lastJob)) {
+        given[lastJob] = &sprite;
+        thread->Give(std::move(*job));
+    }
+}
+
+void PaintAhead::TakePainted() {
+    for (PaintedPicture& done : thread->TakeDone()) {
+        if (const char32_t* letter = givenLetters.Find(done.id)) {
+            TakeLetter(*letter, std::move(done));
+            givenLetters.Remove(done.id);
+            continue;
+        }
+        const Weak<const Sprite> sprite = given.Get(done.id);
+        given.Remove(done.id);
+        if (sprite) {
+            sprite->TakePainting(std::move(done));
+        }
+    }
+}
+
+void PaintAhead::TakeLetter(char32_t letter, PaintedPicture done) {
+    lettersGiven.Remove(letter);
+    // One that fails stays blank, as a picture does.
+    Guarded(nullptr, [&] {
+        if (done.error) {
+            std::rethrow_exception(done.error);
+        }
+    });
+    Font::Instance().TakeGlyph(letter, std::move(done.glyph));
+    Painted();
 }
 
 void PaintAhead::PaintSome() {
+    TakePainted();
     if (Input::Instance().IsPointerDown()) {
         return;
     }
-    while (FrameSoFar() < busyFrame && PaintOne()) {
-    }
-}
-
-bool PaintAhead::PaintOne() {
-    // The digits go first, since every counter shows them; the other letters wait for the loaded sprites, which a
-    // scene that has just loaded shows at once.
-    if (MakeGlyph(static_cast<int>(digits.size()))) {
-        return true;
-    }
-    while (next < waiting.Count()) {
+    while (thread->Unfinished() < aheadAtOnce && next < waiting.Count()) {
         const Ref<Sprite> sprite = waiting[next++];
-        if (!sprite->IsPainted()) {
-            sprite->Paint();
-            return true;
+        if (!sprite->IsPainted() && !sprite->IsGiven()) {
+            Give(*sprite);
         }
     }
-    waiting.Clear();
-    next = 0;
-    return MakeGlyph(letters.Count());
+    if (next == waiting.Count()) {
+        waiting.Clear();
+        next = 0;
+    }
+    while (thread->Unfinished() < aheadAtOnce && GiveLetter()) {
+    }
 }
 
-bool PaintAhead::MakeGlyph(int until) {
-    Font& font = Font::Instance();
-    while (nextLetter < std::min(until, letters.Count())) {
+bool PaintAhead::GiveLetter() {
+    const Font& font = Font::Instance();
+    while (nextLetter < letters.Count()) {
         const char32_t letter = letters[nextLetter++];
-        if (!font.HasGlyph(letter)) {
-            font.GlyphOf(letter);
+        if (!font.HasGlyph(letter) && !lettersGiven.Contains(letter)) {
+            Hurry(letter);
             return true;
         }
     }

@@ -35,24 +35,34 @@ SharedAtlas::SharedAtlas() : Texture(PageSize, PageSize, levels), packer(PageSiz
 }
 
 Rect SharedAtlas::Add(const Bitmap& picture, Content content) {
+    return Place(Cells(picture), picture.Size(), content);
+}
+
+List<Bitmap> SharedAtlas::Cells(const Bitmap& picture) {
     if (picture.IsEmpty() || std::max(picture.Width(), picture.Height()) > LargestPicture) {
         throw ArgumentError(
             Format("A picture of {0} by {1} does not fit the atlas", picture.Width(), picture.Height()));
     }
-    Bitmap cell = MakeCell(picture);
-    const std::optional<AtlasPacker::Spot> spot = packer.Place(cell.Width(), cell.Height());
+    List<Bitmap> cells{MakeCell(picture)};
+    while (cells.Count() < levels) {
+        cells.Add(Halved(cells.Last()));
+    }
+    return cells;
+}
+
+Rect SharedAtlas::Place(List<Bitmap> cells, Vector2 pictureSize, Content content) {
+    const std::optional<AtlasPacker::Spot> spot = packer.Place(cells.First().Width(), cells.First().Height());
     if (!spot) {
-        throw ArgumentError(
-            Format("The atlas has no room for a picture {0} by {1}", picture.Width(), picture.Height()));
+        throw ArgumentError(Format("The atlas has no room for a picture {0} by {1}", RoundToInt(pictureSize.x),
+                                   RoundToInt(pictureSize.y)));
     }
     pageCount = packer.PageCount();
-    for (int level = 0; level < levels; ++level) {
-        Bitmap smaller = Halved(cell);
-        patches.Add({std::exchange(cell, std::move(smaller)), spot->x >> level, spot->y >> level, spot->page, level});
+    for (int level = 0; level < cells.Count(); ++level) {
+        patches.Add({std::move(cells[level]), spot->x >> level, spot->y >> level, spot->page, level});
     }
 
     const Vector2 marks = Vector2(spot->page, content == Content::DistanceField ? 1 : 0) * CoordinateStep;
-    return Rect::FromSize(marks + Vector2(spot->x + padding, spot->y + padding) / PageSize, picture.Size() / PageSize);
+    return Rect::FromSize(marks + Vector2(spot->x + padding, spot->y + padding) / PageSize, pictureSize / PageSize);
 }
 
 } // namespace ostrel

@@ -27,6 +27,11 @@ public:
     /// Gives the texture coordinates of the picture, which stays for the rest of the run. Throws `ArgumentError`
     /// when it is too large, or the pages are full.
     Rect Add(const Bitmap& picture, Content content = Content::Picture);
+    /// The picture as the atlas keeps it, with a margin and at each of its sizes, as `Place` takes it. It touches
+    /// nothing of the atlas, so any thread may make it. Throws `ArgumentError` when it is too large.
+    static List<Bitmap> Cells(const Bitmap& picture);
+    /// Adds a picture of this size, given as its `Cells`. Throws `ArgumentError` when the pages are full.
+    Rect Place(List<Bitmap> cells, Vector2 pictureSize, Content content = Content::Picture);
     /// Coordinates for a shape in one plain colour.
     Rect White() const { return white; }
     /// Coordinates of a clear spot, which shows nothing.

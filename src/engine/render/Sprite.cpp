@@ -4,6 +4,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SharedAtlas.h"
+#include "engine/render/paint/PaintThread.h"
 #include "engine/render/paint/RecipeBook.h"
 #include "engine/render/paint/RecipePainter.h"
 
@@ -75,12 +76,39 @@ Bitmap Sprite::PaintApart(float resolution) const {
     return pixels;
 }
 
+std::optional<PaintJob> Sprite::MakeJob(uint64_t id) const {
+    if (!recipe) {
+        return std::nullopt;
+    }
+    given = true;
+    return PaintJob{id, *recipe, ReadFilesOf(*recipe)};
+}
+
+void Sprite::TakePainting(PaintedPicture done) const {
+    given = false;
+    if (uv) {
+        return;
+    }
+    SharedAtlas& atlas = SharedAtlas::Instance();
+    const bool placed = Guarded(this, [&] {
+        if (done.error) {
+            std::rethrow_exception(done.error);
+        }
+        uv = atlas.Place(std::move(done.cells), done.size);
+    });
+    if (!placed) {
+        uv = atlas.Clear();
+    }
+    PaintAhead::Instance().Painted();
+}
+
 const Rect& Sprite::PaintInTime() const {
     PaintAhead& painter = PaintAhead::Instance();
-    if (painter.MayPaint(waited)) {
+    const Vector2 texels = PaintedSize(*recipe);
+    if (painter.MayPaint(texels.x * texels.y)) {
         return Paint();
     }
-    waited = true;
+    painter.Hurry(*this);
     painter.Deferred();
     return SharedAtlas::Instance().Clear();
 }

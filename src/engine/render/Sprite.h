@@ -10,6 +10,8 @@ namespace ostrel {
 
 class DataWriter;
 class ReadContext;
+struct PaintJob;
+struct PaintedPicture;
 struct SpriteRecipe;
 
 /// The margins of a sprite that keep their size when it is sliced, in its pixels.
@@ -27,8 +29,8 @@ struct SpriteBorder {
 };
 
 /// A named picture with a pivot, shared by all who show it. As a resource it is loaded by the name of its recipe.
-/// Its measures are known at once; it is painted when `Uv` is first asked for, so ask only while drawing. In a frame
-/// that has no time left to paint it, `Uv` gives a clear spot instead, and the picture is painted in a later one.
+/// Its measures are known at once; it is painted when `Uv` is first asked for, so ask only while drawing. Unless it is
+/// small and the frame short, `Uv` gives a clear spot instead, and the picture is painted on the painting thread.
 class Sprite final : public Asset {
     OSTREL_OBJECT(Sprite, Asset)
 public:
@@ -63,6 +65,13 @@ public:
     /// from a texture, or whose recipe fails.
     Bitmap PaintApart(float resolution) const;
 
+    /// What the painting thread needs to paint it; none for a sprite that is cut from a texture.
+    std::optional<PaintJob> MakeJob(uint64_t id) const;
+    /// It has been given to the painting thread, and is not back yet.
+    bool IsGiven() const { return given; }
+    /// Back from the painting thread: it goes into the atlas, unless it has been painted here meanwhile.
+    void TakePainting(PaintedPicture done) const;
+
 private:
     const Rect& PaintInTime() const;
 
@@ -73,8 +82,7 @@ private:
     Ref<Texture> texture;
     std::unique_ptr<SpriteRecipe> recipe;
     mutable std::optional<Rect> uv;
-    /// Drawn as nothing once, for want of time to paint it.
-    mutable bool waited = false;
+    mutable bool given = false;
 };
 
 } // namespace ostrel

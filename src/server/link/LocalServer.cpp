@@ -46,8 +46,12 @@ void LocalServer::Update() {
     networkClient->GetMessage();
 
     List<Action>& requests = serverServiceWrapper->GetQueue();
-    for (const Action& request : requests) {
-        Guarded(localServerService.Get(), request);
+    const List<std::string_view>& names = serverServiceWrapper->QueuedNames();
+    served.Clear();
+    for (int i = 0; i < requests.Count(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Guarded(localServerService.Get(), requests[i]);
+        served.Add({names.HasIndex(i) ? names[i] : "", std::chrono::steady_clock::now() - start});
     }
     requests.Clear();
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "server/link/IServer.h"
 
+#include <chrono>
+
 namespace ostrel {
 
 class NetworkCore;
@@ -18,15 +20,25 @@ public:
         Ref<RulesServer> rules;
     };
 
+    /// A request that the last `Update` ran, and how long it took.
+    struct Served {
+        std::string_view name;
+        std::chrono::steady_clock::duration time;
+    };
+
     void Init() override;
     void Update() override;
     /// Requests that are still queued are dropped.
     void Shutdown() override;
 
+    /// What the last frame asked of the server, for a tool that looks for long frames.
+    const List<Served>& LastServed() const { return served; }
+
 private:
     Ref<RulesServer> localServerService;
     Ref<ServerServiceWrapper> serverServiceWrapper;
     Weak<NetworkCore> networkClient;
+    List<Served> served;
 };
 
 } // namespace ostrel

@@ -184,6 +184,7 @@ TEST_F(LoadAheadTest, PaintsTheKitsPicturesBeforeAnyBoxOpens) {
     RunFrames(2 * static_cast<int>(Resources::Instance().ListFiles("Kit").Count()));
     for (int frame = 0; frame < 1000 && PaintAhead::Instance().IsBusy(); ++frame) {
         RunFrames(1);
+        PaintAhead::Instance().Finish();
     }
     EXPECT_TRUE(Sprite::Find("KitKnob")->IsPainted());
 }

@@ -392,6 +392,16 @@ TEST_F(Tutorial, AMergeWhosePartnerIsGoneIsLeftOutAndTheMapComesBack) {
     const Vector3 top{picture.Center().x, (picture.max.y + cellTop) / 2, cellMiddle.z}; // Over the cell behind.
     EXPECT_FALSE(shaded(top));
     EXPECT_TRUE(shaded(top + Vector3(0, 1, 0)));
+    // Every other cell of the mask is shaded, but for the hole.
+    for (int x = -mask->row; x < mask->row; ++x) {
+        for (int y = -mask->column; y < mask->column; ++y) {
+            const Vector3 middle = TileMapGridRoot::Instance()->EntityCellCenter({x, y});
+            if (std::abs(x - 24) > 1 || std::abs(y + 2) > 1) {
+                ASSERT_TRUE(shaded(middle)) << x << " " << y;
+            }
+        }
+    }
+    EXPECT_FALSE(shaded(cellMiddle));
 }
 
 TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {

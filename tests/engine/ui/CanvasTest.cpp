@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -174,7 +175,7 @@ protected:
     }
 };
 
-TEST_F(FirstShowingTest, ALongFramePaintsOnlyAPictureThatHasWaitedAndAShortOneTheRest) {
+TEST_F(FirstShowingTest, ALongFrameHasItsPicturesPaintedApartAndALaterFrameShowsThem) {
     // Nothing is painted ahead while the pointer is held.
     Input::Instance().FeedMouseButton(true);
     const std::array<std::string_view, 3> names{"UnshownRed", "UnshownGreen", "UnshownBlue"};
@@ -185,11 +186,12 @@ TEST_F(FirstShowingTest, ALongFramePaintsOnlyAPictureThatHasWaitedAndAShortOneTh
     const auto painted = [&] {
         return std::ranges::count_if(names, [](std::string_view name) { return Sprite::Find(name)->IsPainted(); });
     };
-    for (const int expected : {0, 1, 2}) {
-        RunFrames();
-        DrawLate();
-        EXPECT_EQ(painted(), expected);
-    }
+    RunFrames();
+    DrawLate();
+    EXPECT_EQ(painted(), 0);
+    // What the painting thread has painted goes into the atlas at the next frame's drawing.
+    PaintAhead::Instance().Finish();
+    EXPECT_EQ(painted(), 3);
 
     // The meshes drawn with a clear spot in place of a picture are built again.
     Input::Instance().FeedMouseButton(false);
@@ -197,6 +199,18 @@ TEST_F(FirstShowingTest, ALongFramePaintsOnlyAPictureThatHasWaitedAndAShortOneTh
     EXPECT_THAT(ColorAt(440), ElementsAre(255, 0, 0));
     EXPECT_THAT(ColorAt(640), ElementsAre(0, 255, 0));
     EXPECT_THAT(ColorAt(840), ElementsAre(0, 0, 255));
+}
+
+TEST_F(FirstShowingTest, WhatThePaintingThreadCannotPaintIsLoggedAndShowsNothing) {
+    Resources::Instance().Provide("Sprites/Broken", R"({"BrokenFile": {"size": 40, "file": "Nowhere/Missing"}})");
+    Input::Instance().FeedMouseButton(true);
+    Show(R"({"LayoutRect": {"size": 40}, "Image": {"sprite": "BrokenFile"}})");
+    RunFrames();
+    DrawLate();
+    PaintAhead::Instance().Finish();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere/Missing.svg: there is no such file")));
+    EXPECT_TRUE(Sprite::Find("BrokenFile")->IsPainted());
+    EXPECT_THAT(ColorAt(640), ElementsAre(0, 0, 0));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ Affine Scaling(Vector2 factors) {
 /// Paints layers on canvases of one size. A placement leads from the middle of a layer's box to the canvas's pixels.
 class Painter {
 public:
-    Painter(int width, int height) : width(width), height(height) {}
+    Painter(int width, int height, const PaintSources& sources) : width(width), height(height), sources(sources) {}
 
     Bitmap Paint(const RecipeLayer& layer, const Affine& outer, Vector2 outerBox) const {
         const Vector2 box = layer.size.value_or(outerBox);
@@ -77,11 +77,11 @@ private:
             add(picture, std::min(box.x / picture.Width(), box.y / picture.Height()));
         }
         if (!layer.emoji.empty()) {
-            const Bitmap picture = Font::Instance().PaintEmoji(layer.emoji);
+            const Bitmap picture = sources.faces.PaintEmoji(layer.emoji);
             add(picture, std::min(box.x, box.y) / std::max(picture.Height(), 1));
         }
         if (!layer.text.empty()) {
-            add(Trimmed(Font::Instance().PaintText(layer.text)), box.y / Font::PaintedEm);
+            add(Trimmed(sources.faces.PaintText(layer.text)), box.y / FontFaces::PaintedEm);
         }
         return canvas;
     }
@@ -98,8 +98,8 @@ private:
         return Cropped(picture, 0, 0, width, height);
     }
 
-    static Bitmap PaintFile(const std::string& path, Vector2 pixels) {
-        const OptionalString document = Resources::Instance().ReadText(path, ".svg");
+    Bitmap PaintFile(const std::string& path, Vector2 pixels) const {
+        const std::string* document = sources.files.Find(path);
         if (!document) {
             throw DataError(path + ".svg: there is no such file");
         }
@@ -141,17 +141,46 @@ private:
 
     int width;
     int height;
+    const PaintSources& sources;
 };
+
+void ReadFilesOf(const RecipeLayer& layer, Dictionary<std::string, std::string>& files) {
+    if (!layer.file.empty() && !files.Contains(layer.file)) {
+        if (const OptionalString document = Resources::Instance().ReadText(layer.file, ".svg")) {
+            files[layer.file] = *document;
+        }
+    }
+    for (const RecipeLayer& inner : layer.layers) {
+        ReadFilesOf(inner, files);
+    }
+}
 
 } // namespace
 
+Dictionary<std::string, std::string> ReadFilesOf(const SpriteRecipe& recipe) {
+    Dictionary<std::string, std::string> files;
+    ReadFilesOf(recipe.picture, files);
+    return files;
+}
+
 Bitmap PaintRecipe(const SpriteRecipe& recipe) {
+    return PaintRecipe(recipe, {Font::Instance().Faces(), ReadFilesOf(recipe)});
+}
+
+Vector2 PaintedSize(const SpriteRecipe& recipe) {
     const Vector2 size = recipe.Size();
     const float resolution = std::min(recipe.resolution, SharedAtlas::LargestPicture / std::max(size.x, size.y));
-    const int width = std::max(RoundToInt(size.x * resolution), 1);
-    const int height = std::max(RoundToInt(size.y * resolution), 1);
+    return {static_cast<float>(std::max(RoundToInt(size.x * resolution), 1)),
+            static_cast<float>(std::max(RoundToInt(size.y * resolution), 1))};
+}
+
+Bitmap PaintRecipe(const SpriteRecipe& recipe, const PaintSources& sources) {
+    const Vector2 size = recipe.Size();
+    const Vector2 texels = PaintedSize(recipe);
+    const int width = static_cast<int>(texels.x);
+    const int height = static_cast<int>(texels.y);
     const Affine placement = Affine::Of(Vector2(width, height) / 2, 0, {width / size.x, height / size.y});
-    return Painter(width, height).Paint(recipe.picture, placement, size);
+    return Painter(width, height, sources).Paint(recipe.picture, placement, size);
 }
 
 } // namespace ostrel

@@ -6,6 +6,7 @@
 #include "engine/render/paint/ImageFormats.h"
 
 #include <SDL_ttf.h>
+#include <mutex>
 
 namespace ostrel {
 
@@ -25,9 +26,17 @@ Metrics MetricsOf(TTF_Font* font, char32_t character) {
     return metrics;
 }
 
+/// The library's start and end and the opening and closing of its fonts share its state, which each thread that
+/// paints reaches through typefaces of its own.
+std::mutex& LibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 Typeface::Typeface(const char* path, int pixelsPerEm, bool colored) : pixelsPerEm(pixelsPerEm), colored(colored) {
+    const std::scoped_lock guard(LibraryLock());
     TTF_Init();
     font = TTF_OpenFont(path, pixelsPerEm);
     if (!font) {
@@ -39,6 +48,7 @@ Typeface::Typeface(const char* path, int pixelsPerEm, bool colored) : pixelsPerE
 }
 
 Typeface::~Typeface() {
+    const std::scoped_lock guard(LibraryLock());
     TTF_CloseFont(font);
     TTF_Quit();
 }

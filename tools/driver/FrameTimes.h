@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/io/Files.h"
+
+#include <fstream>
+
+namespace ostrel::driver {
+
+/// Times the frames of the zoo for the bench's whole games: the game's own processor time on the main thread, its
+/// drawing included but not the graphics driver's, from the frame after the zoo's first of each launch. Each frame is
+/// a line of the file, its fields parted by tabs: the milliseconds; the game's clock; what the frame did (the clock's
+/// jump, the mission, the lesson's step, the box or panel that opened, the pictures painted, the requests that the
+/// server ran and how long they took); and the monotonic clock's seconds at its start and end, to find it in a
+/// profile.
+class FrameTimes {
+public:
+    explicit FrameTimes(const Path& file);
+
+    /// Runs a frame that comes `jump` after the one before.
+    void Run(Application& application, TimeSpan jump);
+    /// The next launch's first frame of the zoo is not counted.
+    void Relaunched() { inZoo = false; }
+
+private:
+    std::string Describe(TimeSpan jump, const std::string& boxBefore, const std::string& panelBefore) const;
+
+    std::ofstream file;
+    bool inZoo = false;
+};
+
+} // namespace ostrel::driver
