@@ -15,6 +15,8 @@
 #include "engine/navigation/NavigationMesh.h"
 #include "framework/utility/ArrayExtention.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
@@ -25,6 +27,18 @@ constexpr float waveSeconds = 2;
 
 TileMapGridRoot& Map() {
     return *TileMapGridRoot::Instance();
+}
+
+bool Clouded(Vec2PosInt cell) {
+    const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
+    return layers && layers->Has(cell, InformationType::FogPutNotOverrite);
+}
+
+/// Whether the cell lies under the puffs of a cloud: on its ground, or on the open path just in front of it on screen,
+/// over which its puffs hang.
+bool UnderACloud(Vec2PosInt cell) {
+    const Vec2PosInt covering[] = {cell, cell + Vec2PosInt::Right, cell + Vec2PosInt::Up, cell + Vec2PosInt::One};
+    return std::ranges::any_of(covering, Clouded);
 }
 
 } // namespace
@@ -75,10 +89,10 @@ Vector3 NavHuman::Place() const {
 }
 
 void NavHuman::MoveTo(Vector3 place) {
-    // Sorted as an item is: where a cloud still lies over the ground, the visitor walks behind it.
-    const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
-    const bool clouded = layers && layers->Has(Map().EntityCell(place), InformationType::FogPutNotOverrite);
-    moveRoot->SetPosition({place.x, place.y, (clouded ? foggedDepth : 0) + place.y * depthPerHeight});
+    // Sorted as an item is, but behind the clouds wherever one covers the visitor, as on the path in front of a cloud,
+    // which its puffs overhang. Items stand clear of the puffs.
+    const bool covered = UnderACloud(Map().EntityCell(place));
+    moveRoot->SetPosition({place.x, place.y, (covered ? foggedDepth : 0) + place.y * depthPerHeight});
 }
 
 // The visit
