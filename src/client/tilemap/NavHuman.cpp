@@ -34,11 +34,15 @@ bool Clouded(Vec2PosInt cell) {
     return layers && layers->Has(cell, InformationType::FogPutNotOverrite);
 }
 
-/// Whether the cell lies under the puffs of a cloud: on its ground, or on the open path just in front of it on screen,
-/// over which its puffs hang.
-bool UnderACloud(Vec2PosInt cell) {
-    const Vec2PosInt covering[] = {cell, cell + Vec2PosInt::Right, cell + Vec2PosInt::Up, cell + Vec2PosInt::One};
-    return std::ranges::any_of(covering, Clouded);
+/// How far, in cells, a cloud's puffs hang over the open path in front of it.
+constexpr float overhang = 0.4f;
+
+/// Whether the point lies under the puffs of a cloud: on its ground, or on the open path just in front of it on screen.
+bool UnderACloud(Vector3 place) {
+    // Towards the neighbours behind: upper right, upper left and straight above on screen.
+    const Vector3 behind[] = {{0, 0, 0}, {0.5f, 0.25f, 0}, {-0.5f, 0.25f, 0}, {0, 0.5f, 0}};
+    return std::ranges::any_of(behind,
+                               [&](Vector3 step) { return Clouded(Map().EntityCell(place + step * overhang)); });
 }
 
 } // namespace
@@ -91,7 +95,7 @@ Vector3 NavHuman::Place() const {
 void NavHuman::MoveTo(Vector3 place) {
     // Sorted as an item is, but behind the clouds wherever one covers the visitor, as on the path in front of a cloud,
     // which its puffs overhang. Items stand clear of the puffs.
-    const bool covered = UnderACloud(Map().EntityCell(place));
+    const bool covered = UnderACloud(place);
     moveRoot->SetPosition({place.x, place.y, (covered ? foggedDepth : 0) + place.y * depthPerHeight});
 }
 

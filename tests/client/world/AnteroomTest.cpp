@@ -126,10 +126,12 @@ TEST_F(AnteroomTest, AVisitorWhomACloudCoversIsDrawnBehindIt) {
     const auto clouded = [&](Vec2PosInt cell) { return layers.Has(cell, InformationType::FogPutNotOverrite); };
     EXPECT_LT(Booth()->OstrelTileMapEntity()->Node().Position().z, 1) << "items on open ground stay before the clouds";
 
-    // On a cloud's ground; on the open path under the puffs of a cloud just behind it on screen (upper right, upper
-    // left or above), which hang over the path; and in the open.
+    // On a cloud's ground a visitor is hidden; on the open path beside a cloud that lies just behind it on screen
+    // (upper right, upper left or above) it is hidden where the cloud's puffs overhang its feet, and else shown; away
+    // from the clouds it is shown.
     int onCloud = 0;
     int underPuffs = 0;
+    int clearOfPuffs = 0;
     int open = 0;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         RunFrames(1);
@@ -139,15 +141,22 @@ TEST_F(AnteroomTest, AVisitorWhomACloudCoversIsDrawnBehindIt) {
             }
             const Vector3 place = walker->Node().Children().First()->Position();
             const Vec2PosInt cell = map.EntityCell(place);
-            const bool overhung = clouded(cell + Vec2PosInt(1, 0)) || clouded(cell + Vec2PosInt(0, 1)) ||
-                                  clouded(cell + Vec2PosInt(1, 1));
-            const bool covered = clouded(cell) || overhung;
-            ASSERT_EQ(place.z >= foggedDepth, covered) << "behind the clouds, which lie at 1, or in front of them";
-            ++(clouded(cell) ? onCloud : overhung ? underPuffs : open);
+            const bool hidden = place.z >= foggedDepth;
+            if (clouded(cell)) {
+                ASSERT_TRUE(hidden) << "under a cloud, behind it";
+                ++onCloud;
+            } else if (clouded(cell + Vec2PosInt(1, 0)) || clouded(cell + Vec2PosInt(0, 1)) ||
+                       clouded(cell + Vec2PosInt(1, 1))) {
+                ++(hidden ? underPuffs : clearOfPuffs);
+            } else {
+                ASSERT_FALSE(hidden) << "in the open, in front of the clouds";
+                ++open;
+            }
         }
     }
     EXPECT_GT(onCloud, 0) << "the visit crosses ground under a cloud";
     EXPECT_GT(underPuffs, 0) << "and the path under a cloud's edge";
+    EXPECT_GT(clearOfPuffs, 0) << "and beside it, clear of the puffs";
     EXPECT_GT(open, 0);
 }
 
