@@ -5,6 +5,7 @@
 #include "client/presentation/screens/ScreenStates.h"
 #include "client/tilemap/GridInformationSimplify.h"
 #include "client/tilemap/NavHuman.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tilemap/VehicleMoveControl.h"
 #include "client/world/BagManager.h"
@@ -113,7 +114,7 @@ TEST_F(AnteroomTest, AVisitDrawsTheOpenBlocksTouristsWhoPayTheirSharesAndLeaveBy
     EXPECT_EQ(Player().Gold(), goldBefore + gold);
 }
 
-TEST_F(AnteroomTest, AVisitorWhereACloudLiesIsDrawnBehindIt) {
+TEST_F(AnteroomTest, AVisitorWhomACloudCoversIsDrawnBehindIt) {
     Launch(2, 8);
     List<Weak<NavHuman>> walkers;
     for (const Ref<NavHuman>& walker : OpenVisit()) {
@@ -122,7 +123,15 @@ TEST_F(AnteroomTest, AVisitorWhereACloudLiesIsDrawnBehindIt) {
     ASSERT_FALSE(walkers.IsEmpty());
     const TileMapGridRoot& map = *TileMapGridRoot::Instance();
     const GridInformationSimplify& layers = *GridInformationSimplify::Instance();
-    int clouded = 0;
+    const auto clouded = [&](Vec2PosInt cell) { return layers.Has(cell, InformationType::FogPutNotOverrite); };
+    EXPECT_LT(Booth()->OstrelTileMapEntity()->Node().Position().z, 1) << "items on open ground stay before the clouds";
+
+    // On a cloud's ground a visitor is hidden; on the open path beside a cloud that lies just behind it on screen
+    // (upper right, upper left or above) it is hidden where the cloud's puffs overhang its feet, and else shown; away
+    // from the clouds it is shown.
+    int onCloud = 0;
+    int underPuffs = 0;
+    int clearOfPuffs = 0;
     int open = 0;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         RunFrames(1);
@@ -131,12 +140,23 @@ TEST_F(AnteroomTest, AVisitorWhereACloudLiesIsDrawnBehindIt) {
                 continue;
             }
             const Vector3 place = walker->Node().Children().First()->Position();
-            const bool underCloud = layers.Has(map.EntityCell(place), InformationType::FogPutNotOverrite);
-            ASSERT_EQ(place.z >= foggedDepth, underCloud) << "behind the clouds, which lie at 1, or in front of them";
-            ++(underCloud ? clouded : open);
+            const Vec2PosInt cell = map.EntityCell(place);
+            const bool hidden = place.z >= foggedDepth;
+            if (clouded(cell)) {
+                ASSERT_TRUE(hidden) << "under a cloud, behind it";
+                ++onCloud;
+            } else if (clouded(cell + Vec2PosInt(1, 0)) || clouded(cell + Vec2PosInt(0, 1)) ||
+                       clouded(cell + Vec2PosInt(1, 1))) {
+                ++(hidden ? underPuffs : clearOfPuffs);
+            } else {
+                ASSERT_FALSE(hidden) << "in the open, in front of the clouds";
+                ++open;
+            }
         }
     }
-    EXPECT_GT(clouded, 0) << "the visit crosses ground under a cloud";
+    EXPECT_GT(onCloud, 0) << "the visit crosses ground under a cloud";
+    EXPECT_GT(underPuffs, 0) << "and the path under a cloud's edge";
+    EXPECT_GT(clearOfPuffs, 0) << "and beside it, clear of the puffs";
     EXPECT_GT(open, 0);
 }
 
