@@ -317,7 +317,11 @@ void OstrelTileMapEntity::GiveUpDrag() {
 }
 
 void OstrelTileMapEntity::OnPointerClick(PointerEvent& event) {
-    if (!InputValid() || dragThrow || data->BeDrag()) {
+    if (dragThrow || data->BeDrag()) {
+        return;
+    }
+    if (!InputValid()) {
+        OnRefusedClickEvent();
         return;
     }
     TileMapItemViewModel::AnyClick(data->InstanceID());

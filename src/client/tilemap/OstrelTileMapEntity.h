@@ -48,6 +48,8 @@ public:
     /// In place of the drop, when the item may no longer be moved by the time it is let go. It is back where it rests.
     Event<> OnDragGivenUpEvent;
     Event<PointerEvent*> OnPointerClickEvent;
+    /// A tap while the item takes no input.
+    Event<> OnRefusedClickEvent;
     /// Without one it takes no input.
     Callback<bool()> InputValid;
 

@@ -322,6 +322,9 @@ void MergeTutorial3To1::OnBeginDrag(PointerEvent& event) {
     const Ref<TileMapItemModel> source = currentTile;
     if (!acceptDrag || !source || !source->OstrelTileMapEntity() || !collider2Ds[0]) {
         acceptDrag = false;
+        if (source && IsOtherPieceAt(world.XY())) {
+            ToastController::Instance()->Show(Localized(TranslationID::Tutorial_MergeWrongPiece, source->IconName()));
+        }
         return;
     }
     if (moveAnimator) {
@@ -358,6 +361,24 @@ void MergeTutorial3To1::OnEndDrag(PointerEvent& event) {
         currentState = DragState::None;
         StartHand();
     }
+}
+
+// Only the piece may be dragged; a drag that begins on one of its partners is told which one to take.
+bool MergeTutorial3To1::IsOtherPieceAt(Vector2 world) const {
+    const BagManager& bag = BagManager::Instance();
+    for (const Vec2PosInt cell : currentStepData.data.point) {
+        const Ref<TileMapItemModel> model = bag.GetTileMapItemModel(cell);
+        if (!model || model == currentTile || !validItems.Contains(model->InstanceID()) ||
+            !model->OstrelTileMapEntity()) {
+            continue;
+        }
+        for (const Ref<Collider>& collider : model->OstrelTileMapEntity()->Root()->FindAllInChildren<Collider>()) {
+            if (collider->Contains(world)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The next merge

@@ -69,6 +69,7 @@ private:
     void OnIntroMessageResult(MessageBoxResult result);
     void UpdateValidItems(const TutorialMaskGenerator::ConfigData& data, const List<Vec2PosInt>& validPos);
     void StartHand();
+    bool IsOtherPieceAt(Vector2 world) const;
     void ReleaseSource();
     void TryToDoNextStep();
     void Finish();

@@ -212,6 +212,8 @@ protected:
     virtual void OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent* pointer);
     virtual void OnClickEffectCompleted() { inputLock = false; }
     virtual bool InputValid() const { return !inputLock && lessonHold == 0; }
+    /// An item that a lesson to come holds says so, rather than leave the tap unanswered.
+    void OnRefusedClick();
     void ClickHint();
     void LandscapeCheck();
 

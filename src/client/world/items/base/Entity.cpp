@@ -70,6 +70,7 @@ void TileMapItemModel::Subscribe() {
     entity->OnEndDragEvent.Add(this, &Self::OstrelTileMapEntity_OnEndDragEvent);
     entity->OnDragGivenUpEvent.Add(this, &Self::EndDragPreview);
     entity->OnPointerClickEvent.Add(this, &Self::OstrelTileMapEntity_OnPointerClickEvent);
+    entity->OnRefusedClickEvent.Add(this, &Self::OnRefusedClick);
     entity->InputValid = {this, &Self::InputValid};
     nestMessage->PropertyChanged.Add(this, &Self::NestMessage_PropertyChanged);
     entityData->PropertyChanged.Add(this, &Self::TileMapEntityData_PropertyChanged);
@@ -83,6 +84,7 @@ void TileMapItemModel::Unsubscribe() {
     entity->OnEndDragEvent.Remove(this, &Self::OstrelTileMapEntity_OnEndDragEvent);
     entity->OnDragGivenUpEvent.Remove(this, &Self::EndDragPreview);
     entity->OnPointerClickEvent.Remove(this, &Self::OstrelTileMapEntity_OnPointerClickEvent);
+    entity->OnRefusedClickEvent.Remove(this, &Self::OnRefusedClick);
     entity->InputValid = nullptr;
     nestMessage->PropertyChanged.Remove(this, &Self::NestMessage_PropertyChanged);
     entityData->PropertyChanged.Remove(this, &Self::TileMapEntityData_PropertyChanged);

@@ -56,6 +56,12 @@ void TileMapItemModel::OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent
     LandscapeCheck();
 }
 
+void TileMapItemModel::OnRefusedClick() {
+    if (lessonHold != 0 && !inputLock) {
+        ShowToast(Localized(TranslationID::Hint_HeldForLesson));
+    }
+}
+
 void TileMapItemModel::ClickHint() {
     if (nestData->ClickHint.empty()) {
         return;
