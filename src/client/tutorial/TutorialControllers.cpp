@@ -7,15 +7,19 @@
 #include "client/panels/missions/DailyMissionViewModel.h"
 #include "client/panels/missions/MainMissionItemModel.h"
 #include "client/panels/tourists/TouristViewModel.h"
+#include "client/presentation/localization/Localization.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
+#include "client/world/MapFeedback.h"
+#include "client/world/TileMapItemViewModel.h"
 #include "client/world/items/CollectFixTileMapItemModel.h"
 #include "client/world/items/CollectTileMapItemModel.h"
 #include "client/world/items/CropTileMapItemModel.h"
 #include "client/world/items/NutritionRoomTileMapItemModel.h"
 #include "client/world/items/NutritionTileMapItemModel.h"
+#include "client/world/items/PollutionTileMapItemModel.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/FeedViewModel.h"
@@ -415,11 +419,37 @@ bool LevelTutorialController::StartTutorial() {
     return true;
 }
 
+bool CleanAnimalPollutionTutorialController::NeedsFreeKeeper() const {
+    // A keeper already sent to the dirt before a quit is busy with the lesson's own work.
+    const bool anyWorkedOn = BagManager::Instance().PollutionTileMapItemModels()->Items().Any(
+        [](const Ref<PollutionTileMapItemModel>& dirt) {
+            return dirt->CurPollutionState() != PollutionTileMapItemModel::PollutionState::CanClean;
+        });
+    return !anyWorkedOn && !TileMapItemViewModel::Instance()->HasIdleNpc();
+}
+
 bool CleanAnimalPollutionTutorialController::StartTutorial() {
     if (Player().CleanAnimalPollution()) {
         return false;
     }
+    if (NeedsFreeKeeper()) {
+        if (!std::exchange(waitingForKeeper, true)) {
+            ShowToast(Localized(TranslationID::Hint_LessonWaitsForKeeper));
+            StartRoutine(AskOnceKeeperFree());
+        }
+        return true;
+    }
     return LevelTutorialController::StartTutorial();
+}
+
+Routine CleanAnimalPollutionTutorialController::AskOnceKeeperFree() {
+    while (NeedsFreeKeeper()) {
+        co_await Seconds(0.5f);
+    }
+    waitingForKeeper = false;
+    if (!StageComplete() && !Player().CleanAnimalPollution()) {
+        LevelTutorialController::StartTutorial();
+    }
 }
 
 void ExpandDisplayZoneTutorialController::OnStart() {

@@ -176,10 +176,17 @@ private:
 };
 
 /// Also waits while no pollution has been cleaned yet.
+/// The cleaning asks a keeper to help, so its stage waits, saying so, until one is free.
 class CleanAnimalPollutionTutorialController final : public LevelTutorialController {
     OSTREL_OBJECT(CleanAnimalPollutionTutorialController, LevelTutorialController)
 protected:
     bool StartTutorial() override;
+
+private:
+    bool NeedsFreeKeeper() const;
+    Routine AskOnceKeeperFree();
+
+    bool waitingForKeeper = false;
 };
 
 /// Holds an enclosure's first expansion back until its stage starts, and starts only while the enclosure is still
