@@ -26,6 +26,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
+#include "framework/utility/TimeUtility.h"
 #include "server/link/ClientService.h"
 #include "server/state/records/PlayerMessage.h"
 #include "startup/services/OstrelAnalyticsManager.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr std::string_view collectTileGuideStep = "135";
 constexpr std::string_view beganValue = "StartTutorial";
+constexpr TimeSpan keeperWait = TimeSpan::FromSeconds(90);
 
 PlayerMessage& Player() {
     return *PlayerCharacter::Instance().PlayerMsg();
@@ -435,6 +437,7 @@ bool CleanAnimalPollutionTutorialController::StartTutorial() {
     if (NeedsFreeKeeper()) {
         if (!std::exchange(waitingForKeeper, true)) {
             ShowToast(Localized(TranslationID::Hint_LessonWaitsForKeeper));
+            HoldDirt(true);
             StartRoutine(AskOnceKeeperFree());
         }
         return true;
@@ -442,11 +445,25 @@ bool CleanAnimalPollutionTutorialController::StartTutorial() {
     return LevelTutorialController::StartTutorial();
 }
 
+// The dirt waits for the lesson too, so that it is not cleaned before the lesson can show how.
+void CleanAnimalPollutionTutorialController::HoldDirt(bool hold) const {
+    for (const Ref<PollutionTileMapItemModel>& dirt : BagManager::Instance().PollutionTileMapItemModels()->Items()) {
+        if (!hold && dirt->LessonHold() == stage) {
+            dirt->ReleaseLessonHold();
+        } else if (hold && dirt->CurPollutionState() == PollutionTileMapItemModel::PollutionState::CanClean) {
+            dirt->HoldForLesson(stage);
+        }
+    }
+}
+
 Routine CleanAnimalPollutionTutorialController::AskOnceKeeperFree() {
-    while (NeedsFreeKeeper()) {
+    // Keepers kept busy without a break do not keep the lesson away for long: then it asks, and the job waits in line.
+    const DateTime giveUp = TimeUtility::Now() + keeperWait;
+    while (NeedsFreeKeeper() && !StageComplete() && TimeUtility::Now() < giveUp) {
         co_await Seconds(0.5f);
     }
     waitingForKeeper = false;
+    HoldDirt(false);
     if (!StageComplete() && !Player().CleanAnimalPollution()) {
         LevelTutorialController::StartTutorial();
     }

@@ -184,6 +184,7 @@ protected:
 
 private:
     bool NeedsFreeKeeper() const;
+    void HoldDirt(bool hold) const;
     Routine AskOnceKeeperFree();
 
     bool waitingForKeeper = false;
