@@ -432,7 +432,8 @@ bool CleanAnimalPollutionTutorialController::NeedsFreeKeeper() const {
 
 bool CleanAnimalPollutionTutorialController::StartTutorial() {
     if (Player().CleanAnimalPollution()) {
-        return false;
+        SaveAsLearnt();
+        return true;
     }
     if (NeedsFreeKeeper()) {
         if (!std::exchange(waitingForKeeper, true)) {
@@ -464,8 +465,22 @@ Routine CleanAnimalPollutionTutorialController::AskOnceKeeperFree() {
     }
     waitingForKeeper = false;
     HoldDirt(false);
-    if (!StageComplete() && !Player().CleanAnimalPollution()) {
+    if (StageComplete()) {
+        co_return;
+    }
+    if (Player().CleanAnimalPollution()) {
+        SaveAsLearnt();
+    } else {
         LevelTutorialController::StartTutorial();
+    }
+}
+
+// A player who has cleaned on their own before the lesson came has nothing left to learn from it; waiting for a first
+// cleaning that has already been would hold the tutorial for ever.
+void CleanAnimalPollutionTutorialController::SaveAsLearnt() const {
+    Log::Info("A cleaning was done before its lesson came; the lesson's stage is saved as learnt");
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->SkipStage(stage);
     }
 }
 

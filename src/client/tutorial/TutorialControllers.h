@@ -175,7 +175,7 @@ private:
     bool watching = false;
 };
 
-/// Also waits while no pollution has been cleaned yet.
+/// Once a cleaning has been done without it, its stage is saved at once instead.
 /// The cleaning asks a keeper to help, so its stage waits, saying so, until one is free.
 class CleanAnimalPollutionTutorialController final : public LevelTutorialController {
     OSTREL_OBJECT(CleanAnimalPollutionTutorialController, LevelTutorialController)
@@ -186,6 +186,7 @@ private:
     bool NeedsFreeKeeper() const;
     void HoldDirt(bool hold) const;
     Routine AskOnceKeeperFree();
+    void SaveAsLearnt() const;
 
     bool waitingForKeeper = false;
 };

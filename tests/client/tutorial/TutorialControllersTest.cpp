@@ -165,6 +165,32 @@ TEST_F(TutorialControllers, TheEnclosuresExpansionIsHeldUntilItsStageStarts) {
     EXPECT_EQ(probe->triggered, 1);
 }
 
+/// Whether the player has cleaned something before the cleaning lesson's level.
+class CleaningLesson : public TutorialControllers, public testing::WithParamInterface<bool> {};
+
+TEST_P(CleaningLesson, AsksOnlyWhileNothingHasBeenCleanedAndIsSavedOnceSomethingHas) {
+    const bool cleaned = GetParam();
+    constexpr std::string_view cleanedBefore = R"({
+      "player": {"HeartState": {"Amount": 79, "Capacity": 79}, "CleanAnimalPollution": true},
+      "state": {"TutorialFlag": 15},
+      "version": {"saveVersion": "1.0.5"}
+    })";
+    // A stage of its own, so that the scene's cleaning lesson stays out of it.
+    const Ref<TutorialManager> tutorial =
+        Launch({{8192, GuideStepType::BoxFocus2}}, cleaned ? cleanedBefore : newishPlayer);
+    const Ref<TutorialProbe> probe = TutorialTest::Probe(GuideStepType::BoxFocus2);
+    Spawn(Format(R"({{"CleanAnimalPollutionTutorialController": {{"step": "BoxFocus2", "stage": 8192,
+                     "level": {0}}}}})",
+                 PlayerCharacter::Instance().EcologyLevel()));
+    RunFor(1);
+    EXPECT_EQ(probe->triggered, cleaned ? 0 : 1);
+    EXPECT_EQ(tutorial->CheckConditionStageStateComplete(8192), cleaned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, CleaningLesson, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "CleanedBefore" : "NothingCleaned";
+});
+
 TEST_F(TutorialControllers, TheSecondHeartShopWaitsForTheFirstEvenWhenItHasBegun) {
     const Ref<TutorialManager> tutorial =
         Launch({{524288, GuideStepType::EnterAddHeart1}, {2097152, GuideStepType::EnterAddHeart2}});
