@@ -11,6 +11,7 @@ pier = set(regions["="])
 land = terrain - set(regions["~"]) - pier
 paths = set(regions["#"] + regions["G"])
 lawn = set(regions["."])
+enclosures = set(regions["P"] + regions["L"] + regions["K"])
 # The same picks at every bake.
 chance = random.Random(5)
 
@@ -182,8 +183,9 @@ def edge_puff(base, open_sides):
 
 
 def cloud_tiles(cloud, other_clouds, ground):
-    """A patch for each cell: inside, one of the plain puffs; beside the ground where items stand, one pulled in off
-    it. Over paths and lawn a cloud may spill, and so it hides the fences of an enclosure under it."""
+    """A patch for each cell: inside, one of the plain puffs; beside the ground where items stand, or an enclosure's
+    open part, one pulled in off it. Over paths and lawn a cloud may spill, and so it hides the fences of an enclosure
+    under it."""
     patches = {}
     for x, y in sorted(cloud):
         beside = [(side, (x + side[0], y + side[1])) for side in NEIGHBOURS]
@@ -207,7 +209,7 @@ for number, (places, _, _) in enumerate(FOGS, 1):
     middle_x, middle_y = (left + right + 1) // 2, (bottom + top + 1) // 2
     cloud = {(x - middle_x, y - middle_y) for x, y in places}
     other_clouds = {(x - middle_x, y - middle_y) for other, _, _ in FOGS if other is not places for x, y in other}
-    ground = {(x - middle_x, y - middle_y) for x, y in meadow}
+    ground = {(x - middle_x, y - middle_y) for x, y in meadow | enclosures}
     outline = [position(x - middle_x - 0.5, y - middle_y - 0.5)[:2]
                for x, y in ((left, bottom), (right + 1, bottom), (right + 1, top + 1), (left, top + 1))]
     outline[2][1] += CLOUD_HEIGHT
