@@ -12,6 +12,7 @@
 #include "client/world/GameStateManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,9 @@ namespace ostrel {
 namespace {
 
 constexpr float queueWaitTime = 0.5f;
+// Long enough for the asks that wait for a reply or for the map's items to come in after a launch.
+constexpr float launchGatherTime = 1;
+constexpr std::string_view underWayPrefsKey = "Ostrel.Tutorial.UnderWay";
 constexpr float clickSettleTime = 0.3f;
 constexpr std::string_view managerInputKey = "TutorialManager";
 constexpr std::string_view stepInputKey = "TutorialStep";
@@ -146,6 +150,9 @@ bool TutorialManager::CheckConditionStageStateComplete(uint64_t stage) const {
 void TutorialManager::SaveConditonTutorialState(uint64_t stage) {
     if ((conditionTutorialFlag & stage) != 0) {
         return;
+    }
+    if (static_cast<uint64_t>(Preferences::Instance().GetInt(underWayPrefsKey)) == stage) {
+        RememberUnderWay(0);
     }
     // Until the server has answered, the known word lacks what was saved before; send that too.
     savedStages |= stage;
@@ -425,7 +432,7 @@ void TutorialManager::CatchUp(GuideStepType step) {
 // The queue
 
 void TutorialManager::OnUpdate() {
-    if (queuedSteps.IsEmpty() || !IsTutorialIdle()) {
+    if (queuedSteps.IsEmpty() || !IsTutorialIdle() || !OrderAfterLaunch()) {
         return;
     }
     const Ref<TutorialStepConfig> candidate = PickCandidate();
@@ -469,6 +476,39 @@ void TutorialManager::OnUpdate() {
     }
     currentConfig = candidate;
     NotifyTutorial(candidate->stepType);
+}
+
+bool TutorialManager::OrderAfterLaunch() {
+    if (launchOrdered) {
+        return true;
+    }
+    if (launchWaited == 0) {
+        underWayAtLaunch = static_cast<uint64_t>(Preferences::Instance().GetInt(underWayPrefsKey));
+    }
+    launchWaited += App().Time().Delta();
+    const bool underWayAsked =
+        queuedSteps.Any([&](const Ref<TutorialStepConfig>& config) { return config->stage == underWayAtLaunch; });
+    if (launchWaited < launchGatherTime && !(underWayAtLaunch != 0 && underWayAsked)) {
+        return false;
+    }
+    launchOrdered = true;
+    queuedSteps.SortBy([&](const Ref<TutorialStepConfig>& config) {
+        if (config->stage == underWayAtLaunch) {
+            return -1;
+        }
+        const int table = tutorialConfigs.IndexWhere(
+            [&](const Ref<ConditionTutorialConfig>& condition) { return condition->stage == config->stage; });
+        return table < 0 ? tutorialConfigs.Count() : table;
+    });
+    return true;
+}
+
+void TutorialManager::RememberUnderWay(uint64_t stage) const {
+    Preferences& preferences = Preferences::Instance();
+    if (static_cast<uint64_t>(preferences.GetInt(underWayPrefsKey)) != stage) {
+        preferences.SetInt(underWayPrefsKey, static_cast<int>(stage));
+        preferences.SaveInBackground();
+    }
 }
 
 Ref<TutorialStepConfig> TutorialManager::PickCandidate() const {
@@ -521,6 +561,9 @@ void TutorialManager::NotifyTutorial(GuideStepType step) {
         return;
     }
     currentConfig = config;
+    if (!CheckConditionStageStateComplete(config->stage)) {
+        RememberUnderWay(config->stage);
+    }
     const Ref<ITutorialBinder> binder = config->item;
     if (binder && !binder->ValidTutorialState()) {
         return AddPending(config);
