@@ -489,8 +489,11 @@ bool TutorialManager::OrderAfterLaunch() {
     const bool underWayAsked =
         queuedSteps.Any([&](const Ref<TutorialStepConfig>& config) { return config->stage == underWayAtLaunch; });
     if (launchWaited < launchGatherTime && !(underWayAtLaunch != 0 && underWayAsked)) {
+        // The pointer waits too, as it does for a candidate, so that nothing is done behind a lesson about to show.
+        SetInputState(managerInputKey, false);
         return false;
     }
+    SetInputState(managerInputKey, true);
     launchOrdered = true;
     queuedSteps.SortBy([&](const Ref<TutorialStepConfig>& config) {
         if (config->stage == underWayAtLaunch) {
