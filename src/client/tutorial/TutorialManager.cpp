@@ -27,8 +27,6 @@ namespace ostrel {
 namespace {
 
 constexpr float queueWaitTime = 0.5f;
-// Long enough for the asks that wait for a reply or for the map's items to come in after a launch.
-constexpr float launchGatherTime = 1;
 constexpr std::string_view underWayPrefsKey = "Ostrel.Tutorial.UnderWay";
 constexpr float clickSettleTime = 0.3f;
 constexpr std::string_view managerInputKey = "TutorialManager";
@@ -59,6 +57,7 @@ void TutorialManager::OnCreate() {
     client.ReplyGetTutorialFlagEvent.Add(this, &Self::Client_ReplyGetTutorialFlagEvent);
     client.ReplySetTutorialFlagEvent.Add(this, &Self::Client_ReplySetTutorialFlagEvent);
     BuildRegistries();
+    underWayAtLaunch = static_cast<uint64_t>(Preferences::Instance().GetInt(underWayPrefsKey));
     SetMaskShown(false);
     if (hand) {
         hand->SetActive(false);
@@ -297,6 +296,12 @@ bool TutorialManager::TryNotifyTutorial(GuideStepType step, bool checkCompleted,
 void TutorialManager::Enqueue(const Ref<TutorialStepConfig>& config) {
     if (config->important) {
         queuedSteps.Insert(0, config);
+    } else if (!launchOrdered) {
+        // Until the first step of this launch starts, the steps asked for wait in the order of the tables.
+        const int later = queuedSteps.IndexWhere([&](const Ref<TutorialStepConfig>& queued) {
+            return !queued->important && LaunchOrder(*queued) > LaunchOrder(*config);
+        });
+        queuedSteps.Insert(later < 0 ? queuedSteps.Count() : later, config);
     } else {
         queuedSteps.Add(config);
     }
@@ -432,7 +437,7 @@ void TutorialManager::CatchUp(GuideStepType step) {
 // The queue
 
 void TutorialManager::OnUpdate() {
-    if (queuedSteps.IsEmpty() || !IsTutorialIdle() || !OrderAfterLaunch()) {
+    if (queuedSteps.IsEmpty() || !IsTutorialIdle()) {
         return;
     }
     const Ref<TutorialStepConfig> candidate = PickCandidate();
@@ -478,32 +483,13 @@ void TutorialManager::OnUpdate() {
     NotifyTutorial(candidate->stepType);
 }
 
-bool TutorialManager::OrderAfterLaunch() {
-    if (launchOrdered) {
-        return true;
+int TutorialManager::LaunchOrder(const TutorialStepConfig& config) const {
+    if (config.stage == underWayAtLaunch) {
+        return -1;
     }
-    if (launchWaited == 0) {
-        underWayAtLaunch = static_cast<uint64_t>(Preferences::Instance().GetInt(underWayPrefsKey));
-    }
-    launchWaited += App().Time().Delta();
-    const bool underWayAsked =
-        queuedSteps.Any([&](const Ref<TutorialStepConfig>& config) { return config->stage == underWayAtLaunch; });
-    if (launchWaited < launchGatherTime && !(underWayAtLaunch != 0 && underWayAsked)) {
-        // The pointer waits too, as it does for a candidate, so that nothing is done behind a lesson about to show.
-        SetInputState(managerInputKey, false);
-        return false;
-    }
-    SetInputState(managerInputKey, true);
-    launchOrdered = true;
-    queuedSteps.SortBy([&](const Ref<TutorialStepConfig>& config) {
-        if (config->stage == underWayAtLaunch) {
-            return -1;
-        }
-        const int table = tutorialConfigs.IndexWhere(
-            [&](const Ref<ConditionTutorialConfig>& condition) { return condition->stage == config->stage; });
-        return table < 0 ? tutorialConfigs.Count() : table;
-    });
-    return true;
+    const int table = tutorialConfigs.IndexWhere(
+        [&](const Ref<ConditionTutorialConfig>& condition) { return condition->stage == config.stage; });
+    return table < 0 ? tutorialConfigs.Count() : table;
 }
 
 void TutorialManager::RememberUnderWay(uint64_t stage) const {
@@ -564,6 +550,7 @@ void TutorialManager::NotifyTutorial(GuideStepType step) {
         return;
     }
     currentConfig = config;
+    launchOrdered = true;
     if (!CheckConditionStageStateComplete(config->stage)) {
         RememberUnderWay(config->stage);
     }

@@ -168,8 +168,8 @@ private:
     Routine NotifyOnceBoxShut(Ref<TutorialStepConfig> config);
 
     static void SetInputState(std::string_view key, bool value);
-    /// False while the first asks after a launch are still being gathered.
-    bool OrderAfterLaunch();
+    /// Where a step asked for before the first of this launch starts stands: the lesson under way at the quit first.
+    int LaunchOrder(const TutorialStepConfig& config) const;
     void RememberUnderWay(uint64_t stage) const;
 
     List<Ref<ConditionTutorialConfig>> tutorialConfigs;
@@ -193,10 +193,9 @@ private:
     /// The interaction of the current step is playing: its mask has reached the target.
     bool interactionPlaying = false;
     float waitTime = 0;
-    /// After a launch the first asks are gathered for a moment and put in the order of the tables, the lesson that was
-    /// under way at the quit first, so that a relaunch keeps the order of a run without one.
+    /// Until the first step of a launch starts, the steps asked for wait in the order of the tables, the lesson that
+    /// was under way at the quit first, so that a relaunch keeps the order of a run without one.
     bool launchOrdered = false;
-    float launchWaited = 0;
     uint64_t underWayAtLaunch = 0;
     Action DialogueCallback;
     bool canvasInit = false;
