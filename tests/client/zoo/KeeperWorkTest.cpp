@@ -76,6 +76,30 @@ TEST_F(KeeperWorkTest, ATargetThatIsPickedUpOrRemovedOnTheWayFreesItsKeeper) {
     EXPECT_TRUE(RunUntilGroomed(carried));
 }
 
+TEST_F(KeeperWorkTest, AKeeperStoppedBetweenTheCellsAndThePathsStillReachesItsWork) {
+    // The parakeet stands on the meadow's crossing to the paths, which a keeper walks over.
+    Play({"K", "", "", "", "......p", "", "s"});
+    const auto keeper = KeeperAt(0, 0);
+    const auto bird = BirdAt(0, 6);
+    // Past the meadow's last walkable cell and not yet on the paths, beside the parakeet: no cell to walk from.
+    const auto isBoxedIn = [&] {
+        const Vector3 here = keeper->EntityData()->WorldPos();
+        const Vec2PosInt cell = Map().PathCell(here);
+        const bool isWalled =
+            std::ranges::none_of(std::array{Vec2PosInt::Left, Vec2PosInt::Down, Vec2PosInt::Up, Vec2PosInt::Right},
+                                 [&](Vec2PosInt side) { return Map().GetOverritePathble(cell + side); });
+        return Map().GetPosAreaType(here).type == PosAreaType::MergeArea && !Map().GetPathble(cell) && isWalled;
+    };
+    ASSERT_TRUE(keeper->GenerateNewPath(Map().EntityCellCenter(At(8, 3)), false));
+    ASSERT_TRUE(RunUntil(isBoxedIn));
+
+    bird->StartMaintainCommand();
+    HumanTaskViewModel::Instance()->AutoAllotHumanTask(); // There, not a step further.
+    ASSERT_TRUE(HasTask(keeper));
+    ASSERT_TRUE(RunUntilGroomed(bird));
+    EXPECT_EQ(bird->MaintainHuman(), keeper->InstanceID());
+}
+
 TEST_F(KeeperWorkTest, AKeeperAtWorkOpensTheirCardUnlessAnotherBubbleIsOpen) {
     Play({"K.....K", "", "", "s.....s"});
     const auto left = KeeperAt(0, 0), right = KeeperAt(6, 0);
