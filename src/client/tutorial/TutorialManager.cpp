@@ -12,6 +12,7 @@
 #include "client/world/GameStateManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,7 @@ namespace ostrel {
 namespace {
 
 constexpr float queueWaitTime = 0.5f;
+constexpr std::string_view underWayPrefsKey = "Ostrel.Tutorial.UnderWay";
 constexpr float clickSettleTime = 0.3f;
 constexpr std::string_view managerInputKey = "TutorialManager";
 constexpr std::string_view stepInputKey = "TutorialStep";
@@ -55,6 +57,7 @@ void TutorialManager::OnCreate() {
     client.ReplyGetTutorialFlagEvent.Add(this, &Self::Client_ReplyGetTutorialFlagEvent);
     client.ReplySetTutorialFlagEvent.Add(this, &Self::Client_ReplySetTutorialFlagEvent);
     BuildRegistries();
+    underWayAtLaunch = static_cast<uint64_t>(Preferences::Instance().GetInt(underWayPrefsKey));
     SetMaskShown(false);
     if (hand) {
         hand->SetActive(false);
@@ -146,6 +149,9 @@ bool TutorialManager::CheckConditionStageStateComplete(uint64_t stage) const {
 void TutorialManager::SaveConditonTutorialState(uint64_t stage) {
     if ((conditionTutorialFlag & stage) != 0) {
         return;
+    }
+    if (static_cast<uint64_t>(Preferences::Instance().GetInt(underWayPrefsKey)) == stage) {
+        RememberUnderWay(0);
     }
     // Until the server has answered, the known word lacks what was saved before; send that too.
     savedStages |= stage;
@@ -290,6 +296,12 @@ bool TutorialManager::TryNotifyTutorial(GuideStepType step, bool checkCompleted,
 void TutorialManager::Enqueue(const Ref<TutorialStepConfig>& config) {
     if (config->important) {
         queuedSteps.Insert(0, config);
+    } else if (!launchOrdered) {
+        // Until the first step of this launch starts, the steps asked for wait in the order of the tables.
+        const int later = queuedSteps.IndexWhere([&](const Ref<TutorialStepConfig>& queued) {
+            return !queued->important && LaunchOrder(*queued) > LaunchOrder(*config);
+        });
+        queuedSteps.Insert(later < 0 ? queuedSteps.Count() : later, config);
     } else {
         queuedSteps.Add(config);
     }
@@ -471,6 +483,23 @@ void TutorialManager::OnUpdate() {
     NotifyTutorial(candidate->stepType);
 }
 
+int TutorialManager::LaunchOrder(const TutorialStepConfig& config) const {
+    if (config.stage == underWayAtLaunch) {
+        return -1;
+    }
+    const int table = tutorialConfigs.IndexWhere(
+        [&](const Ref<ConditionTutorialConfig>& condition) { return condition->stage == config.stage; });
+    return table < 0 ? tutorialConfigs.Count() : table;
+}
+
+void TutorialManager::RememberUnderWay(uint64_t stage) const {
+    Preferences& preferences = Preferences::Instance();
+    if (static_cast<uint64_t>(preferences.GetInt(underWayPrefsKey)) != stage) {
+        preferences.SetInt(underWayPrefsKey, static_cast<int>(stage));
+        preferences.SaveInBackground();
+    }
+}
+
 Ref<TutorialStepConfig> TutorialManager::PickCandidate() const {
     if (queuedSteps.Count() == 1) {
         return queuedSteps[0];
@@ -521,6 +550,10 @@ void TutorialManager::NotifyTutorial(GuideStepType step) {
         return;
     }
     currentConfig = config;
+    launchOrdered = true;
+    if (!CheckConditionStageStateComplete(config->stage)) {
+        RememberUnderWay(config->stage);
+    }
     const Ref<ITutorialBinder> binder = config->item;
     if (binder && !binder->ValidTutorialState()) {
         return AddPending(config);

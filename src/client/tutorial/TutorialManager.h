@@ -168,6 +168,9 @@ private:
     Routine NotifyOnceBoxShut(Ref<TutorialStepConfig> config);
 
     static void SetInputState(std::string_view key, bool value);
+    /// Where a step asked for before the first of this launch starts stands: the lesson under way at the quit first.
+    int LaunchOrder(const TutorialStepConfig& config) const;
+    void RememberUnderWay(uint64_t stage) const;
 
     List<Ref<ConditionTutorialConfig>> tutorialConfigs;
     List<SystemUnlockConfig> systemUnlockConfigs;
@@ -190,6 +193,10 @@ private:
     /// The interaction of the current step is playing: its mask has reached the target.
     bool interactionPlaying = false;
     float waitTime = 0;
+    /// Until the first step of a launch starts, the steps asked for wait in the order of the tables, the lesson that
+    /// was under way at the quit first, so that a relaunch keeps the order of a run without one.
+    bool launchOrdered = false;
+    uint64_t underWayAtLaunch = 0;
     Action DialogueCallback;
     bool canvasInit = false;
     double activeContentTime = 0;

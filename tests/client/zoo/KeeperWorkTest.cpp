@@ -1,6 +1,11 @@
+#include "client/panels/PlayerCharacter.h"
+#include "client/world/GameStateManager.h"
 #include "client/world/PoolReawrdItemModel.h"
+#include "client/world/items/CollectFixTileMapItemModel.h"
 #include "client/world/items/CollectTileMapItemModel.h"
 #include "client/world/items/MaintainTileMapItemModel.h"
+#include "client/world/items/PollutionTileMapItemModel.h"
+#include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/HumanTaskViewModel.h"
 #include "client/zoo/HumanTileMapItemModel.h"
 #include "engine/io/Preferences.h"
@@ -74,6 +79,89 @@ TEST_F(KeeperWorkTest, ATargetThatIsPickedUpOrRemovedOnTheWayFreesItsKeeper) {
 
     carried->StartMaintainCommand();
     EXPECT_TRUE(RunUntilGroomed(carried));
+}
+
+TEST_F(KeeperWorkTest, AKeeperStoppedBetweenTheCellsAndThePathsStillReachesItsWork) {
+    // The parakeet stands on the meadow's crossing to the paths, which a keeper walks over.
+    Play({"K", "", "", "", "......p", "", "s"});
+    const auto keeper = KeeperAt(0, 0);
+    const auto bird = BirdAt(0, 6);
+    // Past the meadow's last walkable cell and not yet on the paths, beside the parakeet: no cell to walk from.
+    const auto isBoxedIn = [&] {
+        const Vector3 here = keeper->EntityData()->WorldPos();
+        const Vec2PosInt cell = Map().PathCell(here);
+        const bool isWalled =
+            std::ranges::none_of(std::array{Vec2PosInt::Left, Vec2PosInt::Down, Vec2PosInt::Up, Vec2PosInt::Right},
+                                 [&](Vec2PosInt side) { return Map().GetOverritePathble(cell + side); });
+        return Map().GetPosAreaType(here).type == PosAreaType::MergeArea && !Map().GetPathble(cell) && isWalled;
+    };
+    ASSERT_TRUE(keeper->GenerateNewPath(Map().EntityCellCenter(At(8, 3)), false));
+    ASSERT_TRUE(RunUntil(isBoxedIn));
+
+    bird->StartMaintainCommand();
+    HumanTaskViewModel::Instance()->AutoAllotHumanTask(); // There, not a step further.
+    ASSERT_TRUE(HasTask(keeper));
+    ASSERT_TRUE(RunUntilGroomed(bird));
+    EXPECT_EQ(bird->MaintainHuman(), keeper->InstanceID());
+}
+
+TEST_F(KeeperWorkTest, WorkThatWaitsForAKeeperAtAQuitIsOfferedAgainAfterTheRelaunchAndCostsNothing) {
+    // One keeper, far from a bird to groom, a bramble, a hatchery, some litter and the broken aviary.
+    Play({"......K", "", "", "", "", "", "s.B.H"});
+    Put("CJ_Litter", At(0, 4));
+    const auto aviary = [] { return GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1"); };
+    using Collect = CollectTileMapItemModel;
+    using Hatchery = CollectFixTileMapItemModel;
+    using Mess = PollutionTileMapItemModel;
+    using Zone = DisplayZoneItemModel;
+    const struct Work {
+        const char* name;
+        std::function<void()> start;
+        std::function<bool()> isOffered;
+        std::function<bool()> isQueued;
+    } works[] = {
+        {"grooming", [] { BirdAt(0, 6)->StartMaintainCommand(); },
+         [] { return BirdAt(0, 6)->CurMaintainState() == State::MaintainNot; },
+         [] { return BirdAt(0, 6)->CurMaintainState() == State::MaintainQueue; }},
+        {"collecting", [] { Cast<Collect>(ItemAt(2, 6))->StartCollectCommand(); },
+         [] { return Cast<Collect>(ItemAt(2, 6))->CurCollectState() == Collect::CollectState::CanCollect; },
+         [] { return Cast<Collect>(ItemAt(2, 6))->CurCollectState() == Collect::CollectState::CollectQueue; }},
+        {"collecting and mending", [] { Cast<Hatchery>(ItemAt(4, 6))->StartCollectCommand(); },
+         [] { return Cast<Hatchery>(ItemAt(4, 6))->CurCollectFixState() == Hatchery::CollectFixState::CanCollect; },
+         [] { return Cast<Hatchery>(ItemAt(4, 6))->CurCollectFixState() == Hatchery::CollectFixState::CollectQueue; }},
+        {"cleaning", [] { Cast<Mess>(ItemAt(0, 4))->StartCleanCommand(); },
+         [] { return Cast<Mess>(ItemAt(0, 4))->CurPollutionState() == Mess::PollutionState::CanClean; },
+         [] { return Cast<Mess>(ItemAt(0, 4))->CurPollutionState() == Mess::PollutionState::CleanQueue; }},
+        {"repairing", [&] { aviary()->FixedCommand(); },
+         [&] { return aviary()->CurDisplayZoneState() == Zone::DisplayZoneState::NeedFix; },
+         [&] { return aviary()->CurDisplayZoneState() == Zone::DisplayZoneState::FixingQueue; }},
+    };
+    for (const Work& work : works) {
+        work.start();
+        EXPECT_TRUE(work.isQueued()) << work.name;
+    }
+    RunFor(1);
+    const auto keeper = [] { return *BagManager::Instance().HumanTileMapItemModels()->begin(); };
+    ASSERT_EQ(keeper()->CurHumanMoveState(), HumanMoveState::Run) << "on the way to the first";
+    const int hearts = PlayerCharacter::Instance().HeartAmount();
+
+    Restart();
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    EXPECT_EQ(PlayerCharacter::Instance().HeartAmount(), hearts);
+    EXPECT_FALSE(HasTask(keeper()));
+    EXPECT_FALSE(keeper()->InWork());
+    for (const Work& work : works) {
+        EXPECT_TRUE(work.isOffered()) << work.name;
+    }
+    // Asked again, each is taken in its turn.
+    for (const Work& work : works) {
+        ASSERT_TRUE(RunUntil([&] { return !keeper()->InWork(); })) << work.name;
+        work.start();
+        ASSERT_TRUE(RunUntil([&] { return !work.isQueued(); })) << work.name;
+        EXPECT_FALSE(work.isOffered()) << work.name;
+    }
+    EXPECT_LT(PlayerCharacter::Instance().HeartAmount(), hearts);
 }
 
 TEST_F(KeeperWorkTest, AKeeperAtWorkOpensTheirCardUnlessAnotherBubbleIsOpen) {

@@ -5,6 +5,8 @@
 #include "client/tilemap/TileMapEntityControllerEx.h"
 #include "client/tilemap/TileMapGridRoot.h"
 
+#include <limits>
+
 namespace ostrel::KeeperRoute {
 
 namespace {
@@ -49,6 +51,42 @@ Leg OverCells(Vec2PosInt from, Vec2PosInt to) {
     return points;
 }
 
+/// The walkable cell nearest to a point that lies on none, within a step or two.
+std::optional<Vec2PosInt> NearestWalkableCell(Vector3 point) {
+    constexpr int reach = 2;
+    const Vec2PosInt middle = Map().PathCell(point);
+    std::optional<Vec2PosInt> nearest;
+    float leastDistance = std::numeric_limits<float>::infinity();
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const Vec2PosInt cell = middle + Vec2PosInt(x, y);
+            const float distance = Distance(Map().PathCellCenter(cell), point);
+            if (distance < leastDistance && Map().GetOverritePathble(cell)) {
+                nearest = cell;
+                leastDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+/// A walk over the cells from where a keeper stands. Between a merge area's last cell and the paths lies ground with
+/// no cell to walk, crossed on the way out; a keeper stopped there beside an item on the crossing has no open cell
+/// next to it, and first steps back onto the nearest one, or it could never leave.
+Leg OverCellsFrom(Vector3 from, Vec2PosInt to) {
+    const Vec2PosInt start = Map().PathCell(from);
+    Leg leg = OverCells(start, to);
+    if (leg || Map().GetPathble(start)) {
+        return leg;
+    }
+    const std::optional<Vec2PosInt> stepBack = NearestWalkableCell(from);
+    leg = stepBack ? OverCells(*stepBack, to) : std::nullopt;
+    if (leg) {
+        leg->Insert(0, Map().PathCellCenter(*stepBack));
+    }
+    return leg;
+}
+
 Leg OverPaths(Vector3 from, Vector3 to, int areaMask) {
     Points corners = Map().NavMesh().FindPath(from, to, areaMask);
     return corners.IsEmpty() ? Leg() : std::move(corners);
@@ -67,7 +105,7 @@ Leg GenerateSameMergeAreaNewPath(Vector3 start, Vec2PosInt target, bool judgeFil
     if (!end) {
         return std::nullopt;
     }
-    return OverCells(Map().PathCell(start), Map().EntityPosIntToPathPosInt(*end)).value_or(Points());
+    return OverCellsFrom(start, Map().EntityPosIntToPathPosInt(*end)).value_or(Points());
 }
 
 Leg GetNextNodes(Vector3 start, Vector3 end, bool judgeFill) {
@@ -84,7 +122,7 @@ Leg GetNextNodes(Vector3 start, Vector3 end, bool judgeFill) {
     }
     if (from.type == MergeArea && to.type == TouristArea) {
         if (const std::optional<Crossing> exit = NearestCrossing(from.areaItemID, to.areaItemID, start)) {
-            Leg toExit = OverCells(Map().PathCell(start), exit->cell);
+            Leg toExit = OverCellsFrom(start, exit->cell);
             if (toExit && !toExit->IsEmpty()) {
                 toExit->RemoveAt(toExit->Count() - 1);
             }
