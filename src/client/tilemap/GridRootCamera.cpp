@@ -1,8 +1,11 @@
 #include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/tilemap/NavHuman.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tilemap/TileMapUIAutoScale.h"
 #include "client/tutorial/TutorialManager.h"
 #include "engine/animation/Tween.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "framework/dispatch/UpdateMono.h"
@@ -27,6 +30,12 @@ float EdgeDepth(float point, float lowZone, float highZone) {
         return InverseLerp(lowZone, 0, point);
     }
     return InverseLerp(1 - highZone, 1, point);
+}
+
+/// A keeper or a visitor, who walk about among the items.
+bool IsWalker(const SceneObject& object) {
+    const Ref<OstrelTileMapEntity> entity = object.FindInParents<OstrelTileMapEntity>();
+    return entity ? entity->humman : static_cast<bool>(object.FindInParents<NavHuman>());
 }
 
 } // namespace
@@ -74,8 +83,29 @@ void TileMapGridRoot::MoveCameraBy(Vector3 step) {
     mapCamera->Node().SetPosition(ClampCamera(mapCamera->Node().Position() + step));
 }
 
-void TileMapGridRoot::OnBeginDrag(PointerEvent&) {
+Ref<Collider> TileMapGridRoot::DraggableBehindWalkers(const PointerEvent& event) const {
+    const Ref<SceneObject> pressed = event.pressedObject;
+    const Ref<Camera> eye = EventCamera();
+    if (!pressed || !eye || !IsWalker(*pressed)) {
+        return nullptr;
+    }
+    const Ref<Collider> behind =
+        Collider::FrontmostAt(eye->ScreenToWorld(event.pressPosition).XY(), eye->LayerMask(),
+                              [](const Collider& collider) { return IsWalker(collider.Node()); });
+    const Ref<OstrelTileMapEntity> item = behind ? behind->Node().FindInParents<OstrelTileMapEntity>() : nullptr;
+    return item && item->TakesDragNow() ? behind : nullptr;
+}
+
+void TileMapGridRoot::OnBeginDrag(PointerEvent& event) {
     if (Input::Instance().IsPinching()) {
+        return;
+    }
+    if (const Ref<Collider> behind = DraggableBehindWalkers(event)) {
+        // The item is held by the cell that lies under the press, as though it had been pressed itself.
+        event.pressedObject = &behind->Node();
+        const Ref<OstrelTileMapEntity> item = behind->Node().FindInParents<OstrelTileMapEntity>();
+        handedDrag = item;
+        item->OnBeginDrag(event);
         return;
     }
     beginDrag = true;
@@ -83,7 +113,11 @@ void TileMapGridRoot::OnBeginDrag(PointerEvent&) {
     lastPos = Input::Instance().PointerPosition();
 }
 
-void TileMapGridRoot::OnDrag(PointerEvent&) {
+void TileMapGridRoot::OnDrag(PointerEvent& event) {
+    if (const Ref<OstrelTileMapEntity> item = handedDrag) {
+        item->OnDrag(event);
+        return;
+    }
     if (Input::Instance().IsPinching() || !beginDrag) {
         return;
     }
@@ -99,7 +133,11 @@ void TileMapGridRoot::OnDrag(PointerEvent&) {
     }
 }
 
-void TileMapGridRoot::OnEndDrag(PointerEvent&) {
+void TileMapGridRoot::OnEndDrag(PointerEvent& event) {
+    if (const Ref<OstrelTileMapEntity> item = std::exchange(handedDrag, nullptr)) {
+        item->OnEndDrag(event);
+        return;
+    }
     if (Input::Instance().IsPinching() || !beginDrag) {
         return;
     }

@@ -221,12 +221,18 @@ bool OstrelTileMapEntity::CanDragNow() const {
 }
 
 void OstrelTileMapEntity::OnBeginDrag(PointerEvent& event) {
-    if (!InputValid() || Input::Instance().IsPinching()) {
+    if (Input::Instance().IsPinching()) {
         return;
     }
-    if (data->IsStatic()) {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    // Whatever the keeper itself may do, the item behind it is the player's to take.
+    const bool itemBehind = humman && grid->DraggableBehindWalkers(event);
+    if (!itemBehind && !InputValid()) {
+        return;
+    }
+    if (itemBehind || data->IsStatic()) {
         dragThrow = true;
-        TileMapGridRoot::Instance()->OnBeginDrag(event);
+        grid->OnBeginDrag(event);
     } else if (CanDragNow()) {
         beginDragTask = StartRoutine(BeginDragOnceMoved(&event));
     }
@@ -250,12 +256,13 @@ Routine OstrelTileMapEntity::BeginDragOnceMoved(Ref<PointerEvent> event) {
 }
 
 void OstrelTileMapEntity::OnDrag(PointerEvent& event) {
-    if (!InputValid() || Input::Instance().IsPinching()) {
+    if (Input::Instance().IsPinching()) {
         return;
     }
+    // The map's drag is the map's to follow, whatever becomes of this item.
     if (dragThrow) {
         TileMapGridRoot::Instance()->OnDrag(event);
-    } else if (data->BeDrag() && CanDragNow()) {
+    } else if (InputValid() && data->BeDrag() && CanDragNow()) {
         OnDragEvent(&event);
     }
 }

@@ -28,11 +28,14 @@ public:
     bool IsFlying() const override { return isFlying; }
     void SetIsFlying(bool value) override;
 
-    /// An item that cannot be moved passes the drag on to the map.
+    /// An item that cannot be moved passes the drag on to the map, and so does a keeper in front of an item that can:
+    /// the map hands it on to that item.
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override { EndDrag(&event); }
     void OnPointerClick(PointerEvent& event) override;
+    /// A drag begun now would carry it.
+    bool TakesDragNow() const { return InputValid() && CanDragNow(); }
     /// Ends the drag for a tutorial, which wants to know what came of it.
     Result OnTutorialDrag(PointerEvent* event);
 

@@ -13,7 +13,9 @@
 namespace ostrel {
 
 class BoolValueTile;
+class Collider;
 class NavigationSurface;
+class OstrelTileMapEntity;
 
 OSTREL_ENUM(TileMapLayer, GroundBase = 1, GroundBlocked = 2, MergeArea = 4, DisplayArea = 8, TouristArea = 16,
             MapPathable = 32, EntityPutableOverrite = 64, EntityPathableOverrite = 128, FogPutableOverrite = 256,
@@ -148,11 +150,16 @@ public:
 
     // The camera: GridRootCamera.cpp
 
-    /// A pan. What lies on the map and does not move itself passes its drags on to these.
+    /// A pan. What lies on the map and does not move itself passes its drags on to these. A drag begun on a keeper or
+    /// a visitor goes on to the item right behind, where one can be dragged.
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
     void OnPointerClick(PointerEvent& event) override;
+    /// Where a drag begins on a keeper or a visitor, the collider of the item that stands right behind them under the
+    /// press, if that item can be dragged now; else null. A walker passing in front of an item must not keep the
+    /// player from picking it up, while a tap on the walker is still the walker's.
+    Ref<Collider> DraggableBehindWalkers(const PointerEvent& event) const;
 
     /// In real time. It is dropped while another such move runs.
     void CameraMoveTo(Vector3 pos, float duration);
@@ -256,6 +263,8 @@ private:
 
     mutable Row<ostrel::ZooMapItemData> zooMapItemData;
     Weak<TileMapItemReceiver> dragEntity;
+    /// The item that a drag begun on a walker went to.
+    Weak<OstrelTileMapEntity> handedDrag;
     OrderedSet<std::string> pendingDisplayZoneBeFogRefresh;
 
     Weak<SceneObject> nav;

@@ -40,6 +40,11 @@ OSTREL_REFLECT(PolygonCollider) {
 }
 
 Ref<Collider> Collider::FrontmostAt(Vector2 worldPoint, uint32_t layerMask) {
+    return FrontmostAt(worldPoint, layerMask, nullptr);
+}
+
+Ref<Collider> Collider::FrontmostAt(Vector2 worldPoint, uint32_t layerMask,
+                                    const std::function<bool(const Collider&)>& passOver) {
     Ref<Collider> front;
     for (auto& [collider, kept] : App().Get<EnabledColliders>().all) {
         if (kept.stale) {
@@ -52,7 +57,8 @@ Ref<Collider> Collider::FrontmostAt(Vector2 worldPoint, uint32_t layerMask) {
         }
         const SceneObject& node = collider->Node();
         const bool isNearer = !front || node.Position().z < front->Node().Position().z;
-        if (isNearer && (layerMask >> node.Layer() & 1) && collider->Contains(worldPoint)) {
+        if (isNearer && (layerMask >> node.Layer() & 1) && collider->Contains(worldPoint) &&
+            !(passOver && passOver(*collider))) {
             front = collider;
         }
     }

@@ -3,6 +3,8 @@
 #include "engine/core/Rect.h"
 #include "engine/scene/SceneObject.h"
 
+#include <functional>
+
 namespace ostrel {
 
 /// An area of the world that the pointer can hit while it is enabled; see `ColliderHitTester`.
@@ -13,6 +15,9 @@ class Collider : public Component {
 public:
     /// The frontmost enabled collider at a world point, among objects whose layer's bit is in `layerMask`.
     static Ref<Collider> FrontmostAt(Vector2 worldPoint, uint32_t layerMask = ~0u);
+    /// The same, passing over the colliders that `passOver` is true of: what lies behind them.
+    static Ref<Collider> FrontmostAt(Vector2 worldPoint, uint32_t layerMask,
+                                     const std::function<bool(const Collider&)>& passOver);
 
     /// Of the shape from its object's origin.
     Vector2 Offset() const { return offset; }

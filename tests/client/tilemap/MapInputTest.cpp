@@ -3,6 +3,7 @@
 #include "client/world/TileMapItemViewModel.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "support/BoardTest.h"
 
 namespace ostrel {
@@ -153,6 +154,63 @@ TEST_F(MapInputTest, GroundFogAndObstaclesPanTheMap) {
     const Vector2 atRelease = CameraPlace();
     RunFor(1);
     EXPECT_GT(CameraPlace().x, atRelease.x + 0.5f);
+}
+
+TEST_F(MapInputTest, AKeeperOrVisitorInFrontOfAnItemLeavesItsDragToTheItem) {
+    Play({"K", ".p.p"});
+    const Ref<TileMapItemModel> keeper = ItemAt(0, 0);
+    ASSERT_EQ(keeper->Catgory(), TileMapItemCatgory::Human);
+    // The item's middle lies on the upper half of a keeper standing on the cell in front of it.
+    ASSERT_EQ(PointerDispatcher::Instance().ObjectAt(PointOf(1, 1))->FindInParents<OstrelTileMapEntity>(),
+              keeper->OstrelTileMapEntity());
+
+    keeper->SetShowInfo(false);
+    Tap(PointOf(1, 1));
+    EXPECT_TRUE(keeper->ShowInfo()) << "a tap is still the keeper's";
+    keeper->SetShowInfo(false);
+
+    const Ref<SceneObject> visitor =
+        Spawn(R"({"extends": "Entity/Ostrel/Tourists/Tourist_Girl"})", Map().entityObjRoot.Get())->FindChild("Move");
+    visitor->SetActive(true);
+    const Vector3 feet = Map().EntityCellCenter(At(3, 1)) - Vector3(0, 0.3f, 0);
+    visitor->SetPosition({feet.x, feet.y, feet.y * depthPerHeight});
+    ASSERT_TRUE(PointerDispatcher::Instance().ObjectAt(PointOf(3, 1))->IsWithin(*visitor));
+
+    const Weak<OstrelTileMapEntityData> keeperData = keeper->EntityData();
+    const struct {
+        const char* what;
+        Vec2PosInt item, to;
+        std::function<void()> setUp = [] {};
+        std::function<void()> undo = [] {};
+    } cases[] = {
+        {"an idle keeper", {1, 1}, {2, 4}},
+        {"a working keeper",
+         {1, 1},
+         {4, 4},
+         [&] {
+             Put("ZX_YingWu_L1", At(1, 1));
+             keeperData->SetIsStatic(true);
+         },
+         [&] { keeperData->SetIsStatic(false); }},
+        {"a visitor", {3, 1}, {5, 3}},
+    };
+    for (const auto& [what, item, to, setUp, undo] : cases) {
+        SCOPED_TRACE(what);
+        setUp();
+        const Vector2 before = CameraPlace();
+        DragAndSettle(PointOf(item.x, item.y), PointOf(to.x, to.y));
+        undo();
+        const Ref<TileMapItemModel> moved = ItemAt(to.x, to.y);
+        EXPECT_TRUE(moved && moved->ItemID() == "ZX_YingWu_L1");
+        EXPECT_EQ(CameraPlace(), before);
+        EXPECT_FALSE(keeper->ShowInfo());
+    }
+    EXPECT_EQ(keeper->TilePos(), At(0, 0)) << "the keeper stayed";
+
+    // Where no item stands behind it, the keeper is picked up as ever.
+    DragAndSettle(PointOf(0, 0), PointOf(1, 5));
+    EXPECT_EQ(keeper->TilePos(), At(1, 5));
+    ExpectSettled();
 }
 
 TEST_F(MapInputTest, TheCameraKeepsToItsRangeAndTheMap) {
