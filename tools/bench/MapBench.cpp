@@ -316,8 +316,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// Frames of a drag that circles a cell, picked up beside the merges.
-std::vector<double> Drag(CrowdedGame& game, int frames) {
+/// Frames of a drag that circles a cell, picked up beside the merges. A profiler can be told to count only these, by
+/// this function's name.
+[[gnu::noinline]] std::vector<double> Drag(CrowdedGame& game, int frames) {
     game.PickUp(firstMerge + Vec2PosInt(4, 3));
     if (!TileMapGridRoot::Instance()->DragEntity()) {
         return {};

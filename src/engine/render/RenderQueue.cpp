@@ -213,31 +213,40 @@ void RenderQueue::FindSeenAfterChanges(const Camera& camera, const Sight& sight,
     // Those that changed and still lie between what is now before them and the next that has not changed keep their
     // place, so the kept order is walked once. Only the others, and what has come into view, are sorted and put in.
     movers.clear();
+    changedPlaces.clear();
     for (const int slot : changedSlots) {
-        const bool drawnBefore = slot < std::ssize(sight.placeOf) && sight.placeOf[slot] >= 0;
-        if (!drawnBefore && InSight(slot, camera, view)) {
+        const int place = slot < std::ssize(sight.placeOf) ? sight.placeOf[slot] : -1;
+        if (place >= 0) {
+            changedPlaces.push_back(place);
+        } else if (InSight(slot, camera, view)) {
             movers.push_back({outermost[slot], slot});
         }
     }
-    // Written in place rather than appended: this walks every renderer in view.
+    std::ranges::sort(changedPlaces);
+    // Written in place rather than appended: this walks every renderer in view, and between two that changed it
+    // only copies.
     const std::vector<Drawn>& drawn = sight.drawn;
     seen.resize(drawn.size());
     int count = 0;
-    const auto unchanged = [&](int place) { return drawn[place].slot >= 0 && !changed[drawn[place].slot]; };
+    int place = 0;
+    const auto keepUpTo = [&](int end) {
+        for (; place < end; ++place) {
+            const int slot = drawn[place].slot;
+            if (slot >= 0) {
+                seen[count++] = {outermost[slot], slot};
+            }
+        }
+    };
+    const auto unchanged = [&](int at) { return drawn[at].slot >= 0 && !changed[drawn[at].slot]; };
     int nextUnchanged = 0;
-    for (int place = 0; place < std::ssize(drawn); ++place) {
-        const int slot = drawn[place].slot;
-        if (slot < 0) {
-            continue;
-        }
-        if (!changed[slot]) {
-            seen[count++] = {outermost[slot], slot};
-            continue;
-        }
+    for (const int changedPlace : changedPlaces) {
+        keepUpTo(changedPlace);
+        place = changedPlace + 1;
+        const int slot = drawn[changedPlace].slot;
         if (!InSight(slot, camera, view)) {
             continue;
         }
-        nextUnchanged = std::max(nextUnchanged, place + 1);
+        nextUnchanged = std::max(nextUnchanged, changedPlace + 1);
         while (nextUnchanged < std::ssize(drawn) && !unchanged(nextUnchanged)) {
             ++nextUnchanged;
         }
@@ -249,6 +258,7 @@ void RenderQueue::FindSeenAfterChanges(const Camera& camera, const Sight& sight,
             movers.push_back({outermost[slot], slot});
         }
     }
+    keepUpTo(static_cast<int>(drawn.size()));
     seen.resize(count);
     if (movers.empty()) {
         return;
@@ -289,8 +299,8 @@ bool RenderQueue::ReorderInPlace(Sight& sight) {
     if (sight.holes || seen.size() != sight.drawn.size()) {
         return false;
     }
-    // A stretch of places ends where each renderer met in it has been met in both.
-    balance.assign(renderers.size(), 0);
+    // A stretch of places ends where each renderer met in it has been met in both, which leaves every balance at 0.
+    balance.resize(renderers.size(), 0);
     int unmatched = 0;
     int first = -1;
     bool everyFrameMoved = false;
@@ -312,6 +322,7 @@ bool RenderQueue::ReorderInPlace(Sight& sight) {
         }
     }
     if (first >= 0) {
+        std::ranges::fill(balance, 0);
         return false;
     }
     if (everyFrameMoved) {

@@ -134,6 +134,8 @@ private:
     std::vector<int> changedSlots;
     /// By slot, whether it is among them.
     std::vector<bool> changed;
+    /// The places in the kept list of those found changed that it holds.
+    std::vector<int> changedPlaces;
     /// Of those, the ones in view that must be put in their places again.
     std::vector<Seen> movers;
     std::vector<Seen> merged;
@@ -143,7 +145,8 @@ private:
     DrawList next;
     std::vector<Drawn> nextDrawn;
     std::vector<int> nextPlaceOf;
-    /// By slot, while `seen` is compared with a sight's places: how often it was met in the one less the other.
+    /// By slot, while `seen` is compared with a sight's places: how often it was met in the one less the other. All 0
+    /// between comparisons.
     std::vector<int8_t> balance;
     std::vector<DrawList::Range> reordered;
 };

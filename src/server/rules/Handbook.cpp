@@ -57,6 +57,24 @@ void AddMissingEntries(Entries& entries, const HandbookItemData& owner, const Ga
     }
 }
 
+/// What a check of the entry may change: its state and whether it was announced, and the states of its owner and of
+/// the owner's parts.
+List<int> CheckedMarks(const Entries& entries, const HandbookItem& entry, const GameDataSet& gameData) {
+    List<int> marks = {static_cast<int>(entry.State()), entry.TriggerFly() ? 1 : 0};
+    const Ref<HandbookItem> owner = entries.Get(entry.OwnerID());
+    const Row<HandbookItemData> row = gameData.handbookItemDataDictionary.Get(entry.OwnerID());
+    if (!owner || !row) {
+        return marks;
+    }
+    marks.Add(static_cast<int>(owner->State()));
+    for (const std::string& partID : row->PartIDs) {
+        if (const Ref<HandbookItem> part = entries.Get(partID)) {
+            marks.Add(static_cast<int>(part->State()));
+        }
+    }
+    return marks;
+}
+
 } // namespace
 
 void LocalServerService::BeginHandbook() {
@@ -83,17 +101,24 @@ void LocalServerService::CheckHandbookState(int64_t instanceID) {
     }
     const Row<HandbookItemData> about = gameData->handbookItemDataDictionary.Values().FirstWhere(
         [&](const auto& row) { return row->UnlockEntityItemID == item->ItemID(); });
-    if (const Ref<HandbookItem> entry = state->HandbookItems().Get(about ? about->ItemID : item->ItemID())) {
-        if (!IsCollected(*entry)) {
-            entry->SetState(HandbookState::Unlock);
-            if (!entry->TriggerFly()) {
-                clientService->RaisePushHandbookUnlockEvent(instanceID);
-                entry->SetTriggerFly(true);
-            }
-        }
-        CheckHandbook(entry->OwnerID());
+    const Ref<HandbookItem> entry = state->HandbookItems().Get(about ? about->ItemID : item->ItemID());
+    if (!entry) {
+        return;
     }
-    Publish({Doc::State});
+    // Every item that appears asks, so after a return dozens come in one frame, nearly all about entries that are
+    // found already: those change nothing, and are neither saved nor pushed.
+    const List<int> before = CheckedMarks(state->HandbookItems(), *entry, *gameData);
+    if (!IsCollected(*entry)) {
+        entry->SetState(HandbookState::Unlock);
+        if (!entry->TriggerFly()) {
+            clientService->RaisePushHandbookUnlockEvent(instanceID);
+            entry->SetTriggerFly(true);
+        }
+    }
+    CheckHandbook(entry->OwnerID());
+    if (CheckedMarks(state->HandbookItems(), *entry, *gameData) != before) {
+        Publish({Doc::State});
+    }
 }
 
 void LocalServerService::CheckHandbook(const std::string& itemID) {

@@ -79,15 +79,26 @@ TEST_F(Progress, HealthBuysNodesOfTheTree) {
 
 TEST_F(Progress, TheHandbookFillsPartByPart) {
     const auto stateOf = [](const char* id) { return MyState().HandbookItems().At(id)->State(); };
+    // Only a check that changes an entry saves the state and tells the client.
+    int pushes = 0;
+    ClientService::Instance().PushStateDataEvent.Add([&](BitBuffer&) { ++pushes; });
+    const auto pushesOfCheck = [&](const char* itemID) {
+        const int64_t item = Place(itemID);
+        pushes = 0;
+        Ask(&Request::CheckHandbookState, item);
+        return pushes;
+    };
     EXPECT_EQ(stateOf("Bush_L2"), HandbookState::Active);
     EXPECT_EQ(Ask(&Request::ClaimHandbookReward, "Bush_L2"), "UnlockFail");
-    Ask(&Request::CheckHandbookState, Place("Bush_L2"));
+    EXPECT_EQ(pushesOfCheck("Bush_L2"), 1);
     EXPECT_EQ(stateOf("Bush_L3"), HandbookState::Active);
     EXPECT_EQ(stateOf("BushBook"), HandbookState::Active);
+    EXPECT_EQ(pushesOfCheck("Bush_L2"), 0);
     EXPECT_EQ(Ask(&Request::ClaimHandbookReward, "Bush_L2"), "Success");
     EXPECT_EQ(Ask(&Request::ClaimHandbookReward, "Bush_L2"), "UnlockFail");
-    Ask(&Request::CheckHandbookState, Place("Bush_L3"));
+    EXPECT_EQ(pushesOfCheck("Bush_L3"), 1);
     EXPECT_EQ(stateOf("BushBook"), HandbookState::Claimed);
+    EXPECT_EQ(pushesOfCheck("Bush_L3"), 0);
 }
 
 TEST_F(Progress, HeartsRefillOnTheBeatOfTheirCountdown) {

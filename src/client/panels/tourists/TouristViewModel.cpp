@@ -96,6 +96,43 @@ void TouristViewModel::OpenCommand() {
     const auto stopNotifying = [](MessageBoxResult) { UpdateMono::UnRegisterUpdate(notifyKey); };
     MessageBoxManager::Instance()->Open(MainMenuStateName::VisitorMessageBox, {.resultCallback = stopNotifying});
     UpdateMono::RegisterUpdate(notifyKey, {this, &Self::NotifyRemainTime}, TimeSpan::FromSeconds(1));
+    figureLoad.Stop();
+    figureLoad = TimeService::Instance()->StartTask(this, LoadFigures());
+}
+
+List<std::string> TouristViewModel::FiguresThatMayCome() const {
+    OrderedSet<std::string> paths;
+    const auto add = [&](std::string_view itemID) {
+        if (const Row<NormalTouristData> row = GameDataSet::Instance().GetNormalTouristData(itemID)) {
+            paths.Add(std::string(TouristFolder) + row->Template);
+        }
+    };
+    for (const Ref<DisplayZoneItemModel>& zone : GameStateManager::Instance().DisplayZoneItemModels()->Items()) {
+        for (int number = 1; number <= std::min(zone->ExpandLevel(), DisplayZoneItemModel::BlockCount); ++number) {
+            const Ref<DisplayZoneBlockItemModel> block = zone->Block(number);
+            if (block && block->TouristCount() > 0) {
+                for (const std::string& itemID : block->Tourists()) {
+                    add(itemID);
+                }
+            }
+        }
+    }
+    for (const auto& [itemID, story] : GameDataSet::Instance().storyTouristDataDictionary) {
+        if (GetStoryTouristUnlock(itemID)) {
+            add(itemID);
+        }
+    }
+    return paths.ToList();
+}
+
+Routine TouristViewModel::LoadFigures() {
+    // A figure is loaded once and kept, so the frame that lets the wave in only copies those it draws.
+    for (const std::string& path : FiguresThatMayCome()) {
+        co_await NextFrame();
+        if (Resources::Instance().Exists(path)) {
+            Resources::Instance().Load<SceneObject>(path);
+        }
+    }
 }
 
 void TouristViewModel::CloseCommand() {

@@ -58,6 +58,10 @@ private:
     void AddStoryTourists();
     Routine DriveOff();
     Routine DoorEffect(float delay);
+    /// The figures of every tourist whom the next wave may draw, without drawing.
+    List<std::string> FiguresThatMayCome() const;
+    /// Loads them one a frame while the box is open.
+    Routine LoadFigures();
 
     Ref<AnteroomTileMapItemModel> curAnteroomTileMapItemModel;
     Ref<Tourists> touristItemModels = New<Tourists>();
@@ -65,6 +69,7 @@ private:
     Dictionary<Row<NormalTouristData>, int> touristCache;
     Dictionary<std::string, Ref<SceneObject>> templateCache;
     Action onVisitDone;
+    RoutineHandle figureLoad;
 };
 
 } // namespace ostrel
