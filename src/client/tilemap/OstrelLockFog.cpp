@@ -6,6 +6,7 @@
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/playables/IOstrelPlayable.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/MapTutorialBinders.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/LockFogItemModel.h"
 #include "client/world/TileMapItemViewModel.h"
@@ -121,15 +122,29 @@ Routine OstrelLockFog::Focus() {
 
 Routine OstrelLockFog::PointAtArea() {
     ShowHand();
-    for (float waited = 0; !validInput && !(autoStop && waited >= hintDuration); waited += App().Time().Delta()) {
+    const std::string hint = ToastController::Instance()->MergeHintText();
+    for (float waited = 0; !validInput && !(autoStop && waited >= hintDuration) && !OtherLessonBegun();
+         waited += App().Time().Delta()) {
         co_await NextFrame();
     }
     if (!alreadyDestory) {
         EndHint();
     }
-    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+    // The hint line is shared: one that a lesson has put up since stays.
+    if (const Ref<ToastController> toasts = ToastController::Instance(); toasts && toasts->MergeHintText() == hint) {
         toasts->SetEnableMergeHint(false);
     }
+}
+
+// A lesson that begins while the hand is up has cues of its own, and two at once would leave the player to choose.
+// A cloud's lesson is the exception: it waits for the tap that the hand asks for, and takes over from it.
+bool OstrelLockFog::OtherLessonBegun() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->InTutorial()) {
+        return false;
+    }
+    const Weak<ITutorialBinder>* binder = tutorial->TutorialContainer().Find(tutorial->GetCurrentTutorial()->stepType);
+    return !binder || !Cast<FogFocusTutorialBinder>(binder->Get());
 }
 
 void OstrelLockFog::ShowHand() {

@@ -34,6 +34,7 @@ private:
 
     Routine Focus();
     Routine PointAtArea();
+    static bool OtherLessonBegun();
     void ShowHand();
     void EndHint();
 

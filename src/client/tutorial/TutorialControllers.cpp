@@ -14,6 +14,7 @@
 #include "client/world/LockFogItemModel.h"
 #include "client/world/MapFeedback.h"
 #include "client/world/TileMapItemViewModel.h"
+#include "client/world/items/BoxTileMapItemModel.h"
 #include "client/world/items/CollectFixTileMapItemModel.h"
 #include "client/world/items/CollectTileMapItemModel.h"
 #include "client/world/items/CropTileMapItemModel.h"
@@ -109,6 +110,12 @@ OSTREL_REFLECT(FirstHeartShopTutorialController) {}
 OSTREL_REFLECT(SecondHeartShopTutorialController) {}
 OSTREL_REFLECT(StateContinueTutorialController) {
     OSTREL_FIELDS(preStage);
+}
+OSTREL_REFLECT(HoldBoxesTutorialController) {
+    OSTREL_FIELDS(stage, mainMissionID);
+}
+OSTREL_REFLECT(CollectBegunTutorialController) {
+    OSTREL_FIELDS(stage, preStage, collectItemID);
 }
 OSTREL_REFLECT(UnlockFog2TutorialController) {}
 OSTREL_REFLECT(FogUnlockTutorialController) {
@@ -653,6 +660,122 @@ void StateContinueTutorialController::OnFlagReply(MissionResult, uint64_t) {
     if (stage == static_cast<uint64_t>(ConditionTutorialStage::CollectTile)) {
         OstrelAnalyticsManager::Instance()->SendGuide(collectTileGuideStep);
     }
+}
+
+// Boxes kept for their lesson
+
+void HoldBoxesTutorialController::OnStart() {
+    mission = GameStateManager::Instance().TryGetMainMissionModel(mainMissionID);
+    if (!mission) {
+        Log::Warning("{0} on {1} names no main mission {2}", StaticType().Name(), Node().Name(), mainMissionID);
+        return;
+    }
+    if (HoldOver()) {
+        return;
+    }
+    holding = true;
+    mission->PropertyChanged.Add(this, &Self::OnMissionChanged);
+    BagManager::Instance().BoxTileMapItemModels()->CollectionChanged.Add(this, &Self::OnBoxesChanged);
+    for (const Ref<BoxTileMapItemModel>& box : *BagManager::Instance().BoxTileMapItemModels()) {
+        Hold(*box);
+    }
+}
+
+void HoldBoxesTutorialController::OnDestroy() {
+    ReleaseAll();
+}
+
+bool HoldBoxesTutorialController::HoldOver() const {
+    return IsComplete(stage) || !mission || mission->State() >= MissionState::Uncompleted;
+}
+
+void HoldBoxesTutorialController::Hold(BoxTileMapItemModel& box) const {
+    if (box.LessonHold() == 0) {
+        box.HoldForLesson(stage);
+    }
+}
+
+void HoldBoxesTutorialController::ReleaseAll() {
+    if (!std::exchange(holding, false)) {
+        return;
+    }
+    if (const Ref<MainMissionItemModel> watched = mission) {
+        watched->PropertyChanged.Remove(this, &Self::OnMissionChanged);
+    }
+    BagManager::Instance().BoxTileMapItemModels()->CollectionChanged.Remove(this, &Self::OnBoxesChanged);
+    for (const Ref<BoxTileMapItemModel>& box : *BagManager::Instance().BoxTileMapItemModels()) {
+        if (box->LessonHold() == stage) {
+            box->ReleaseLessonHold();
+        }
+    }
+}
+
+void HoldBoxesTutorialController::OnMissionChanged(Object&, PropertyName) {
+    if (HoldOver()) {
+        ReleaseAll();
+    }
+}
+
+void HoldBoxesTutorialController::OnBoxesChanged(Object&, const NotifyCollectionChangedEventArgs&) {
+    for (const Ref<BoxTileMapItemModel>& box : *BagManager::Instance().BoxTileMapItemModels()) {
+        Hold(*box);
+    }
+}
+
+// A search begun
+
+void CollectBegunTutorialController::OnStart() {
+    if (IsComplete(stage)) {
+        return;
+    }
+    for (const Ref<CollectTileMapItemModel>& item : *BagManager::Instance().CollectTileMapItemModels()) {
+        if (item->ItemID() == collectItemID) {
+            item->PropertyChanged.Add(this, &Self::OnCollectChanged);
+            collects.Add(item);
+        }
+    }
+    // A search that began before a quit, with the word not yet saved, is not asked for again.
+    if (SaveIfBegun()) {
+        StopWatching();
+    }
+}
+
+void CollectBegunTutorialController::OnDestroy() {
+    StopWatching();
+}
+
+void CollectBegunTutorialController::StopWatching() {
+    for (const Weak<CollectTileMapItemModel>& weak : collects) {
+        if (const Ref<CollectTileMapItemModel> item = weak) {
+            item->PropertyChanged.Remove(this, &Self::OnCollectChanged);
+        }
+    }
+    collects.Clear();
+}
+
+void CollectBegunTutorialController::OnCollectChanged(Object&, PropertyName name) {
+    if (name == "CurCollectState" && SaveIfBegun()) {
+        StopWatching();
+    }
+}
+
+bool CollectBegunTutorialController::SaveIfBegun() {
+    if (IsComplete(stage)) {
+        return true;
+    }
+    if (!IsComplete(preStage)) {
+        return false;
+    }
+    const bool begun = collects.Any([](const Weak<CollectTileMapItemModel>& weak) {
+        const Ref<CollectTileMapItemModel> item = weak;
+        return item && (item->CurCollectState() == CollectTileMapItemModel::CollectState::Collecting ||
+                        item->CurCollectState() == CollectTileMapItemModel::CollectState::CollectDone);
+    });
+    if (!begun) {
+        return false;
+    }
+    TutorialManager::Instance()->SaveConditonTutorialState(stage);
+    return true;
 }
 
 // The second fog area

@@ -10,6 +10,7 @@
 
 namespace ostrel {
 
+class BoxTileMapItemModel;
 class Button;
 class CollectFixTileMapItemModel;
 class CollectTileMapItemModel;
@@ -259,6 +260,50 @@ private:
     void OnFlagReply(MissionResult result, uint64_t flag);
 
     bool watching = false;
+};
+
+/// Holds the map's boxes still while its box lesson is to come and its mission has not begun: a box opened then would
+/// not count for the mission, and the lesson would wait for another box, behind the lessons after it. A tap on a
+/// held box says that its lesson is coming.
+class HoldBoxesTutorialController final : public Component {
+    OSTREL_OBJECT(HoldBoxesTutorialController, Component)
+public:
+    uint64_t stage = 0;
+    int mainMissionID = 0;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    bool HoldOver() const;
+    void Hold(BoxTileMapItemModel& box) const;
+    void ReleaseAll();
+    void OnMissionChanged(Object& sender, PropertyName name);
+    void OnBoxesChanged(Object& sender, const NotifyCollectionChangedEventArgs& change);
+
+    Weak<MainMissionItemModel> mission;
+    bool holding = false;
+};
+
+/// Saves a lesson that ends by sending a keeper to search: it is learnt once a search of `collectItemID` has begun,
+/// not when the button is pressed. Work that waits for a keeper is forgotten at a quit, so a lesson saved at the press
+/// would leave the shrub unsearched and the lessons after it out of their order.
+class CollectBegunTutorialController final : public Component {
+    OSTREL_OBJECT(CollectBegunTutorialController, Component)
+public:
+    uint64_t stage = 0;
+    /// The stage after which the lesson is due; searches before it teach nothing of the lesson.
+    uint64_t preStage = 0;
+    std::string collectItemID;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void StopWatching();
+    void OnCollectChanged(Object& sender, PropertyName name);
+    /// Saves the stage when it is due and one of the watched searches has begun; true once it is saved.
+    bool SaveIfBegun();
+
+    List<Weak<CollectTileMapItemModel>> collects;
 };
 
 /// The second fog area's stage, once the zoo is at level 3 and healthy enough.

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
+#include "framework/binders/ScreenRectBinders.h"
 #include "server/link/ClientService.h"
 #include "startup/services/OstrelAnalyticsManager.h"
 
@@ -882,11 +883,29 @@ void TutorialManager::PlaceContent() {
     }
     // Compared in the shade's space, where the hole's size is given.
     const auto toShade = circleMask->ToLocal();
-    const Rect bounds = rect.WorldBounds();
-    const Rect text{toShade.Point(Vector3(bounds.min)).XY(), toShade.Point(Vector3(bounds.max)).XY()};
+    const auto inShade = [&](const Rect& world) {
+        return Rect{toShade.Point(Vector3(world.min)).XY(), toShade.Point(Vector3(world.max)).XY()};
+    };
     const Vector2 middle = toShade.Point(ToTutorialWorld(mask->FocusNode())).XY();
     const Vector2 reach = mask->maskSizeMin.XY() / 2;
-    place(text.Overlaps({middle - reach, middle + reach}));
+    const Rect hole{middle - reach, middle + reach};
+    // A control on a bubble that follows the map: the text keeps clear of the whole bubble, whose title says what the
+    // control is for.
+    const Ref<ScreenRectBinder> follower = mask->FocusNode().FindInParents<ScreenRectBinder>();
+    const Ref<LayoutRect> card = follower ? follower->KeepInside().Get() : nullptr;
+    const std::optional<Rect> bubble = card ? std::optional(inShade(card->WorldBounds())) : std::nullopt;
+    // 2 when the text would cover the hole, 1 when only the bubble round it.
+    const auto covers = [&](bool mirrored) {
+        place(mirrored);
+        const Rect text = inShade(rect.WorldBounds());
+        return text.Overlaps(hole) ? 2 : bubble && text.Overlaps(*bubble) ? 1 : 0;
+    };
+    const int atTop = covers(false);
+    if (atTop == 0) {
+        return;
+    }
+    const int atBottom = covers(true);
+    place(atTop == 2 || atBottom == 0);
 }
 
 void TutorialManager::OnClick() {

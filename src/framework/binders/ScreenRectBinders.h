@@ -27,6 +27,8 @@ public:
     void SetFollowTransform(const Ref<SceneObject>& node) { followTransform = node; }
     /// In the units of the map.
     void SetOffset(Vector2 value) { offset = value; }
+    /// The part that stays on the screen: what shows of the thing that follows.
+    const Weak<LayoutRect>& KeepInside() const { return keepInside; }
 
 private:
     void CreateBinding() override;
