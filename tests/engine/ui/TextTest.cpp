@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/PaintAhead.h"
 #include "support/InterfaceTest.h"
 
 namespace ostrel {
@@ -76,6 +77,8 @@ TEST_F(TextTest, ShrinksToFitAndGrowsBack) {
 }
 
 TEST_F(TextTest, IsBuiltAgainOnlyWhenItChanges) {
+    // Letters painted on the painting thread would build the text again when they come, as late as the load makes it.
+    const PaintAhead::Unlimited paintAtOnce;
     const Ref<MeshCounter> counter = label->Node().Add<MeshCounter>();
     for (const char* text : {"a", "a", "b", "b"}) {
         label->SetText(text);
