@@ -115,6 +115,7 @@ private:
     void DailyReset();
     void DailyResetCountdownTask();
     void OnDailyReset();
+    void KeepLastLogin();
     void LoginEvent();
     /// Calls a method of a hook, if there is anyone to hear it.
     template <class Listener, class... Parameters, class... Args>
