@@ -135,6 +135,7 @@ constexpr Command commands[] = {
     {"ready", "[within S]", Ready},
     {"wait", "S", [](Game& game, Words& words) { game.RunFor(words.TakeSeconds()); }},
     {"skip", "S", [](Game& game, Words& words) { game.Skip(TimeSpan::FromSeconds(words.TakeSeconds())); }},
+    {"calendar", "S", [](Game& game, Words& words) { game.TurnCalendar(TimeSpan::FromSeconds(words.TakeNumber())); }},
     {"tap", "PLACE", TapOn},
     {"drag", "PLACE to PLACE", DragBetween},
     {"press", "PLACE", Press},

@@ -23,6 +23,8 @@ public:
     void RunFor(double seconds);
     /// Moves both clocks at a stroke, and runs one frame.
     void Skip(TimeSpan span);
+    /// Moves the calendar alone, as a player who sets the machine's clock; waits run on the steady clock.
+    void TurnCalendar(TimeSpan span) { clock.SetNow(clock.Now() + span); }
     /// False when the time ran out first.
     bool RunUntil(const std::function<bool()>& holds, double seconds);
 

@@ -439,30 +439,25 @@ void TutorialManager::CatchUp(GuideStepType step) {
 
 void TutorialManager::OnUpdate() {
     if (queuedSteps.IsEmpty() || !IsTutorialIdle()) {
-        return;
+        // The step that waited may have left the queue, its stage passed over, or begun by another road.
+        return EndQueueWait();
     }
     const Ref<TutorialStepConfig> candidate = PickCandidate();
     if (doingHelicoper) {
         return;
     }
     // While a game event plays no step starts, and the pointer is the event's to hold: the queue takes none of it.
-    if (lockTutorial) {
-        SetInputState(managerInputKey, true);
-        waitTime = 0;
-        return;
+    if (lockTutorial || !RelatedScreenShown(*candidate)) {
+        return EndQueueWait();
     }
-    if (!RelatedScreenShown(*candidate)) {
-        SetInputState(managerInputKey, true);
-        waitTime = 0;
-        return;
+    if (!std::exchange(queueWaiting, true)) {
+        SetInputState(managerInputKey, false);
     }
-    SetInputState(managerInputKey, false);
     waitTime += App().Time().Delta();
     if (waitTime < queueWaitTime) {
         return;
     }
-    waitTime = 0;
-    SetInputState(managerInputKey, true);
+    EndQueueWait();
     queuedSteps.Remove(candidate);
     if (!candidate->tutorialStepId.empty()) {
         OstrelAnalyticsManager::Instance()->SendGuide(candidate->tutorialStepId);
@@ -482,6 +477,13 @@ void TutorialManager::OnUpdate() {
     }
     currentConfig = candidate;
     NotifyTutorial(candidate->stepType);
+}
+
+void TutorialManager::EndQueueWait() {
+    waitTime = 0;
+    if (std::exchange(queueWaiting, false)) {
+        SetInputState(managerInputKey, true);
+    }
 }
 
 int TutorialManager::LaunchOrder(const TutorialStepConfig& config) const {

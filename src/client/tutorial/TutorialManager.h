@@ -168,6 +168,8 @@ private:
     Routine NotifyOnceBoxShut(Ref<TutorialStepConfig> config);
 
     static void SetInputState(std::string_view key, bool value);
+    /// The queue holds the pointer only while a step waits its half second; whatever ends the wait gives it back.
+    void EndQueueWait();
     /// Where a step asked for before the first of this launch starts stands: the lesson under way at the quit first.
     int LaunchOrder(const TutorialStepConfig& config) const;
     void RememberUnderWay(uint64_t stage) const;
@@ -193,6 +195,7 @@ private:
     /// The interaction of the current step is playing: its mask has reached the target.
     bool interactionPlaying = false;
     float waitTime = 0;
+    bool queueWaiting = false;
     /// Until the first step of a launch starts, the steps asked for wait in the order of the tables, the lesson that
     /// was under way at the quit first, so that a relaunch keeps the order of a run without one.
     bool launchOrdered = false;

@@ -55,6 +55,12 @@ void Preferences::DeleteAll() {
     changed = true;
 }
 
+void Preferences::DeleteKeysWhere(const std::function<bool(std::string_view key)>& doomed) {
+    if (entries.Children().RemoveWhere([&](const Json& entry) { return doomed(entry.Name()); }) > 0) {
+        changed = true;
+    }
+}
+
 void Preferences::Save() {
     SaveInBackground();
     AwaitWrite();

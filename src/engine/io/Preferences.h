@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/io/Files.h"
 
+#include <functional>
 #include <future>
 
 namespace ostrel {
@@ -25,6 +26,7 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, Json::OfText(value)); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    void DeleteKeysWhere(const std::function<bool(std::string_view key)>& doomed);
 
     /// A failure is logged, and the next call tries again.
     void Save();

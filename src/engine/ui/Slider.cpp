@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 
 namespace ostrel {
@@ -26,7 +27,20 @@ OSTREL_REFLECT(Scrollbar) {
     OSTREL_READ_WRITE(Size);
 }
 
+/// A model that gives no number is at fault; the slider keeps the range and value that it shows.
+bool Slider::Refuses(float number, std::string_view what) const {
+    if (!std::isnan(number)) {
+        return false;
+    }
+    Log::Warning("The slider {0} was given no number for its {1}, and keeps {2} in {3}..{4}", Node().Name(), what,
+                 value, minValue, maxValue);
+    return true;
+}
+
 void Slider::SetValue(float wanted) {
+    if (Refuses(wanted, "value")) {
+        return;
+    }
     const float allowed = Clamp(wholeNumbers ? std::round(wanted) : wanted, minValue, maxValue);
     const bool differs = std::exchange(value, allowed) != allowed;
     ShowValue();
@@ -36,12 +50,18 @@ void Slider::SetValue(float wanted) {
 }
 
 void Slider::SetMinValue(float limit) {
+    if (Refuses(limit, "lower limit")) {
+        return;
+    }
     minValue = limit;
     maxValue = std::max(maxValue, limit);
     SetValue(value);
 }
 
 void Slider::SetMaxValue(float limit) {
+    if (Refuses(limit, "upper limit")) {
+        return;
+    }
     maxValue = limit;
     minValue = std::min(minValue, limit);
     SetValue(value);

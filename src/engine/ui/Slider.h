@@ -11,7 +11,7 @@ class Slider : public Selectable, public IDragHandler {
     OSTREL_OBJECT(Slider, Selectable)
 public:
     float Value() const { return value; }
-    /// Clamped to the limits.
+    /// Clamped to the limits. A NaN, here or for a limit, is refused and logged.
     void SetValue(float wanted);
     /// A limit that passes the other takes it along, so that a value always fits between them.
     float MinValue() const { return minValue; }
@@ -36,6 +36,7 @@ protected:
     float handleShare = 0;
 
 private:
+    bool Refuses(float number, std::string_view what) const;
     float TrackShareAt(Vector2 screenPoint) const;
     float HandleStart() const { return NormalizedValue() * (1 - handleShare); }
 

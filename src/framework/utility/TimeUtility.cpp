@@ -64,6 +64,10 @@ bool IsNextDay(DateTime lhs, DateTime rhs) {
     return PeriodOf(rhs) == PeriodOf(lhs) + 1;
 }
 
+bool IsLaterDay(DateTime lhs, DateTime rhs) {
+    return PeriodOf(rhs) > PeriodOf(lhs);
+}
+
 bool IsSameDayTimeSpan(DateTime lhs, DateTime rhs) {
     return lhs.Date() == rhs.Date();
 }

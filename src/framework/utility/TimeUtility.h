@@ -21,6 +21,8 @@ void ResetOneDay();
 /// Whether `rhs` falls into the period of `lhs`, or into the one after it.
 bool IsSameDay(DateTime lhs, DateTime rhs);
 bool IsNextDay(DateTime lhs, DateTime rhs);
+/// Whether `rhs` falls into a period after that of `lhs`.
+bool IsLaterDay(DateTime lhs, DateTime rhs);
 /// These two go by calendar dates, whatever `OneDay` is.
 bool IsSameDayTimeSpan(DateTime lhs, DateTime rhs);
 int DaysSpan(DateTime start, DateTime end);

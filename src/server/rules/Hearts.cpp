@@ -82,17 +82,36 @@ void LocalServerService::DoStartRefillHeartTask(TimeSpan delayTime) {
     if (heartRefillTask) {
         return logger.Error("Task is already started");
     }
+    heartRefillDue = App().Time().Real() + std::max(delayTime.TotalSeconds(), 0.0);
     heartRefillTask = CreatTask(Action(this, &LocalServerService::RefillHeartCallback), TimeUtility::Now() + delayTime);
 }
 
 void LocalServerService::RefillHeartCallback() {
     logger.Debug("RefillHeartCallback called.");
     heartRefillTask = nullptr;
+    HoldRefillStart(TimeSpan::Zero(), TimeSpan::Zero());
     BeginHeart();
     Publish({Doc::Player});
 }
 
+/// While the game runs the countdown goes by the steady clock, on which its task waits: a calendar set back would hold
+/// it back, and the heart that the player saw come due would not come. So the refill counts as started no later than
+/// an interval before `left` from now. Gives whether that moved the start by more than `leeway`.
+bool LocalServerService::HoldRefillStart(TimeSpan left, TimeSpan leeway) {
+    const DateTime latest = TimeUtility::Now() + left - Config::HeartRefillTime;
+    if (Hearts().RefillStartTime() <= latest + leeway) {
+        return false;
+    }
+    Hearts().SetRefillStartTime(latest);
+    return true;
+}
+
 void LocalServerService::GetHeartRefillCountdown() {
+    // A second's leeway keeps the two clocks' drift from moving the start at every question.
+    const TimeSpan left = TimeSpan::FromSeconds(std::max(heartRefillDue - App().Time().Real(), 0.0));
+    if (heartRefillTask && HoldRefillStart(left, TimeSpan::FromSeconds(1))) {
+        Publish({Doc::Player});
+    }
     const auto remaining = [&] { return Hearts().RefillStartTime() + Config::HeartRefillTime - TimeUtility::Now(); };
     if (!IsHeartFull() && remaining() < TimeSpan::Zero()) {
         EndHeart();

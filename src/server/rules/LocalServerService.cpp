@@ -42,11 +42,10 @@ void LocalServerService::LoginEvent() {
 }
 
 void LocalServerService::BeginGame() {
-    const DateTime now = TimeUtility::Now();
-    if (!TimeUtility::IsSameDay(player->LastLogin(), now)) {
+    if (TimeUtility::IsLaterDay(player->LastLogin(), TimeUtility::Now())) {
         DailyReset();
     }
-    player->SetLastLogin(now);
+    KeepLastLogin();
     waitingClaimOfflineReward = true;
 
     AllAnteroomClose();
@@ -159,14 +158,20 @@ void LocalServerService::DailyResetCountdownTask() {
     }
 }
 
+/// A calendar set back leaves the last login where it was, so that the day that it names does not begin again once the
+/// calendar is right.
+void LocalServerService::KeepLastLogin() {
+    player->SetLastLogin(std::max(player->LastLogin(), TimeUtility::Now()));
+}
+
 void LocalServerService::OnDailyReset() {
     dailyResetTask = nullptr;
     DailyResetCountdownTask();
-    // The wait runs on another clock than the calendar, and can end just before midnight.
-    if (TimeUtility::IsSameDay(player->LastLogin(), TimeUtility::Now())) {
+    // The wait runs on another clock than the calendar, and can end just before midnight, or on a calendar set back.
+    if (!TimeUtility::IsLaterDay(player->LastLogin(), TimeUtility::Now())) {
         return;
     }
-    player->SetLastLogin(TimeUtility::Now());
+    KeepLastLogin();
     DailyReset();
     Publish({Doc::Inventory, Doc::Player, Doc::State});
 }

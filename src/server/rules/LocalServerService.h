@@ -115,6 +115,7 @@ private:
     void DailyReset();
     void DailyResetCountdownTask();
     void OnDailyReset();
+    void KeepLastLogin();
     void LoginEvent();
     /// Calls a method of a hook, if there is anyone to hear it.
     template <class Listener, class... Parameters, class... Args>
@@ -181,6 +182,7 @@ private:
     void StartRefillHeartTask(TimeSpan elapsedTime);
     void DoStartRefillHeartTask(TimeSpan delayTime);
     void RefillHeartCallback();
+    bool HoldRefillStart(TimeSpan left, TimeSpan leeway);
     void ResetDailyBoughtCount();
 
     // Entities.cpp
@@ -370,6 +372,8 @@ private:
 
     RoutineHandle dailyResetTask;
     RoutineHandle heartRefillTask;
+    /// When that task runs, on the steady clock of `App().Time().Real()`.
+    double heartRefillDue = 0;
     Dictionary<HumanTaskType, Ref<ItemTasks>> jobTaskDics;
     const Ref<ItemTasks> growTaskDic = New<ItemTasks>();
     const Ref<ItemTasks> collect3IntervalTaskDic = New<ItemTasks>();

@@ -270,12 +270,15 @@ TEST_F(FeedingBoxes, TheCooksCardLeavesTheOrderBalloonClear) {
 // A launch at the thanks with the camera left far from the aviary: the step brings her gift into sight before its
 // text shows, and the tap on the gift goes on to the permit.
 TEST_F(FeedingBalloons, AStepOnABalloonOutOfSightBringsTheCameraToIt) {
+    // A new player starts with the map's own view, so the game is saved before the camera is left far away.
+    ProvideNewPlayer(PlayerAfter({"Thanks", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::None}));
+    ASSERT_TRUE(LaunchGame());
+    Restart();
     Preferences& preferences = Preferences::Instance();
     preferences.SetString("CameraDataRegister", "CameraDataRegister");
     preferences.SetFloat(CameraDataRegister::CameraPosX, 17);
     preferences.SetFloat(CameraDataRegister::CameraPosY, 4.8f);
     preferences.SetFloat(CameraDataRegister::CameraSize, 3.4f);
-    ProvideNewPlayer(PlayerAfter({"Thanks", "Claimed", 3, -1, mash.data(), longAgo, GuideStepType::None}));
     ASSERT_TRUE(LaunchGame());
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
     const Ref<SceneObject> gift = FeedingBalloon()->FindChild("Reward");

@@ -233,6 +233,22 @@ TEST_F(Tutorial, AStepThatWaitsForAGameEventLeavesThePointerAlone) {
     EXPECT_EQ(step->triggered, 1);
 }
 
+// The pointer is held while a step waits its half second; a stage passed over in that time, as when the game has done
+// what the lesson would show, takes the step out of the queue and must give the pointer back.
+TEST_F(Tutorial, AStepThatLeavesTheQueueWhileItWaitsGivesThePointerBack) {
+    const Ref<TutorialManager> tutorial = LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "FogFocus1"})")}});
+    const Ref<TutorialProbe> step = Probe(GuideStepType::FogFocus1);
+    ASSERT_TRUE(tutorial->TryNotifyTutorial(GuideStepType::FogFocus1, true, true, false));
+    RunFor(0.2);
+    ASSERT_FALSE(PointerDispatcher::Instance().Enabled());
+    tutorial->SkipStage(fog);
+    RunFrames(2);
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+    RunFor(1);
+    EXPECT_EQ(step->triggered, 0);
+    EXPECT_TRUE(PointerDispatcher::Instance().Enabled());
+}
+
 // The game went on without the lesson while its step waited for a control that will not come back (the order cooked
 // at once with the larder full): the lesson goes on at the step for where the game now is.
 TEST_F(Tutorial, ALessonThatTheGameHasOvertakenCatchesUp) {

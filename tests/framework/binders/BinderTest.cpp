@@ -223,6 +223,39 @@ TEST_F(BinderTest, ASliderFollowsARangeThatItsModelMoves) {
     }
 }
 
+// A NaN is no place on the track: the slider keeps the range and value that it had, and reports no change.
+TEST_F(BinderTest, ASliderRefusesANaNFromItsModel) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        std::function<void(SampleRange&)> move;
+        float low, high, level;
+    } cases[] = {
+        {[&](SampleRange& range) { range.SetLow(nan); }, 0, 1, 0.5f},
+        {[&](SampleRange& range) { range.SetHigh(nan); }, 0, 1, 0.5f},
+        {[&](SampleRange& range) { range.SetLevel(nan); }, 0, 1, 0.5f},
+        {[&](SampleRange& range) { range.SetAll(nan, nan, nan); }, 0, 1, 0.5f},
+        {[&](SampleRange& range) { range.SetAll(nan, 4, 3); }, 0, 4, 3},
+    };
+    for (const auto& each : cases) {
+        const Ref<SampleRange> range = New<SampleRange>();
+        const Weak<SceneObject> panel = Show(R"({"DataContext": {}, "LayoutRect": {"size": [400, 300]}})");
+        panel->Find<DataContext>()->SetSource(range);
+        const Ref<Slider> slider = Spawn(R"({"extends": "Kit/Slider",
+            "SliderBinder": {"valuePath": "Level", "minValuePath": "Low", "maxValuePath": "High"}})",
+                                         panel.Get())
+                                       ->Find<Slider>();
+        int changes = 0;
+        slider->Changed.Add([&](float) { ++changes; });
+        each.move(*range);
+        EXPECT_EQ(slider->MinValue(), each.low);
+        EXPECT_EQ(slider->MaxValue(), each.high);
+        EXPECT_EQ(slider->Value(), each.level);
+        EXPECT_EQ(changes, each.level == 0.5f ? 0 : 1);
+        EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("no number")));
+        panel->Destroy();
+    }
+}
+
 TEST_F(BinderTest, TypingIsValidatedAndWrittenBackAtItsEnd) {
     const auto digitsOnly = [](const std::string&, int, char32_t typed) { return typed <= U'9' ? typed : U'\0'; };
     model->SetAnything(Box(TextInputBinder::Validator(digitsOnly)));

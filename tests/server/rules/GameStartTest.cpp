@@ -77,6 +77,44 @@ TEST_F(GameStart, MidnightResetsTheDayOnceWhetherOrNotTheGameRuns) {
     EXPECT_EQ(today(), "Day4");
 }
 
+// A day begins only once the calendar has passed the day of the last login: set back across midnight, at a launch or
+// while the game runs, it begins none, and set right again it begins none a second time.
+TEST_F(GameStart, ACalendarSetBackAcrossMidnightBeginsNoDay) {
+    const auto today = [] { return std::string(MyState().DailyMissionRewards().At(0)->ItemID()); };
+    const auto stateOf = [](int id) { return MyState().DailyMissions().At(id)->State(); };
+    const DateTime firstDay = clock.Now().Date();
+    const auto launchAt = [&](int day, int hour, int minute) {
+        Restart();
+        clock.SetNow(firstDay + TimeSpan::FromDays(day) + TimeSpan::FromHours(hour) + TimeSpan::FromMinutes(minute));
+        StartGame();
+    };
+    launchAt(1, 0, 30);
+    EXPECT_EQ(today(), "Day2");
+    const List<int> missions = MyState().DailyMissions().Keys();
+    Rules().PostEvent(Tables().GetDailyMissionData(missions[0])->Type, 2);
+    for (const auto& [hour, minute] : {std::pair{-1, 30}, {0, 40}, {-1, 40}}) {
+        launchAt(hour < 0 ? 0 : 1, hour < 0 ? 23 : hour, minute);
+        EXPECT_EQ(today(), "Day2");
+        EXPECT_THAT(MyState().DailyMissions().Keys(), testing::UnorderedElementsAreArray(missions));
+        EXPECT_EQ(stateOf(missions[0]), MissionState::Completed);
+    }
+
+    // At 23:40 of the first day, with the last login at 00:40 of the second: the missions are claimed, and midnight
+    // brings them back no more than the launch did.
+    for (const int id : missions) {
+        Rules().PostEvent(Tables().GetDailyMissionData(id)->Type, 2);
+        EXPECT_EQ(Ask(&Request::ClaimDailyMission, id), "Success");
+    }
+    Wait(30 * 60);
+    EXPECT_EQ(today(), "Day2");
+    for (const int id : missions) {
+        EXPECT_EQ(stateOf(id), MissionState::Claimed);
+    }
+    Wait(24 * 3600);
+    EXPECT_EQ(today(), "Day3");
+    EXPECT_NE(stateOf(MyState().DailyMissions().Keys().First()), MissionState::Claimed);
+}
+
 TEST_F(GameStart, TutorialProgressIsSaved) {
     Ask(&Request::SetTutorialState, 7);
     Ask(&Request::SetTutorialFlag, uint64_t{1} << 63 | 3);

@@ -146,6 +146,38 @@ TEST_P(EveryEnding, AHeartComesBackOnce) {
     });
 }
 
+// The calendar set back while the game runs holds the countdown back neither on the panel nor in fact: the heart whose
+// countdown runs out comes, and the next counts a whole interval from then.
+TEST_F(TimedWork, AHeartComesWhenItsCountdownRunsOutThoughTheCalendarIsSetBack) {
+    TimeSpan shown;
+    ClientService::Instance().ReplyHeartRefillCountdownEvent.Add([&](bool, TimeSpan left) { shown = left; });
+    const auto countdown = [&] {
+        Ask(&Request::GetHeartRefillCountdown);
+        return shown.TotalSeconds();
+    };
+    Rules().GMSubHeart(3);
+    Sync();
+    int expected = Hearts();
+    Wait(63);
+    for (const TimeSpan back : {TimeSpan::FromSeconds(40), TimeSpan::FromHours(1)}) {
+        SCOPED_TRACE(back.ToString());
+        const double left = countdown();
+        clock.SetNow(clock.Now() - back);
+        EXPECT_NEAR(countdown(), left, 1);
+        Wait(left - 2);
+        EXPECT_EQ(Hearts(), expected);
+        Wait(3);
+        RunFrames(2);
+        EXPECT_EQ(Hearts(), ++expected);
+        EXPECT_NEAR(countdown(), 179, 2);
+    }
+    Wait(176);
+    EXPECT_EQ(Hearts(), expected);
+    Wait(4);
+    RunFrames(2);
+    EXPECT_EQ(Hearts(), expected + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(TimedWork, EveryEnding,
                          testing::Values(Ending::InTime, Ending::AcrossARestart, Ending::WhileClosed, Ending::SpedUp,
                                          Ending::SpedUpThenQuit));

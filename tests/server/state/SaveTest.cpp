@@ -177,6 +177,49 @@ TEST_F(SaveTest, ASaveThatCannotBeUsedIsKeptAsideUnchanged) {
     }
 }
 
+// What the preferences hold of one game, its lessons and counters, goes with it; what they hold of the device stays.
+TEST_F(SaveTest, ANewPlayerInAUsedFolderStartsWithoutTheOldGamesPreferences) {
+    const List<std::string> gameKeys = {"Ostrel.Tutorial.UnderWay",
+                                        "FirstHeartShopTutorialController",
+                                        "SecondHeartShopTutorialController",
+                                        "GetStoryTouristComingTourist_Fox",
+                                        "CameraDataRegister",
+                                        "CameraPosX",
+                                        "merge_3"};
+    const List<std::string> deviceKeys = {
+        "SoundSwitch",           "EffectSwitch",        "SettingConfig", "VibrationSwitch", "Ostrel.Kesh.Language",
+        "Game.CurrentBGM.Audio", "Daltrop.ServerIndex", "118",           "Version_1_3"};
+    const List<std::function<void()>> endings = {
+        [&] { Put("Player.json", "torn"), Put("_Player.json", "torn"); },
+        [&] {
+            for (const std::string& name : documentFiles) {
+                fs::remove(dataFolder / name), fs::remove(dataFolder / ("_" + name));
+            }
+        },
+    };
+    for (const auto& ending : endings) {
+        MakeSave();
+        Reopen().Load();
+        for (const List<std::string>* keys : {&gameKeys, &deviceKeys}) {
+            for (const std::string& key : *keys) {
+                Preferences::Instance().SetString(key, "StartTutorial");
+            }
+        }
+        Quit();
+        ending();
+
+        ASSERT_TRUE(Reopen().Load());
+        TakeErrors();
+        Restart();
+        for (const std::string& key : gameKeys) {
+            EXPECT_FALSE(Preferences::Instance().HasKey(key)) << key;
+        }
+        for (const std::string& key : deviceKeys) {
+            EXPECT_EQ(Preferences::Instance().GetString(key), "StartTutorial") << key;
+        }
+    }
+}
+
 TEST_F(SaveTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
     Put("Player.json", "old");
     Put("_Version.json", "old");

@@ -1,5 +1,6 @@
 #include "server/state/save/DatabaseService.h"
 
+#include "engine/io/Preferences.h"
 #include "gamedata/DataManager.h"
 
 #include <chrono>
@@ -9,6 +10,26 @@ namespace ostrel {
 namespace {
 
 constexpr std::string_view newUserDataPath = "Local/NewUserData";
+
+/// The preferences that belong to one game, which a new player starts without: the lesson under way, the heart
+/// lessons begun, the story tourists announced, where the map was looked at, and the merges counted for the analytics.
+/// The rest belong to the device: sound, music, vibration and language, the server chosen at login, and the steps
+/// that the analytics have been told of once, which go by the device's id, and that is kept as well.
+constexpr std::array<std::string_view, 9> gameKeys = {"Ostrel.Tutorial.UnderWay",
+                                                      "FirstHeartShopTutorialController",
+                                                      "SecondHeartShopTutorialController",
+                                                      "CameraDataRegister",
+                                                      "CameraPosX",
+                                                      "CameraPosY",
+                                                      "CameraSize",
+                                                      "merge_3",
+                                                      "merge_5"};
+/// Followed by an item's ID.
+constexpr std::string_view storyTouristKey = "GetStoryTouristComing";
+
+bool BelongsToOneGame(std::string_view key) {
+    return std::ranges::find(gameKeys, key) != gameKeys.end() || key.starts_with(storyTouristKey);
+}
 
 AesCipher SaveCipher() {
     const Ref<EncryptionService> service = EncryptionService::Instance();
@@ -100,6 +121,9 @@ void DatabaseService::StartNewPlayer() {
         throw DataError(Format("A new player needs the data {0}", newUserDataPath));
     }
     folder.SetAside({VersionDocPath, PlayerDocPath, InventoryDocPath, StateDocPath, MetadataDocPath});
+    Preferences& preferences = Preferences::Instance();
+    preferences.DeleteKeysWhere(BelongsToOneGame);
+    preferences.SaveInBackground();
     versionDoc = newUserData->version;
     playerDoc = newUserData->player;
     inventoryDoc = newUserData->inventory;
