@@ -38,7 +38,9 @@ page(8, "ResourceComposition", "book_collection_name", "Shrubs and hedges", upto
 page(9, "ResourceComposition", "book_caocong_name", "Grasses", upto(GRASS, 3), hint="Collectable")
 page(10, "BoxComposition", "book_normalbox_name", "Presents", [SMALL_CHEST, BIG_CHEST, GRAND_CHEST])
 page(11, "BoxComposition", "book_ywbox_name", "Nest boxes", upto(PARROT_CHEST, 3))
-page(12, "Npc", "book_Daryl_name", "Daryl the cook", upto(POT, 4), DARYL)
+# The kitchenware is no keeper's tools: it makes the stove of Daryl, who is there from the start.
+page(12, "Npc", "book_Daryl_name", "Daryl's stove", upto(POT, 4), DARYL,
+     text("book_12_stove_des", "Spoons make bowls, and bowls make frying pans. Three pans make Daryl a stove."))
 page(13, "Npc", "book_Ben_name", "Ben the radio man", upto(RADIO, 4), BEN,
      text("book_13_des", "He has been calling the zoo for months. All you need is a radio."))
 page(14, "Npc", "book_Katherine_name", "Katherine the vet", upto(GLOVES, 6), KATHERINE)

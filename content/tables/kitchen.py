@@ -71,7 +71,7 @@ dish(CACTUS_SALAD, "Cactus salad", (f"Food_{CACTUS_SALAD}_Name", f"Food_{CACTUS_
      "With every last prickle taken out.", 420,
      {CACTUS: 4, BANANA: 2}, [piece(PERMIT[3]), piece(COIN[4]), piece(KOALA[4], 2), piece(NOTE[1])], 8)
 
-POT_PARTS = (("Wooden spoon", "The start of any kitchen."), ("Mixing bowl", "Chipped, but willing."),
+POT_PARTS = (("Big spoon", "Wooden, and the start of any kitchen."), ("Mixing bowl", "Chipped, but willing."),
              ("Frying pan", "Three of these, and Daryl can set up a stove."))
 for level, (name, lore) in enumerate(POT_PARTS, 1):
     item(POT[level], name, text(f"MainMission_30_{level}_des", lore), "PanPre", into=POT[level + 1], level=level)

@@ -7,7 +7,8 @@ from .common import add, gems, gold, hearts, permits, piece, stars, text
 from .ids import *
 from .mapitems import target
 
-ICONS = {"Completed3to1": "Icon_Merge", "Completed5to2": "Icon_MergeFive", "OpenBoxCount": SMALL_CHEST,
+# A box is shown as the nest box, the one that a new zoo has.
+ICONS = {"Completed3to1": "Icon_Merge", "Completed5to2": "Icon_MergeFive", "OpenBoxCount": PARROT_CHEST[1],
          "CompletedOrder": BANANA_MASH, "OpenAnteroom": RECEPTION, "DisplayEntity": PARROT[4],
          "HealthValue": "ICON_ZJM_XuKeZheng", "WorkTimes": "Head_Peter", "ComposeObject": "Icon_Merge",
          "GetRawMaterial": BANANA.fruit, "GoldIncome": "ICON_ZJM_YinBi"}
@@ -31,8 +32,7 @@ STORY = (
     ("A roof over her head", "Repair the aviary and carry a green parakeet into it.", house(PARROT[4]), permits(1)),
     ("What's in the shrub?", "Clear the next cloud and have Peter search a rustling shrub.",
      goal("CollectCompleted", 1, BUSH[1]), gold(60)),
-    ("Aunt Mo's hiding places", "Open a box, such as a nest box.", dict(goal("OpenBoxCount"), IconName=PARROT_CHEST[1]),
-     gems(3)),
+    ("Aunt Mo's hiding places", "Open a box, such as a nest box.", goal("OpenBoxCount"), gems(3)),
     ("Five make two", "Merge five of a kind in one go.", goal("Completed5to2"), hearts(10)),
     ("Lunch is served", "Cook an animal's order and feed it.", goal("CompletedOrder"), gold(100)),
     ("Room to grow", "Merge seedlings into a banana palm.", make(BANANA.crop), permits(4)),

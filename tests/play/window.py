@@ -1,7 +1,9 @@
 """Starts the real game on a virtual display, waits until it draws the zoo, stops it, and has the driver load its save.
-With --fullscreen the display is larger than the window that the game asks for, and the zoo must fill it.
+With --fullscreen the display is larger than the window that the game asks for, and the zoo must fill it. With
+--small-screen the game is started plainly on a display smaller than its usual window, which must fit it whole,
+keeping the game's shape.
 
-    window.py GAME DRIVER [--fullscreen]
+    window.py GAME DRIVER [--fullscreen | --small-screen]
 """
 
 import os
@@ -35,23 +37,32 @@ def open_display(stack, folder, size):
     return ":" + server.stdout.readline().strip()
 
 
-def shows_counters(folder):
+def shows_counters(folder, window_height=None):
+    """Whether the zoo's counters show in a window as high as given (the whole display by default), centred on it."""
     dump = (folder / "Xvfb_screen0").read_bytes()
     header = struct.unpack_from(">25I", dump)
     header_size, height, row_size, colour_count = header[0], header[5], header[12], header[19]
-    row = header_size + 12 * colour_count + round(COUNTER_ROW * height / 720) * row_size
+    window_height = window_height or height
+    top = (height - window_height) // 2
+    row = header_size + 12 * colour_count + (top + round(COUNTER_ROW * window_height / 720)) * row_size
     return dump[row:row + row_size].count(CREAM) >= LEAST_CREAM_PIXELS
 
 
 def play_until_the_zoo_is_drawn(game, folder, data, options):
     with ExitStack() as stack:
-        screen = "1600x900" if "--fullscreen" in options else "1280x720"
+        screen, size, window_height = "1280x720", ["--size", "1280x720"], None
+        if "--fullscreen" in options:
+            screen = "1600x900"
+        if "--small-screen" in options:
+            # 1024 wide, so 576 high.
+            screen, size, window_height = "1024x768", [], 576
+            options = [option for option in options if option != "--small-screen"]
         display = {"DISPLAY": open_display(stack, folder, screen), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
         # The display's and the bus's libraries leak, and are unloaded before a suppression could name them.
         display["LSAN_OPTIONS"] = "detect_leaks=0"
-        process = start(stack, [game, "--data-dir", data, "--size", "1280x720", *options], env=os.environ | display)
+        process = start(stack, [game, "--data-dir", data, *size, *options], env=os.environ | display)
         deadline = time.monotonic() + PATIENCE
-        while not shows_counters(folder):
+        while not shows_counters(folder, window_height):
             if process.poll() is not None or time.monotonic() > deadline:
                 sys.exit("The game never drew the zoo.")
             time.sleep(0.2)

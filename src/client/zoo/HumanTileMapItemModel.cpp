@@ -226,14 +226,18 @@ void HumanTileMapItemModel::InitInFixDisplayZone() {
 
 void HumanTileMapItemModel::InitInWorkState(Vector3 facing) {
     SetMoveDirection(facing - StandingPos());
-    RefreshInWork();
+    // Work that was under way at launch goes on without opening the bubble, which would cover what the player
+    // came back to.
+    RefreshInWork(false);
 }
 
-void HumanTileMapItemModel::RefreshInWork() {
+void HumanTileMapItemModel::RefreshInWork(bool showStart) {
     NotifyPropertiesChanged({"InWork", "CurWork"});
     // Work starts beside the item, whose bubble may be open: the keeper's would cover it. A cook feeds at the
     // enclosure, right under the order's balloon that is tapped next, so his stays shut unless he is tapped.
-    SetShowInfo(InWork() && !InFeed() && !InfoBubble::AnyOpen());
+    if (showStart || !InWork()) {
+        SetShowInfo(InWork() && !InFeed() && !InfoBubble::AnyOpen());
+    }
     if (InWork()) {
         GameAudioManager::Play(AudioName::HumanWorkStart);
     }

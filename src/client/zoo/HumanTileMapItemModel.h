@@ -108,7 +108,8 @@ private:
     void ResumeWork();
     void InitInFixDisplayZone();
     void InitInWorkState(Vector3 facing);
-    void RefreshInWork();
+    /// Tells the keeper's views what it is at; a start seen in play opens its bubble.
+    void RefreshInWork(bool showStart = true);
     void AnnounceState() const;
     void NestHumanTileMapItem_PropertyChanged(Object& sender, PropertyName name);
     void Instance_ReplySetHumanWanderStateEvent(int64_t instanceID, bool onPath, Vec3Pos position, Vec2PosInt cell,

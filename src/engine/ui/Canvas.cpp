@@ -72,6 +72,10 @@ OSTREL_REFLECT(Canvas) {
     OSTREL_READ_WRITE(Match);
 }
 
+Ref<Canvas> Canvas::RootOf(const SceneObject& node) {
+    return RootCanvasOf(node);
+}
+
 Ref<Camera> Canvas::CameraOf(const SceneObject& node) {
     const Ref<Canvas> root = RootCanvasOf(node);
     return Camera::ForLayer((root ? root->Node() : node).Layer());

@@ -21,6 +21,8 @@ public:
 
     /// The camera that shows an object of the interface, or null.
     static Ref<Camera> CameraOf(const SceneObject& node);
+    /// The outermost canvas on the object or above it, or null.
+    static Ref<Canvas> RootOf(const SceneObject& node);
     static List<Ref<Canvas>> AllRunning();
     /// Has the canvas that draws the object draw again.
     static void RedrawFor(const SceneObject& node);

@@ -78,7 +78,7 @@ TEST_F(Handbook, KeepersStayNamelessUntilMetAndADoubleTapStepsThroughThoseWhoWai
     EXPECT_TRUE(daryl.ShowDesc());
 
     SetStates({"12", "14"}, HandbookState::Unlock);
-    EXPECT_EQ(daryl.Name(), "Daryl the cook");
+    EXPECT_EQ(daryl.Name(), "Daryl's stove");
     EXPECT_EQ(Badges(RedPointType::UnlockNewNpc), 2);
 
     Book().SelectNpcCommand();

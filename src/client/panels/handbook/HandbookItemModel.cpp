@@ -2,7 +2,9 @@
 
 #include "client/panels/handbook/HandbookViewModel.h"
 #include "client/presentation/localization/Localization.h"
+#include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/zoo/HumanTileMapItemModel.h"
 #include "engine/core/Reflect.h"
 #include "gamedata/GameDataSet.h"
 
@@ -50,15 +52,25 @@ std::string HandbookItemModel::Name() const {
     if (!nestData) {
         return "";
     }
-    return IsCharacter(Category()) && !Known() ? Localized(TranslationID::Hint_UnknownCharacter)
-                                               : Localized(nestData->Name);
+    return IsCharacter(Category()) && !Met() ? Localized(TranslationID::Hint_UnknownCharacter)
+                                             : Localized(nestData->Name);
+}
+
+bool HandbookItemModel::Met() const {
+    if (Known()) {
+        return true;
+    }
+    const std::string& keeperID = nestData->UnlockEntityItemID;
+    const auto& keepers = *BagManager::Instance().HumanTileMapItemModels();
+    return !keeperID.empty() &&
+           std::ranges::any_of(keepers, [&](const auto& keeper) { return keeper->ItemID() == keeperID; });
 }
 
 std::string HandbookItemModel::Description() const {
     if (!nestData) {
         return "";
     }
-    if (Known()) {
+    if (Met()) {
         return Localized(nestData->Description);
     }
     switch (Category()) {

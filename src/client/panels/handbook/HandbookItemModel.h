@@ -58,6 +58,8 @@ private:
     void OnStateChanged() override;
     /// Found, so that what is hidden of it is shown.
     bool Known() const { return State() >= HandbookState::Unlock; }
+    /// A character is met once found, or once its keeper is in the zoo, as the cook is from the start.
+    bool Met() const;
 
     Row<HandbookItemData> nestData;
     Ref<Parts> partItemModels = New<Parts>();

@@ -27,7 +27,7 @@ void Store(std::string_view key, bool on) {
 
 OSTREL_REFLECT(GameSettingViewModel) {
     OSTREL_READ_WRITE(SoundSwitch, EffectSwitch, VibrationSwitch);
-    OSTREL_READ_ONLY(LanguageName);
+    OSTREL_READ_ONLY(LanguageName, CanChangeLanguage);
     OSTREL_COMMANDS(SwitchSoundCommand, SwitchEffectCommand, SwitchVibrationCommand, NextLanguage, CloseCommand,
                     JoinCommunityCommand);
 }
@@ -70,6 +70,11 @@ void GameSettingViewModel::SetVibrationSwitch(bool value) {
 
 std::string GameSettingViewModel::LanguageName() const {
     return Localized(TranslationID::Language_Name);
+}
+
+bool GameSettingViewModel::CanChangeLanguage() const {
+    const Ref<LanguageController> languages = LanguageController::Instance();
+    return languages && languages->HasChoice();
 }
 
 void GameSettingViewModel::NextLanguage() {

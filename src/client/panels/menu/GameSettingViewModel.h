@@ -16,6 +16,8 @@ public:
     bool VibrationSwitch() const { return vibrationSwitch; }
     void SetVibrationSwitch(bool value);
     std::string LanguageName() const;
+    /// With one language the settings only name it.
+    bool CanChangeLanguage() const;
 
     void SwitchSoundCommand() { SetSoundSwitch(!soundSwitch); }
     void SwitchEffectCommand() { SetEffectSwitch(!effectSwitch); }

@@ -11,6 +11,8 @@ class LanguageController : public Component, public SceneSingleton<LanguageContr
 public:
     /// The one that many places after the current language, or before it, going round.
     Language GetNextLanguage(int step) const;
+    /// Whether there is another language to change to.
+    bool HasChoice() const { return languages.Count() > 1; }
 
 private:
     void OnCreate() override;

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ostrel {
 
 namespace {
@@ -25,6 +28,39 @@ void StartVideo() {
     }
 }
 
+/// The largest size of the given shape, at most the given size, that fits in a display's usable part. A window
+/// manager's frame is taken off once it is known.
+Vector2 FitInDisplay(Vector2 size, int display, Vector2 frame = {}) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return size;
+    }
+    const Vector2 room{float(usable.w) - frame.x, float(usable.h) - frame.y};
+    const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+    return {std::max(std::floor(size.x * scale), 1.0f), std::max(std::floor(size.y * scale), 1.0f)};
+}
+
+/// A window manager puts its frame round the window only once it is shown; if window and frame together overflow the
+/// display, the window is made smaller and centred again.
+void KeepFrameOnDisplay(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const Vector2 size(width, height);
+    const Vector2 fitted = FitInDisplay(size, SDL_GetWindowDisplayIndex(window), Vector2(left + right, top + bottom));
+    if (fitted != size) {
+        SDL_SetWindowSize(window, int(fitted.x), int(fitted.y));
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
 /// Its context becomes the current one.
 SDL_Window* OpenWindow(const WindowOptions& options, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -37,9 +73,11 @@ SDL_Window* OpenWindow(const WindowOptions& options, unsigned flags) {
 
     // A full screen window starts as large as the desktop: without a window manager to enlarge it, the library
     // would still report the desktop's size and draw past the window's edges.
-    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(options.size.x), int(options.size.y)};
+    // A window never opens larger than the display, which a small screen would cut off.
+    const Vector2 size = FitInDisplay(options.size, 0);
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y)};
     if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
-        area = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(options.size.x), int(options.size.y)};
+        area = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y)};
     }
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, SDL_WINDOW_OPENGL | flags);
@@ -76,6 +114,9 @@ GlContext::GlContext(const WindowOptions& options) {
     }
     const unsigned fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     window = OpenWindow(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+    if (!options.fullscreen) {
+        KeepFrameOnDisplay(window);
+    }
 }
 
 GlContext::~GlContext() {
