@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -647,7 +648,7 @@ Routine TutorialManager::MoveOnAfterDialogue() {
 
 // Clicks
 
-void TutorialManager::OnPointerClick(PointerEvent&) {
+void TutorialManager::OnPointerClick(PointerEvent& event) {
     if (!currentConfig || ignoreInput || currentConfig->stepType == GuideStepType::None) {
         return;
     }
@@ -662,7 +663,7 @@ void TutorialManager::OnPointerClick(PointerEvent&) {
         return CloseContent();
     }
     // Taps while the text closes, or while a dialogue plays, are not the interaction.
-    if (!interactionPlaying) {
+    if (!interactionPlaying || PressBoxClose(*config, event.position)) {
         return;
     }
     ++config->currentCount;
@@ -685,6 +686,21 @@ void TutorialManager::OnPointerClick(PointerEvent&) {
         inputMask->SetActive(true);
     }
     StartRoutine(MoveOnAfterClick());
+}
+
+bool TutorialManager::PressBoxClose(const TutorialStepConfig& config, Vector2 screen) const {
+    const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+    const Ref<MessageBoxItem> box =
+        boxes && !config.relateMsgBox.empty() ? boxes->GetMessageBoxItem(config.relateMsgBox) : nullptr;
+    const Ref<SceneObject> panel = box ? box->panel.Get() : nullptr;
+    const Ref<SceneObject> close = panel ? panel->FindChild("Frame/Close") : nullptr;
+    const Ref<Button> button = close && close->IsActiveInHierarchy() ? close->Find<Button>() : nullptr;
+    const Ref<Camera> camera = close ? SeenBy(*close) : nullptr;
+    if (!button || !camera || !LayoutRect::Of(*close).WorldBounds().Contains(camera->ScreenToWorld(screen).XY())) {
+        return false;
+    }
+    button->Click();
+    return true;
 }
 
 Routine TutorialManager::MoveOnAfterClick() {
