@@ -119,7 +119,7 @@ OSTREL_REFLECT(CollectBegunTutorialController) {
 }
 OSTREL_REFLECT(UnlockFog2TutorialController) {}
 OSTREL_REFLECT(FogUnlockTutorialController) {
-    OSTREL_FIELDS(fogItemID);
+    OSTREL_FIELDS(fogItemID, learntWithMission);
 }
 OSTREL_REFLECT(TouristVisitTutorialController) {
     OSTREL_FIELDS(displayZoneItemID);
@@ -815,7 +815,7 @@ void UnlockFog2TutorialController::OnPlayerChanged(Object&, PropertyName) {
 // A fog area that may be lifted
 
 void FogUnlockTutorialController::OnStart() {
-    if (StageComplete()) {
+    if (StageComplete() || SkipIfLearnt()) {
         return;
     }
     const Ref<LockFogItemModel> found =
@@ -843,7 +843,23 @@ void FogUnlockTutorialController::OnFogChanged(Object&, PropertyName) {
 }
 
 bool FogUnlockTutorialController::StartTutorial() {
-    AskFor(step);
+    if (!SkipIfLearnt()) {
+        AskFor(step);
+    }
+    return true;
+}
+
+bool FogUnlockTutorialController::SkipIfLearnt() const {
+    const Ref<MainMissionItemModel> mission =
+        learntWithMission != 0 ? GameStateManager::Instance().TryGetMainMissionModel(learntWithMission) : nullptr;
+    if (!mission || mission->State() != MissionState::Claimed) {
+        return false;
+    }
+    Log::Info("The main mission {0} was claimed before the lesson {1} came; its stage is saved as learnt",
+              learntWithMission, step);
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->SkipStage(stage);
+    }
     return true;
 }
 

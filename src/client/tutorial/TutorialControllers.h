@@ -329,6 +329,8 @@ class FogUnlockTutorialController : public TutorialTrigger {
     OSTREL_OBJECT(FogUnlockTutorialController, TutorialTrigger)
 public:
     std::string fogItemID;
+    /// A main mission whose claim shows the lesson's deed done already: once it is claimed, the stage counts as learnt.
+    int learntWithMission = 0;
 
 protected:
     void OnStart() override;
@@ -337,6 +339,8 @@ protected:
 
 private:
     void OnFogChanged(Object& sender, PropertyName name);
+    /// Saves the stage as learnt when the player has done its deed on their own.
+    bool SkipIfLearnt() const;
 
     Weak<LockFogItemModel> fog;
 };
