@@ -83,7 +83,7 @@ bool HasBinderFor(GuideStepType step) {
 } // namespace
 
 OSTREL_REFLECT(TutorialTrigger) {
-    OSTREL_FIELDS(step, stage);
+    OSTREL_FIELDS(step, stage, needsKeeper);
 }
 OSTREL_REFLECT(MissionStateTutorialController) {
     OSTREL_FIELDS(mainMissionID, targetMissionState, targetStep);
@@ -138,6 +138,46 @@ OSTREL_REFLECT(SimpleTutorialController) {
 
 bool TutorialTrigger::StageComplete() const {
     return IsComplete(stage);
+}
+
+void TutorialTrigger::AskWhenReady() {
+    if (!needsKeeper) {
+        return AskNow();
+    }
+    if (!std::exchange(waitingForAnyKeeper, true)) {
+        StartRoutine(AskOnceKeeperFree());
+    }
+}
+
+void TutorialTrigger::AskNow() {
+    AskFor(step);
+}
+
+Routine TutorialTrigger::AskOnceKeeperFree() {
+    // A lesson asked for at the same moment, or under way, may send the keeper who is free now: this one waits for its
+    // turn first, and then for a free keeper. Keepers kept busy without a break do not keep it away for long: then it
+    // asks, and its job waits in line.
+    std::optional<DateTime> giveUp;
+    while (!StageComplete()) {
+        co_await Seconds(0.5f);
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        if (!tutorial || !tutorial->CanReload()) {
+            continue;
+        }
+        if (TileMapItemViewModel::Instance()->HasIdleNpc()) {
+            break;
+        }
+        if (!giveUp) {
+            ShowToast(Localized(TranslationID::Hint_LessonWaitsForAnyKeeper));
+            giveUp = TimeUtility::Now() + keeperWait;
+        } else if (TimeUtility::Now() >= *giveUp) {
+            break;
+        }
+    }
+    waitingForAnyKeeper = false;
+    if (!StageComplete()) {
+        AskNow();
+    }
 }
 
 void TutorialTrigger::WarnMissing(std::string_view what, std::string_view id) const {
@@ -509,12 +549,20 @@ bool ExpandDisplayZoneTutorialController::StartTutorial() {
     if (!enclosure) {
         return true;
     }
-    enclosure->lock1To2Fix = false;
     if (enclosure->ExpandLevel() >= targetLevel) {
+        enclosure->lock1To2Fix = false;
         return false;
     }
-    AskFor(step);
+    // The expansion stays held while the lesson waits for a keeper.
+    AskWhenReady();
     return true;
+}
+
+void ExpandDisplayZoneTutorialController::AskNow() {
+    if (const Ref<DisplayZoneItemModel> enclosure = zone) {
+        enclosure->lock1To2Fix = false;
+    }
+    AskFor(step);
 }
 
 // Short of hearts
@@ -637,7 +685,7 @@ void StateContinueTutorialController::OnStart() {
         return;
     }
     if (IsComplete(preStage)) {
-        AskFor(step);
+        AskWhenReady();
         return;
     }
     ClientService::Instance().ReplySetTutorialFlagEvent.Add(this, &Self::OnFlagReply);
@@ -656,7 +704,7 @@ void StateContinueTutorialController::OnFlagReply(MissionResult, uint64_t) {
     }
     ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
     watching = false;
-    AskFor(step);
+    AskWhenReady();
     if (stage == static_cast<uint64_t>(ConditionTutorialStage::CollectTile)) {
         OstrelAnalyticsManager::Instance()->SendGuide(collectTileGuideStep);
     }
