@@ -10,6 +10,7 @@
 #include "client/presentation/screens/ScreenStates.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/MapFeedback.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/io/Preferences.h"
@@ -657,7 +658,8 @@ void TutorialManager::OnPointerClick(PointerEvent& event) {
         ++config->currentCount;
         ignoreInput = true;
         if (App().Time().Unscaled() - activeContentTime > contentActiveTime) {
-            return; // Only the panel's button closes the text now.
+            // Only the panel's button closes the text now.
+            return SayNotNow(Localized(TranslationID::Hint_LessonContinueFirst));
         }
         config->Clear(StepAction::Intro);
         return CloseContent();
