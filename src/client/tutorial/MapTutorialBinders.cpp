@@ -17,6 +17,7 @@
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
+#include "client/world/MapFeedback.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Collider.h"
@@ -180,6 +181,12 @@ Routine TileFocusTutorialBinder::AcceptInput() {
     Finish();
 }
 
+void TileFocusTutorialBinder::OnEndDrag(PointerEvent&) {
+    if (waitingInput && !validInput) {
+        SayNotNow(Localized(TranslationID::Hint_LessonFirst));
+    }
+}
+
 void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
     if (!waitingInput || validInput) {
         return;
@@ -203,7 +210,7 @@ void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
         const bool inside =
             collider2Ds.Any([&](const Weak<Collider>& weak) { return weak && InsideAtDepth(*weak, point); });
         if (!inside) {
-            return;
+            return SayNotNow(Localized(TranslationID::Hint_LessonFirst));
         }
     }
     validInput = true;
@@ -328,7 +335,7 @@ void FogFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
     }
     const float depth = validArea ? validArea->Node().Position().z : 0;
     if (!InArea(WorldPoint(event, mainCamera.Get(), depth))) {
-        return;
+        return SayNotNow(Localized(TranslationID::Hint_LessonFirst));
     }
     validInput = true;
     if (menuInput) {

@@ -14,13 +14,15 @@ class LockFogItemModel;
 class OstrelLockFog;
 class TileMapItemModel;
 
-/// Points at an item of the map and waits for the player to tap it; the tap goes on to the item.
-class TileFocusTutorialBinder final : public MapTutorialBinder, public IClickHandler {
+/// Points at an item of the map and waits for the player to tap it; the tap goes on to the item. A tap elsewhere, or a
+/// drag, is answered with a word.
+class TileFocusTutorialBinder final : public MapTutorialBinder, public IClickHandler, public IDragHandler {
     OSTREL_OBJECT(TileFocusTutorialBinder, MapTutorialBinder)
 public:
     TileFocusTutorialBinder() { validInput = false; }
     void OnTriggerTutorial(Action completed) override;
     void OnPointerClick(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
     bool HasTarget() const override { return FindTarget() != nullptr; }
     void SelfTest() {
         OnTriggerTutorial([] {});

@@ -7,6 +7,7 @@
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tilemap/OstrelTileMapEntityData.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
@@ -25,6 +26,9 @@ namespace {
 
 constexpr std::string_view universalPiece = "TY_WanNengWuJian_L4";
 constexpr float cameraMoveTime = 0.3f;
+/// How long a piece let go amiss may take to fly back to its cell, and how near it counts as there.
+constexpr float backTime = 1;
+constexpr float backDistance = 0.01f;
 
 // The texts show each icon as a picture within the line.
 std::string IconOf(std::string_view itemID) {
@@ -250,10 +254,7 @@ Routine MergeTutorial3To1::DoMergeStep1() {
     source->MergeTargetFilter = {this, &Self::CheckIsMergeTarget};
     source->MergeFilter = {this, &Self::CheckIsValidTarget};
     StartHand();
-    if (const Ref<ToastController> toasts = ToastController::Instance()) {
-        toasts->SetMergeHintText(ToastText(*source));
-        toasts->SetEnableMergeHint(true);
-    }
+    ShowHint(*source);
     while (currentState != DragState::Success) {
         co_await NextFrame();
     }
@@ -285,6 +286,13 @@ void MergeTutorial3To1::UpdateValidItems(const TutorialMaskGenerator::ConfigData
         if (const Ref<TileMapItemModel> source = bag.GetTileMapItemModel(currentTarget)) {
             validItems.Add(source->InstanceID());
         }
+    }
+}
+
+void MergeTutorial3To1::ShowHint(const TileMapItemModel& source) const {
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->SetMergeHintText(ToastText(source));
+        toasts->SetEnableMergeHint(true);
     }
 }
 
@@ -355,12 +363,43 @@ void MergeTutorial3To1::OnEndDrag(PointerEvent& event) {
         return;
     }
     event.pressedObject = &collider2Ds[0]->Node();
+    const Vec2PosInt dropCell = source->EntityData()->WorldPosInt();
     if (source->OstrelTileMapEntity()->OnTutorialDrag(&event) == TileMapEntityInteractionResult::TryMerge) {
         currentState = DragState::Success;
-    } else {
-        currentState = DragState::None;
-        StartHand();
+        return;
     }
+    currentState = DragState::None;
+    if (IsOtherPartner(dropCell)) {
+        ToastController::Instance()->Show(Localized(TranslationID::Tutorial_MergeWrongPartner, source->IconName()));
+    }
+    StartRoutine(ResumeOnceBack());
+}
+
+// The hand and the hint line (which the drag put out) come back once the piece stands on its cell again, so that the
+// hand sets out from where the piece is.
+Routine MergeTutorial3To1::ResumeOnceBack() {
+    const Ref<TileMapItemModel> source = currentTile;
+    float waited = 0;
+    while (source && source->OstrelTileMapEntity() && waited < backTime) {
+        const Vector3 standing = source->OstrelTileMapEntity()->Root()->Position();
+        if (Distance(standing.XY(), source->EntityData()->MemoryPos().XY()) < backDistance) {
+            break;
+        }
+        co_await NextFrame();
+        waited += App().Time().Delta();
+    }
+    // A new drag may have begun meanwhile, or the row may have ended.
+    if (!source || currentTile != source || currentState != DragState::None) {
+        co_return;
+    }
+    StartHand();
+    ShowHint(*source);
+}
+
+bool MergeTutorial3To1::IsOtherPartner(Vec2PosInt cell) const {
+    const Ref<TileMapItemModel> model = BagManager::Instance().GetTileMapItemModel(cell);
+    return model && model != currentTile && model->InstanceID() != currentTargetTile &&
+           validItems.Contains(model->InstanceID());
 }
 
 // Only the piece may be dragged; a drag that begins on one of its partners is told which one to take.

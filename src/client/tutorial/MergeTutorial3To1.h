@@ -68,7 +68,10 @@ private:
     std::string ToastText(const TileMapItemModel& source) const;
     void OnIntroMessageResult(MessageBoxResult result);
     void UpdateValidItems(const TutorialMaskGenerator::ConfigData& data, const List<Vec2PosInt>& validPos);
+    void ShowHint(const TileMapItemModel& source) const;
     void StartHand();
+    /// A partner of the row other than the one that the hand goes to stands on the cell.
+    bool IsOtherPartner(Vec2PosInt cell) const;
     bool IsOtherPieceAt(Vector2 world) const;
     void ReleaseSource();
     void TryToDoNextStep();
@@ -79,6 +82,7 @@ private:
     Routine DoCameraFocus(Ref<TileMapItemModel> model);
     Routine DoMergeStep1();
     Routine WaitForBoxes();
+    Routine ResumeOnceBack();
     Routine MoveCamera(Weak<SceneObject> focus);
 
     Action OnCompleted;

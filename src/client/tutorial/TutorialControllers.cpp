@@ -83,7 +83,7 @@ bool HasBinderFor(GuideStepType step) {
 } // namespace
 
 OSTREL_REFLECT(TutorialTrigger) {
-    OSTREL_FIELDS(step, stage);
+    OSTREL_FIELDS(step, stage, needsKeeper);
 }
 OSTREL_REFLECT(MissionStateTutorialController) {
     OSTREL_FIELDS(mainMissionID, targetMissionState, targetStep);
@@ -119,7 +119,7 @@ OSTREL_REFLECT(CollectBegunTutorialController) {
 }
 OSTREL_REFLECT(UnlockFog2TutorialController) {}
 OSTREL_REFLECT(FogUnlockTutorialController) {
-    OSTREL_FIELDS(fogItemID);
+    OSTREL_FIELDS(fogItemID, learntWithMission);
 }
 OSTREL_REFLECT(TouristVisitTutorialController) {
     OSTREL_FIELDS(displayZoneItemID);
@@ -138,6 +138,46 @@ OSTREL_REFLECT(SimpleTutorialController) {
 
 bool TutorialTrigger::StageComplete() const {
     return IsComplete(stage);
+}
+
+void TutorialTrigger::AskWhenReady() {
+    if (!needsKeeper) {
+        return AskNow();
+    }
+    if (!std::exchange(waitingForAnyKeeper, true)) {
+        StartRoutine(AskOnceKeeperFree());
+    }
+}
+
+void TutorialTrigger::AskNow() {
+    AskFor(step);
+}
+
+Routine TutorialTrigger::AskOnceKeeperFree() {
+    // A lesson asked for at the same moment, or under way, may send the keeper who is free now: this one waits for its
+    // turn first, and then for a free keeper. Keepers kept busy without a break do not keep it away for long: then it
+    // asks, and its job waits in line.
+    std::optional<DateTime> giveUp;
+    while (!StageComplete()) {
+        co_await Seconds(0.5f);
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        if (!tutorial || !tutorial->CanReload()) {
+            continue;
+        }
+        if (TileMapItemViewModel::Instance()->HasIdleNpc()) {
+            break;
+        }
+        if (!giveUp) {
+            ShowToast(Localized(TranslationID::Hint_LessonWaitsForAnyKeeper));
+            giveUp = TimeUtility::Now() + keeperWait;
+        } else if (TimeUtility::Now() >= *giveUp) {
+            break;
+        }
+    }
+    waitingForAnyKeeper = false;
+    if (!StageComplete()) {
+        AskNow();
+    }
 }
 
 void TutorialTrigger::WarnMissing(std::string_view what, std::string_view id) const {
@@ -509,12 +549,20 @@ bool ExpandDisplayZoneTutorialController::StartTutorial() {
     if (!enclosure) {
         return true;
     }
-    enclosure->lock1To2Fix = false;
     if (enclosure->ExpandLevel() >= targetLevel) {
+        enclosure->lock1To2Fix = false;
         return false;
     }
-    AskFor(step);
+    // The expansion stays held while the lesson waits for a keeper.
+    AskWhenReady();
     return true;
+}
+
+void ExpandDisplayZoneTutorialController::AskNow() {
+    if (const Ref<DisplayZoneItemModel> enclosure = zone) {
+        enclosure->lock1To2Fix = false;
+    }
+    AskFor(step);
 }
 
 // Short of hearts
@@ -637,7 +685,7 @@ void StateContinueTutorialController::OnStart() {
         return;
     }
     if (IsComplete(preStage)) {
-        AskFor(step);
+        AskWhenReady();
         return;
     }
     ClientService::Instance().ReplySetTutorialFlagEvent.Add(this, &Self::OnFlagReply);
@@ -656,7 +704,7 @@ void StateContinueTutorialController::OnFlagReply(MissionResult, uint64_t) {
     }
     ClientService::Instance().ReplySetTutorialFlagEvent.Remove(this, &Self::OnFlagReply);
     watching = false;
-    AskFor(step);
+    AskWhenReady();
     if (stage == static_cast<uint64_t>(ConditionTutorialStage::CollectTile)) {
         OstrelAnalyticsManager::Instance()->SendGuide(collectTileGuideStep);
     }
@@ -815,7 +863,7 @@ void UnlockFog2TutorialController::OnPlayerChanged(Object&, PropertyName) {
 // A fog area that may be lifted
 
 void FogUnlockTutorialController::OnStart() {
-    if (StageComplete()) {
+    if (StageComplete() || SkipIfLearnt()) {
         return;
     }
     const Ref<LockFogItemModel> found =
@@ -843,7 +891,23 @@ void FogUnlockTutorialController::OnFogChanged(Object&, PropertyName) {
 }
 
 bool FogUnlockTutorialController::StartTutorial() {
-    AskFor(step);
+    if (!SkipIfLearnt()) {
+        AskFor(step);
+    }
+    return true;
+}
+
+bool FogUnlockTutorialController::SkipIfLearnt() const {
+    const Ref<MainMissionItemModel> mission =
+        learntWithMission != 0 ? GameStateManager::Instance().TryGetMainMissionModel(learntWithMission) : nullptr;
+    if (!mission || mission->State() != MissionState::Claimed) {
+        return false;
+    }
+    Log::Info("The main mission {0} was claimed before the lesson {1} came; its stage is saved as learnt",
+              learntWithMission, step);
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->SkipStage(stage);
+    }
     return true;
 }
 

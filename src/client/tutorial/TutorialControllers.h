@@ -33,11 +33,23 @@ class TutorialTrigger : public Component {
 public:
     GuideStepType step = GuideStepType::None;
     uint64_t stage = 0;
+    /// The lesson sends a keeper: while every keeper is busy it waits, and says so, rather than ask for a keeper that
+    /// cannot come.
+    bool needsKeeper = false;
 
 protected:
     bool StageComplete() const;
     /// An authored id that names nothing leaves the controller inert, with a word in the log.
     void WarnMissing(std::string_view what, std::string_view id) const;
+    /// Asks for the step now, or once a keeper is free when the lesson needs one.
+    void AskWhenReady();
+    /// What asking for the step takes.
+    virtual void AskNow();
+
+private:
+    Routine AskOnceKeeperFree();
+
+    bool waitingForAnyKeeper = false;
 };
 
 /// Starts its stage once a main mission has reached a state.
@@ -203,6 +215,7 @@ public:
 protected:
     void OnStart() override;
     bool StartTutorial() override;
+    void AskNow() override;
 
 private:
     Weak<DisplayZoneItemModel> zone;
@@ -329,6 +342,8 @@ class FogUnlockTutorialController : public TutorialTrigger {
     OSTREL_OBJECT(FogUnlockTutorialController, TutorialTrigger)
 public:
     std::string fogItemID;
+    /// A main mission whose claim shows the lesson's deed done already: once it is claimed, the stage counts as learnt.
+    int learntWithMission = 0;
 
 protected:
     void OnStart() override;
@@ -337,6 +352,8 @@ protected:
 
 private:
     void OnFogChanged(Object& sender, PropertyName name);
+    /// Saves the stage as learnt when the player has done its deed on their own.
+    bool SkipIfLearnt() const;
 
     Weak<LockFogItemModel> fog;
 };

@@ -71,7 +71,14 @@ void AnimatorFollower::SetEnable(bool flag, Weak<SceneObject> start, Weak<SceneO
 }
 
 void AnimatorFollower::OnUpdate() {
-    if (!enable || !startPosition || !targetPosition || !refStart || !refMoveItem) {
+    if (!enable || !startPosition) {
+        return;
+    }
+    // The reference, and the ring on it, stay on the piece wherever it goes: also while it flies back from a drop.
+    if (root) {
+        root->SetPosition({startPosition->Position().x, startPosition->Position().y, zPlane});
+    }
+    if (!targetPosition || !refStart || !refMoveItem) {
         return;
     }
     const float t = Clamp01(Distance(refStart->Position(), refMoveItem->Position()) / std::max(distance, 0.001f));

@@ -10,9 +10,11 @@
 #include "client/presentation/screens/ScreenStates.h"
 #include "client/tutorial/MaskTutorialItem.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/MapFeedback.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Reflect.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -649,7 +651,7 @@ Routine TutorialManager::MoveOnAfterDialogue() {
 
 // Clicks
 
-void TutorialManager::OnPointerClick(PointerEvent&) {
+void TutorialManager::OnPointerClick(PointerEvent& event) {
     if (!currentConfig || ignoreInput || currentConfig->stepType == GuideStepType::None) {
         return;
     }
@@ -658,13 +660,14 @@ void TutorialManager::OnPointerClick(PointerEvent&) {
         ++config->currentCount;
         ignoreInput = true;
         if (App().Time().Unscaled() - activeContentTime > contentActiveTime) {
-            return; // Only the panel's button closes the text now.
+            // Only the panel's button closes the text now.
+            return SayNotNow(Localized(TranslationID::Hint_LessonContinueFirst));
         }
         config->Clear(StepAction::Intro);
         return CloseContent();
     }
     // Taps while the text closes, or while a dialogue plays, are not the interaction.
-    if (!interactionPlaying) {
+    if (!interactionPlaying || PressBoxClose(*config, event.position)) {
         return;
     }
     ++config->currentCount;
@@ -687,6 +690,21 @@ void TutorialManager::OnPointerClick(PointerEvent&) {
         inputMask->SetActive(true);
     }
     StartRoutine(MoveOnAfterClick());
+}
+
+bool TutorialManager::PressBoxClose(const TutorialStepConfig& config, Vector2 screen) const {
+    const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+    const Ref<MessageBoxItem> box =
+        boxes && !config.relateMsgBox.empty() ? boxes->GetMessageBoxItem(config.relateMsgBox) : nullptr;
+    const Ref<SceneObject> panel = box ? box->panel.Get() : nullptr;
+    const Ref<SceneObject> close = panel ? panel->FindChild("Frame/Close") : nullptr;
+    const Ref<Button> button = close && close->IsActiveInHierarchy() ? close->Find<Button>() : nullptr;
+    const Ref<Camera> camera = close ? SeenBy(*close) : nullptr;
+    if (!button || !camera || !LayoutRect::Of(*close).WorldBounds().Contains(camera->ScreenToWorld(screen).XY())) {
+        return false;
+    }
+    button->Click();
+    return true;
 }
 
 Routine TutorialManager::MoveOnAfterClick() {

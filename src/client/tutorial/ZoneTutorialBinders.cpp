@@ -7,6 +7,7 @@
 #include "client/tutorial/TutorialFollowers.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/MapFeedback.h"
 #include "client/world/items/AnimalTileMapItemModel.h"
 #include "client/world/items/NutritionRoomTileMapItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
@@ -210,8 +211,9 @@ void DisplayAnimalTutorialBinder::OnEndDrag(PointerEvent& event) {
         return;
     }
     acceptDrag = false;
-    if (const Ref<OstrelTileMapEntity> entity = GuidedEntity(event)) {
-        entity->OnEndDrag(event);
+    const Ref<OstrelTileMapEntity> entity = GuidedEntity(event);
+    if (entity && entity->OnTutorialDrag(&event) != TileMapEntityInteractionResult::Display) {
+        SayNotNow(Localized(TranslationID::Hint_LessonDropWhereShown));
     }
     if (const Ref<AnimalTileMapItemModel> animal = animalTileMapItemModel) {
         animal->tutorialDisplay = false;

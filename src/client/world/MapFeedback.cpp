@@ -10,6 +10,12 @@ void ShowToast(const std::string& text) {
     ToastController::Instance()->Show(text);
 }
 
+void SayNotNow(const std::string& text) {
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->ShowOnce(text);
+    }
+}
+
 void VibrateSelection() {
     if (const Ref<VibrationManager> manager = VibrationManager::Instance()) {
         manager->PlayVibration(VibrationType::Selection);

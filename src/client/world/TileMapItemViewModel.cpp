@@ -195,6 +195,10 @@ void TileMapItemViewModel::OpenRemoveMsgBox(const Ref<TileMapItemModel>& model) 
     if (ModelOf(id) != model) {
         return;
     }
+    // An item that a lesson still to come holds is no more the spade's than the player's.
+    if (model->LessonHold() != 0) {
+        return SayNotNow(Localized(TranslationID::Hint_HeldForLesson));
+    }
     const auto onAnswer = [id](MessageBoxResult answer) {
         if (answer == MessageBoxResult::Yes) {
             GameAudioManager::Play(AudioName::RemoveEntity);

@@ -22,7 +22,7 @@ PlayerHeartMessage& Hearts() {
 OSTREL_REFLECT(ShopItemModel) {
     OSTREL_READ_ONLY(NestData, ShopItemID, ItemType, ItemShopType, Price, CostCurrencyName, CostCurrencyCount);
     OSTREL_READ_ONLY(PaymentFormat, ItemName, IconName, Description, RemainDesc, RewardAmount, AmountDesc, FlyCount);
-    OSTREL_READ_ONLY(State, GoodsValid, TargetType, CanAfford, FlyEvent, SuccessEvent, FlyTrigger);
+    OSTREL_READ_ONLY(State, GoodsValid, TargetType, CanAfford, FlyEvent, SuccessEvent, FlyTrigger, HeartShopPlace);
     OSTREL_READ_WRITE(IsFree, Advertisement, BuyCommand);
     type.Property("AdItemModel", [](Self& item) { return item.Advertisement(); });
 }
@@ -32,7 +32,7 @@ OSTREL_REFLECT(ShopCurrencyItemModel) {
 }
 
 OSTREL_REFLECT(ShopHeartItemModel) {
-    OSTREL_READ_ONLY(HeartData, HeartShopPlace);
+    OSTREL_READ_ONLY(HeartData);
 }
 
 OSTREL_REFLECT(ShopAdsItemModel) {}
@@ -162,7 +162,7 @@ int ShopHeartItemModel::Price() {
     return heartData->HeartPrice.GetValue(bought, count);
 }
 
-void ShopHeartItemModel::SetFirstShown(bool value) {
+void ShopItemModel::SetFirstShown(bool value) {
     if (std::exchange(isFirstShown, value) != value) {
         NotifyPropertyChanged("HeartShopPlace");
     }

@@ -58,6 +58,9 @@ public:
     /// Whether buying it waits for icons to land before the counters change.
     virtual bool LocksCounters() const { return true; }
     virtual void Release();
+    /// "First" for the row of the heart shop that the heart lesson takes; otherwise empty.
+    std::string HeartShopPlace() const { return isFirstShown ? "First" : ""; }
+    void SetFirstShown(bool value);
 
 protected:
     void OnLocalize() { NotifyAllPropertiesChanged(); }
@@ -77,6 +80,7 @@ private:
     Ref<ICommand> buyCommand;
     bool canAfford = false;
     bool isFree = false;
+    bool isFirstShown = false;
 };
 
 /// Gold or gems.
@@ -117,9 +121,6 @@ public:
     std::string AmountDesc() const override { return "X" + std::to_string(heartData->Amount); }
     FlyTarget TargetType() const override { return FlyTarget::Heart; }
     void Release() override;
-    /// "First" for the first package that the heart shop shows, which the heart lesson buys; otherwise empty.
-    std::string HeartShopPlace() const { return isFirstShown ? "First" : ""; }
-    void SetFirstShown(bool value);
 
 private:
     void OnHeartChanged(Object& sender, PropertyName name);
@@ -127,7 +128,6 @@ private:
 
     Row<HeartItemData> heartData;
     int offeredCount = 0;
-    bool isFirstShown = false;
 };
 
 /// Watched instead of paid for; the offer's own model says when.

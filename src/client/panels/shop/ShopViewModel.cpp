@@ -212,14 +212,26 @@ void ShopViewModel::OnHeartShopOpened() {
             break;
         }
     }
-    // The normal packages may have made way for the legend one; the heart lesson points at whichever comes first.
-    bool isFirstMarked = false;
+    // The normal packages may have made way for the legend one; the heart lesson points at whichever comes first,
+    // or, when the player cannot pay for that, at a free offer that is open.
+    Ref<ShopItemModel> lessonRow;
+    Ref<ShopItemModel> freeRow;
     for (const Item& item : *heartItemModels) {
         if (const Ref<ShopHeartItemModel> hearts = Cast<ShopHeartItemModel>(item)) {
-            const bool isFirst = !isFirstMarked && IsShownInHeartShop(Value(item));
-            hearts->SetFirstShown(isFirst);
-            isFirstMarked = isFirstMarked || isFirst;
+            if (!lessonRow && IsShownInHeartShop(Value(item))) {
+                lessonRow = hearts;
+            }
+        } else if (const Ref<ShopAdsItemModel> offer = Cast<ShopAdsItemModel>(item)) {
+            if (!freeRow && offer->GoodsValid()) {
+                freeRow = offer;
+            }
         }
+    }
+    if (lessonRow && freeRow && PlayerCharacter::Instance().Gold() < lessonRow->Price()) {
+        lessonRow = freeRow;
+    }
+    for (const Item& item : *heartItemModels) {
+        item->SetFirstShown(item == lessonRow);
     }
     if (heartCollectionView) {
         heartCollectionView->Refresh();

@@ -34,6 +34,15 @@ void ToastController::Show(const std::string& text) {
     itemList->Add(New<ToastItemModel>(text, duration));
 }
 
+void ToastController::ShowOnce(const std::string& text) {
+    for (const Ref<ToastItemModel>& toast : *itemList) {
+        if (toast->ItemText() == text) {
+            return;
+        }
+    }
+    Show(text);
+}
+
 void ToastController::OnUpdate() {
     for (const Ref<ToastItemModel>& toast : *itemList) {
         toast->timer -= App().Time().UnscaledDelta();

@@ -37,6 +37,8 @@ public:
 
     /// Takes a finished text. One too many pushes the oldest out.
     void Show(const std::string& text);
+    /// For an answer that a repeated tap would repeat: nothing while the same text still shows.
+    void ShowOnce(const std::string& text);
     /// The oldest first.
     const Ref<Toasts>& ItemList() const { return itemList; }
 

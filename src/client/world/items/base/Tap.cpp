@@ -58,7 +58,7 @@ void TileMapItemModel::OstrelTileMapEntity_OnValidPointerClickEvent(PointerEvent
 
 void TileMapItemModel::OnRefusedClick() {
     if (lessonHold != 0 && !inputLock) {
-        ShowToast(Localized(TranslationID::Hint_HeldForLesson));
+        SayNotNow(Localized(TranslationID::Hint_HeldForLesson));
     }
 }
 
