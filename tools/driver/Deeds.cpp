@@ -118,10 +118,6 @@ bool TapBareGround(Game& game, Vec2PosInt near) {
     return false;
 }
 
-bool TapFirstReachable(Game& game, std::string_view path) {
-    return FindObjects(path).Any([&](const Ref<SceneObject>& object) { return TapIfReachable(game, *object); });
-}
-
 bool CanReach(std::string_view path) {
     return FindObjects(path).Any([](const Ref<SceneObject>& object) { return ReachOf(*object).has_value(); });
 }
@@ -249,6 +245,10 @@ bool ThrowAway(Game& game, Vec2PosInt cell) {
 }
 
 } // namespace
+
+bool TapFirstReachable(Game& game, std::string_view path) {
+    return FindObjects(path).Any([&](const Ref<SceneObject>& object) { return TapIfReachable(game, *object); });
+}
 
 Documents Known() {
     return {PlayerCharacter::Instance().PlayerMsg(), BagManager::Instance().InventoryMsg(),

@@ -11,6 +11,9 @@ namespace ostrel::driver {
 /// The client's copies of the documents: what the screen shows, as the player's choices read it.
 Documents Known();
 
+/// The first active object of that path that is not covered; false when there is none.
+bool TapFirstReachable(Game& game, std::string_view path);
+
 /// The first of these buttons that an open bubble of an item, a cloud or an enclosure shows is pressed; with an
 /// owner, only in the bubble that shows that model.
 bool PressInBubble(Game& game, std::initializer_list<std::string_view> names, const Object* owner = nullptr);

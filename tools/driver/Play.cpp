@@ -186,12 +186,24 @@ bool TakeWhatIsOffered(Game& game) {
     return PressInBubble(game, {"Done", "Free"});
 }
 
+/// The broom's remove mode stops the zoo's clock and turns every tap on an item into a question whether to throw it
+/// away. Only a stray tap turns it on, and a person who sees its cross and its line turns it off with the broom again.
+bool LeaveRemoveMode(Game& game) {
+    if (FindObjects("Tools/RemoveHint").IsEmpty() || !TapFirstReachable(game, "Tools/Remove")) {
+        return false;
+    }
+    Log::Info("The player turns the remove mode off");
+    game.RunFor(0.5);
+    return true;
+}
+
 /// One gesture of the game itself, between the tutorial's steps.
 bool TakeATurn(Game& game, SensiblePlay& play, Doer& doer) {
     // In the middle of a lesson a person follows it, and leaves the rest of the zoo alone.
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     const bool inLesson = tutorial && tutorial->InTutorial();
-    if (AnswerBox(game, inLesson) || (!inLesson && LeavePanel(game)) || OpenMission(game) || TakeWhatIsOffered(game)) {
+    if (AnswerBox(game, inLesson) || LeaveRemoveMode(game) || (!inLesson && LeavePanel(game)) || OpenMission(game) ||
+        TakeWhatIsOffered(game)) {
         return true;
     }
     if (inLesson) {

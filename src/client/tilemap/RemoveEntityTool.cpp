@@ -1,11 +1,14 @@
 #include "client/tilemap/RemoveEntityTool.h"
 
+#include "client/presentation/boxes/ToastController.h"
+#include "client/presentation/localization/Localization.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "client/world/TileMapItemViewModel.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/ui/LayoutRect.h"
 #include "framework/binding/BindingManager.h"
 
@@ -33,8 +36,14 @@ void RemoveEntityTool::OnLateUpdate() {
     }
 }
 
-void RemoveEntityTool::OnPointerUp(PointerEvent&) {
+void RemoveEntityTool::OnPointerUp(PointerEvent& event) {
     onDrag = false;
+    // A tap carries the spade nowhere, so it is told how the spade is used, once while the word shows.
+    if (Distance(event.position, event.pressPosition) < PointerDispatcher::DragThreshold) {
+        LayoutRect::Of(Node()).SetAnchoredPosition({});
+        ToastController::Instance()->ShowOnce(Localized(TranslationID::Menu_SpadeHint));
+        return;
+    }
     const Vec2PosInt cell = TileMapGridRoot::Instance()->CellPosInt(TileMapLayer::EntityPutableOverrite, ScreenPos());
     LayoutRect::Of(Node()).SetAnchoredPosition({});
     if (const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell)) {

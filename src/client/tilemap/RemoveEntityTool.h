@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-/// The spade of the interface: carried onto an item and let go, it asks whether to remove that.
+/// The spade of the interface: carried onto an item and let go, it asks whether to remove that; a tap says so.
 /// A binding moves its object to `ScreenPos`, and it rests on its parent's pivot.
 class RemoveEntityTool final : public BindableBehaviour, public IPressHandler {
     OSTREL_OBJECT(RemoveEntityTool, BindableBehaviour)
