@@ -46,9 +46,9 @@ bool CanBeCleared(const TileMapGridRoot& grid, Vec2PosInt cell) {
     return !occupant || (occupant->ShapeGrids().Count() == 1 && occupant->IsMovable());
 }
 
-/// Whether the building's own pointer area, which follows its picture, holds the point.
-bool Covers(const IEntityData& building, Vector2 worldPoint) {
-    const Ref<TileMapItemModel> model = BagManager::Instance().GetTileMapItemModel(building.InstanceID());
+/// Whether the item's own pointer area, which follows its picture, holds the point.
+bool Covers(const IEntityData& item, Vector2 worldPoint) {
+    const Ref<TileMapItemModel> model = BagManager::Instance().GetTileMapItemModel(item.InstanceID());
     const Ref<OstrelTileMapEntity> view = model ? model->OstrelTileMapEntity() : nullptr;
     if (!view) {
         return false;
@@ -60,22 +60,35 @@ bool Covers(const IEntityData& building, Vector2 worldPoint) {
     });
 }
 
-} // namespace
-
-bool IsHiddenByBuilding(Vec2PosInt cell) {
+/// Whether an item on a cell in front, other than the one on the cell, holds the point in its pointer area.
+template <class Test>
+bool IsCoveredFromFront(Vec2PosInt cell, Vector2 worldPoint, const Test& counts) {
     // How many cells back a building's picture may reach; further behind, items show above its roof.
     constexpr int reach = 3;
     const Ref<IEntityData> own = EntityAt(cell);
-    const Vector2 middle = TileMapGridRoot::Instance()->EntityCellCenter(cell).XY();
     for (int dx = 0; dx <= reach; ++dx) {
         for (int dy = 0; dy <= reach; ++dy) {
             const Ref<IEntityData> front = dx + dy > 0 ? EntityAt(cell - Vec2PosInt(dx, dy)) : nullptr;
-            if (front && front != own && front->ShapeGrids().Count() > 1 && Covers(*front, middle)) {
+            if (front && front != own && counts(*front) && Covers(*front, worldPoint)) {
                 return true;
             }
         }
     }
     return false;
+}
+
+} // namespace
+
+bool IsHiddenByBuilding(Vec2PosInt cell) {
+    const Vector2 middle = TileMapGridRoot::Instance()->EntityCellCenter(cell).XY();
+    return IsCoveredFromFront(cell, middle, [](const IEntityData& front) { return front.ShapeGrids().Count() > 1; });
+}
+
+bool IsHiddenByItems(Vec2PosInt cell) {
+    // The picture of an item of one cell has its middle this far above the middle of its cell.
+    constexpr float pictureMiddle = 0.15f;
+    const Vector2 middle = TileMapGridRoot::Instance()->EntityCellCenter(cell).XY() + Vector2(0, pictureMiddle);
+    return IsCoveredFromFront(cell, middle, [](const IEntityData&) { return true; });
 }
 
 List<Vec2PosInt> ShapeCells(Vec2PosInt anchor, const Shape& shape) {

@@ -93,6 +93,8 @@ std::optional<Vec2PosInt> NearestObstacle(const IEntityData& entity, int startRa
 /// An item of one cell put here would stand behind a building's picture, out of sight and out of reach of the
 /// pointer. The searches for room pass over such cells, and a drop there is refused like one on closed ground.
 bool IsHiddenByBuilding(Vec2PosInt cell);
+/// An item of one cell here stands behind the picture of another item, a tall one or a building, in front of it.
+bool IsHiddenByItems(Vec2PosInt cell);
 
 /// The cells that a shape covers from this anchor.
 List<Vec2PosInt> ShapeCells(Vec2PosInt anchor, const Shape& shape);

@@ -61,6 +61,7 @@ void DisplayZoneTutorialBinder::LockZone(bool locked) const {
         if (const Ref<DisplayZoneGround> ground = zone->Ground()) {
             ground->lockInput = locked;
         }
+        zone->SetHeldForLesson(locked);
     }
 }
 

@@ -175,6 +175,7 @@ void DisplayZoneBlockItemModel::OnAnimalsChanged(Object&, const NotifyCollection
     if (ShowVirtualEntity()) {
         NotifyPropertyChanged("VirtualEntityIcon");
         zone->PublicNotifyPropertyChanged("AnyShowVirtualEntity");
+        zone->PublicNotifyPropertyChanged("ShowIndicator");
     }
 }
 

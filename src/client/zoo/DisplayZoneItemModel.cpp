@@ -53,7 +53,7 @@ OSTREL_REFLECT(DisplayZoneItemModel) {
     OSTREL_READ_ONLY(ItemID, Name, Init, ExpandLevel, CurDisplayZoneState, TemplateName, Exp, Level, ExpString,
                      StarItemModels);
     OSTREL_READ_ONLY(GoldPlus, TouristCount, AllStatic, RemainTimeString, AccelerateConsumeAmount, AccelerateFree);
-    OSTREL_READ_ONLY(RootTransform, BubbleOffest, AnyShowVirtualEntity, Final4To5Animator);
+    OSTREL_READ_ONLY(RootTransform, BubbleOffest, AnyShowVirtualEntity, ShowIndicator, Final4To5Animator);
     OSTREL_READ_ONLY(BlockOne, BlockTwo, BlockThree, BlockFour);
     OSTREL_READ_WRITE(ShowInfo);
     OSTREL_COMMANDS(FixedCommand, AccelerateCommand, EndFixCommand);
@@ -439,7 +439,13 @@ void DisplayZoneItemModel::RefreshVirtualEntityIndicatorPos() {
     if (waiting && displayZone) {
         displayZone->indicator->SetPosition(waiting->NestMapDisplayZoneBlockData().EntityPos);
     }
-    NotifyPropertyChanged("AnyShowVirtualEntity");
+    NotifyPropertiesChanged({"AnyShowVirtualEntity", "ShowIndicator"});
+}
+
+void DisplayZoneItemModel::SetHeldForLesson(bool value) {
+    if (std::exchange(heldForLesson, value) != value) {
+        NotifyPropertyChanged("ShowIndicator");
+    }
 }
 
 } // namespace ostrel

@@ -79,6 +79,9 @@ public:
     Ref<SceneObject> RootTransform() const;
     Vector2 BubbleOffest() const;
     bool AnyShowVirtualEntity() const;
+    /// The arrow over the place that an animal could move into. A lesson on the enclosure shows its own instead.
+    bool ShowIndicator() const { return AnyShowVirtualEntity() && !heldForLesson; }
+    void SetHeldForLesson(bool value);
     /// The ground on the map, which takes the zone's taps; null outside the game scene.
     Ref<DisplayZoneGround> Ground() const;
 
@@ -121,6 +124,7 @@ private:
     DisplayZoneState announcedState{};
     bool showInfo = false;
     bool final4To5Animator = false;
+    bool heldForLesson = false;
 };
 
 } // namespace ostrel

@@ -138,6 +138,19 @@ TEST_F(Missions, TheLeadClimbsTheChainFromItsLowestItemAndFallsBackOnOneToGroom)
     EXPECT_TRUE(lead->FindTileMapComposition("ZX_YingWu_L6") == ItemAt(0, 1)->RootTransform());
 }
 
+TEST_F(Missions, TheLeadPointsAtAnItemThatNoTallerOneInFrontHides) {
+    // The crowned macaw stands in front of the first egg, and her picture over it.
+    Play({"....p", "T", ".p"});
+    const Ref<MainMissionLeadManager> lead = MainMissionLeadManager::Instance();
+    EXPECT_TRUE(lead->FindTileMapComposition("ZX_YingWu_L3") == ItemAt(4, 0)->RootTransform());
+
+    LocalServerService::Instance().GMRemoveEntity(ItemAt(4, 0)->InstanceID());
+    LocalServerService::Instance().SyncInventory();
+    RunFor(1);
+    EXPECT_TRUE(lead->FindTileMapComposition("ZX_YingWu_L3") == ItemAt(1, 2)->RootTransform())
+        << "with none in sight, the hidden one";
+}
+
 TEST_F(Missions, AChainThatLeadsBackToItselfEndsTheWalk) {
     constexpr std::string_view table = "Data/Common/TileMapItems_Maintain";
     const std::string groomed = R"("MaintainDoneItemID":"ZX_YingWu_L5")";

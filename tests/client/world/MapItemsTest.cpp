@@ -1,6 +1,8 @@
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/effects/IconSprite.h"
 #include "client/presentation/effects/UIItemFlyManager.h"
+#include "client/tilemap/OstrelLockFog.h"
+#include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
@@ -458,6 +460,43 @@ TEST_F(MapItemsTest, AnEnclosureDrawsNoBlockThatACloudCovers) {
         EXPECT_TRUE(drawn(number)) << "block " << number;
     }
     ExpectSettled();
+}
+
+TEST_F(MapItemsTest, AnEnclosuresOpenBlocksStandBeforeTheCloudOverTheRestAndBehindWhatWalksThere) {
+    ASSERT_TRUE(LaunchGame());
+    RunFor(1);
+    const Ref<DisplayZoneItemModel> aviary = GameStateManager::Instance().GetDisplayZoneItemModel("Zone_1");
+    ASSERT_FALSE(aviary->Block(1)->BeFog());
+    ASSERT_TRUE(aviary->Block(3)->BeFog());
+    const Ref<LockFogItemModel> fog = GameStateManager::Instance().LockFogItemModels()->Items().FirstWhere(
+        [](const Ref<LockFogItemModel>& each) { return each->ItemID() == "Fog_6"; });
+    const float cloud = fog->OstrelLockFog()->Node().FindChild("Clouds")->Position().z;
+    float nearest = -1e9f;
+    for (const auto& [id, item] : *BagManager::Instance().TileMapItemModels()) {
+        if (const Ref<OstrelTileMapEntity> entity = item->BeFog() ? nullptr : item->OstrelTileMapEntity()) {
+            nearest = std::max(nearest, entity->Node().Position().z);
+        }
+    }
+
+    // The fence posts and props of the open blocks rise from their back edges into the picture of the cloud behind
+    // them, and the ghosts of the animals that may move in stand among them.
+    List<Ref<Renderer>> looks;
+    for (const Ref<SceneObject>& part : TileMapGridRoot::Instance()->displayZoneRoot->Children()) {
+        if (const Ref<SceneObject> shade = part->Find<VirtualEntity>() ? part->FindChild("Shade") : nullptr) {
+            looks.Add(shade->Find<Renderer>());
+        }
+        for (const Ref<SceneObject>& look : part->Children()) {
+            if (look->FindChild("Block1")) {
+                looks.AddRange(look->FindAllInChildren<Renderer>(Inactive::Include));
+            }
+        }
+    }
+    ASSERT_GT(looks.Count(), 8);
+    for (const Ref<Renderer>& look : looks) {
+        const float depth = look->Node().Position().z;
+        EXPECT_LT(depth, cloud) << look->Node().Name() << " lies before the cloud";
+        EXPECT_GT(depth, nearest) << look->Node().Name() << " lies behind the keepers and the animals";
+    }
 }
 
 TEST_F(MapItemsTest, AfterEveryLessonNoPointingHandIsLeftOnTheMap) {

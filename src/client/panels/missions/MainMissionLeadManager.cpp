@@ -58,7 +58,7 @@ Ref<TileMapItemModel> FindBoxOrItsSource(const std::string& boxID) {
             [&](const std::string& package) { return MainMissionLeadManager::CheckRewardPackageBox(package, boxID); });
     };
     const BagManager& bag = BagManager::Instance();
-    const Ref<TileMapItemModel> box = OpenItems::First(bag.BoxTileMapItemModels(), isTheBox);
+    const Ref<TileMapItemModel> box = OpenItems::FirstInSight(bag.BoxTileMapItemModels(), isTheBox);
     return box ? box : OpenItems::First(bag.CollectTileMapItemModels(), canDropIt);
 }
 
@@ -219,7 +219,8 @@ Ref<SceneObject> MainMissionLeadManager::FindTileMapComposition(const std::strin
         return found;
     }
     for (const std::string& id : mainTainIDs) {
-        if (const auto item = OpenItems::FirstWhere([&](const TileMapItemModel& it) { return it.ItemID() == id; })) {
+        if (const auto item =
+                OpenItems::FirstInSightWhere([&](const TileMapItemModel& it) { return it.ItemID() == id; })) {
             return RootOf(item);
         }
     }
@@ -236,7 +237,7 @@ Ref<SceneObject> MainMissionLeadManager::IterateFindComposition(std::string item
         }
         if (row->Catgory == TileMapItemCatgory::Maintain) {
             mainTainIDs.Add(itemID);
-        } else if (const Ref<TileMapItemModel> item = OpenItems::FirstWhere(isWanted)) {
+        } else if (const Ref<TileMapItemModel> item = OpenItems::FirstInSightWhere(isWanted)) {
             return RootOf(item);
         }
         lastItemID = itemID;

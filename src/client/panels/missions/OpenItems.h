@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/tilemap/OstrelTileMapEntityData.h"
+#include "client/tilemap/TileMapEntityControllerEx.h"
 #include "client/world/BagManager.h"
 #include "client/world/items/TileMapItemModel.h"
 
@@ -29,6 +31,26 @@ Ref<TileMapItemModel> FirstWhere(Test test) {
         }
     }
     return nullptr;
+}
+
+/// Not behind the picture of an item in front of it, so that a hand that points at it points at what the player sees.
+inline bool IsInSight(const TileMapItemModel& item) {
+    const Ref<OstrelTileMapEntityData>& entity = item.EntityData();
+    return !entity || entity->ShapeGrids().Count() > 1 || !TileMapEntityControllerEx::IsHiddenByItems(item.TilePos());
+}
+
+/// The first in sight, or else the first: what a lead points at.
+template <class Test>
+Ref<TileMapItemModel> FirstInSightWhere(Test test) {
+    const Ref<TileMapItemModel> seen =
+        FirstWhere([&](const TileMapItemModel& item) { return test(item) && IsInSight(item); });
+    return seen ? seen : FirstWhere(test);
+}
+
+template <class Model, class Test>
+Ref<TileMapItemModel> FirstInSight(const Ref<BagManager::Models<Model>>& kind, Test test) {
+    const Ref<TileMapItemModel> seen = First(kind, [&](const Model& item) { return test(item) && IsInSight(item); });
+    return seen ? seen : First(kind, test);
 }
 
 } // namespace ostrel::OpenItems
