@@ -131,50 +131,92 @@ void DatabaseService::UpdateAll() {
 
 void DatabaseService::UpdateCloudStorageData() {
     const std::scoped_lock guard(passLock);
-    SaveToJson(*playerDoc, PlayerDocPath);
-    SaveToJson(*inventoryDoc, InventoryDocPath);
-    SaveToJson(*stateDoc, StateDocPath);
-    SaveToJson(versionDoc, VersionDocPath);
-    SaveToJson(metadataDoc.value(), MetadataDocPath);
+    folder.Write({ChangeOf(PlayerDocPath, Snapshot(*playerDoc)), ChangeOf(InventoryDocPath, Snapshot(*inventoryDoc)),
+                  ChangeOf(StateDocPath, Snapshot(*stateDoc)), ChangeOf(VersionDocPath, Snapshot(versionDoc)),
+                  ChangeOf(MetadataDocPath, Snapshot(metadataDoc.value()))});
 }
 
-void DatabaseService::SaveDocuments() {
+bool DatabaseService::SaveDocuments() {
     const std::scoped_lock guard(passLock);
     // Until a save has been loaded or set aside, the files are not ours to write.
     if (!metadataDoc) {
-        return;
+        return true;
     }
     const auto start = std::chrono::steady_clock::now();
-    for (Slot* slot : {&playerSlot, &inventorySlot, &stateSlot, &versionSlot}) {
-        SaveIfMarked(*slot);
+
+    // The documents of one pass are written together or not at all, with the counters that say so.
+    List<Slot*> taken;
+    List<SaveFolder::Change> changes;
+    Metadata counters = *metadataDoc;
+    {
+        const std::scoped_lock snapshots(snapshotLock);
+        for (Slot* slot : {&playerSlot, &inventorySlot, &stateSlot, &versionSlot}) {
+            if (slot->snapshot) {
+                int64_t& counter = counters.*slot->counter;
+                counter = std::min(counter, INT64_MAX - 1) + 1;
+                changes.Add(ChangeOf(slot->path, *std::exchange(slot->snapshot, std::nullopt)));
+                taken.Add(slot);
+            }
+        }
     }
-    Guarded(nullptr, [this] { SaveToJson(*metadataDoc, MetadataDocPath); });
+    changes.Add(ChangeOf(MetadataDocPath, Snapshot(counters)));
+
+    try {
+        const bool made = folder.Write(changes);
+        *metadataDoc = counters;
+        if (made) {
+            Tell(SaveReport::Kind::FolderMade);
+        } else if (Report().kind == SaveReport::Kind::Failing || Report().kind == SaveReport::Kind::FolderReplaced) {
+            Log::Info("The game saves in {0} again", folder.Location().string());
+            Tell(SaveReport::Kind::Saved);
+        }
+    } catch (const IoError& error) {
+        // Put back what no later mark has replaced, for the next pass to try again.
+        const std::scoped_lock snapshots(snapshotLock);
+        for (int i = 0; i < taken.Count(); ++i) {
+            if (!taken[i]->snapshot) {
+                taken[i]->snapshot = std::move(changes[i].json);
+            }
+        }
+        const bool replaced = dynamic_cast<const FolderReplacedError*>(&error) != nullptr;
+        const SaveReport before = Report();
+        Tell(replaced ? SaveReport::Kind::FolderReplaced : SaveReport::Kind::Failing, error.Reason());
+        if (Report().serial != before.serial) {
+            Log::Error(error.what());
+        }
+        return false;
+    }
     const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
     Debug("SaveDocuments cost: {0}ms", cost.count());
+    return true;
 }
 
-void DatabaseService::SaveIfMarked(Slot& slot) {
-    std::unique_lock guard(snapshotLock);
-    OptionalString snapshot = std::exchange(slot.snapshot, std::nullopt);
-    guard.unlock();
-    if (!snapshot) {
+SaveReport DatabaseService::Report() const {
+    const std::scoped_lock guard(reportLock);
+    return report;
+}
+
+void DatabaseService::Tell(SaveReport::Kind kind, std::string reason) {
+    const std::scoped_lock guard(reportLock);
+    // A pass that fails as the one before tells nobody again; a folder made again is news each time.
+    if (report.kind == kind && report.reason == reason && kind != SaveReport::Kind::FolderMade) {
         return;
     }
-    if (Guarded(nullptr, [&] { WriteFile(slot.path, *snapshot); })) {
-        int64_t& counter = (*metadataDoc).*slot.counter;
-        counter = std::min(counter, INT64_MAX - 1) + 1;
-        return;
-    }
-    guard.lock();
-    if (!slot.snapshot) {
-        slot.snapshot = std::move(snapshot);
-    }
+    report.kind = kind;
+    report.folder = folder.Location().string();
+    report.reason = std::move(reason);
+    ++report.serial;
+}
+
+SaveFolder::Change DatabaseService::ChangeOf(const Path& path, std::string json) const {
+    // An earlier version is no backup: loading it would repeat the upgrade.
+    const bool isVersion = path == VersionDocPath;
+    return {path, std::move(json), isVersion ? SaveFolder::Backup::SameContents : SaveFolder::Backup::PreviousFile};
 }
 
 void DatabaseService::WriteFile(const Path& path, std::string_view json) {
-    // An earlier version is no backup: loading it would repeat the upgrade.
-    const bool isVersion = path == VersionDocPath;
-    folder.Write(path, json, isVersion ? SaveFolder::Backup::SameContents : SaveFolder::Backup::PreviousFile);
+    const SaveFolder::Change change = ChangeOf(path, std::string(json));
+    folder.Write(change.path, change.json, change.backup);
 }
 
 } // namespace ostrel
