@@ -130,12 +130,10 @@ void FlushFolder(const Path& path) {
     Check(folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL), "flush the folder", path);
 }
 
-DiskFaultScope::DiskFaultScope(DiskFaults& faults) {
-    diskFaults = &faults;
-}
+DiskFaultScope::DiskFaultScope(DiskFaults& faults) : previous(diskFaults.exchange(&faults)) {}
 
 DiskFaultScope::~DiskFaultScope() {
-    diskFaults = nullptr;
+    diskFaults = previous;
 }
 
 void WriteFileAtomically(const Path& path, std::string_view contents) {

@@ -38,12 +38,16 @@ public:
     virtual void BeforeRename(const Path& from, const Path& to) = 0;
 };
 
-/// Puts `faults` in the file layer's way for as long as it lasts, on every thread.
+/// Puts `faults` in the file layer's way for as long as it lasts, on every thread, and then those before it again.
+/// They must outlive every write and rename that may be under way.
 class DiskFaultScope {
 public:
     explicit DiskFaultScope(DiskFaults& faults);
     DiskFaultScope(const DiskFaultScope&) = delete;
     ~DiskFaultScope();
+
+private:
+    DiskFaults* previous;
 };
 
 /// New contents for a file, written and flushed to disk under a temporary name beside it.

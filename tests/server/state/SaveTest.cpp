@@ -233,10 +233,11 @@ TEST_F(SaveTest, ADataFolderThatGoesWhileTheGameRunsIsMadeAgainAndWritten) {
     ASSERT_FALSE(database.Load());
     fs::remove_all(dataFolder);
     database.playerDoc->SetGold(7);
-    database.UpdateAll();
+    database.MarkForSave(database.playerDoc);
+    database.Shutdown();
+    EXPECT_THROW(SaveFolder(dataFolder, *cipher), IoError) << "The folder made again is locked as the first was";
     EXPECT_EQ(database.Report().kind, SaveReport::Kind::FolderMade);
     EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("made again")));
-    EXPECT_THROW(SaveFolder(dataFolder, *cipher), IoError) << "The folder made again is locked as the first was";
 
     DatabaseService& next = Reopen();
     ASSERT_FALSE(next.Load());

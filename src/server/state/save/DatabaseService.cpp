@@ -26,11 +26,16 @@ DatabaseService::DatabaseService() : folder(App().DataFolder(), SaveCipher()) {
 
 bool DatabaseService::Load() {
     const std::scoped_lock guard(passLock);
-    if (VerifyFile() && LoadData()) {
-        return false;
+    const bool isNew = !VerifyFile() || !LoadData();
+    if (isNew) {
+        StartNewPlayer();
     }
-    StartNewPlayer();
-    return true;
+    // What the files hold, for a folder that must be made again before these are next marked.
+    playerSlot.written = Snapshot(*playerDoc);
+    inventorySlot.written = Snapshot(*inventoryDoc);
+    stateSlot.written = Snapshot(*stateDoc);
+    versionSlot.written = Snapshot(versionDoc);
+    return isNew;
 }
 
 bool DatabaseService::VerifyFile() const {
@@ -144,38 +149,32 @@ bool DatabaseService::SaveDocuments() {
     }
     const auto start = std::chrono::steady_clock::now();
 
-    // The documents of one pass are written together or not at all, with the counters that say so.
-    List<Slot*> taken;
-    List<SaveFolder::Change> changes;
-    Metadata counters = *metadataDoc;
+    List<Slot*> marked;
     {
         const std::scoped_lock snapshots(snapshotLock);
         for (Slot* slot : {&playerSlot, &inventorySlot, &stateSlot, &versionSlot}) {
             if (slot->snapshot) {
-                int64_t& counter = counters.*slot->counter;
-                counter = std::min(counter, INT64_MAX - 1) + 1;
-                changes.Add(ChangeOf(slot->path, *std::exchange(slot->snapshot, std::nullopt)));
-                taken.Add(slot);
+                slot->written = *std::exchange(slot->snapshot, std::nullopt);
+                marked.Add(slot);
             }
         }
     }
-    changes.Add(ChangeOf(MetadataDocPath, Snapshot(counters)));
-
     try {
-        const bool made = folder.Write(changes);
-        *metadataDoc = counters;
-        if (made) {
-            Tell(SaveReport::Kind::FolderMade);
-        } else if (Report().kind == SaveReport::Kind::Failing || Report().kind == SaveReport::Kind::FolderReplaced) {
-            Log::Info("The game saves in {0} again", folder.Location().string());
-            Tell(SaveReport::Kind::Saved);
+        try {
+            WritePass(marked);
+        } catch (const IoError&) {
+            // The folder may have gone in the middle of the pass, and then the next is written whole in a new one.
+            if (!folder.IsGone()) {
+                throw;
+            }
+            WritePass(marked);
         }
     } catch (const IoError& error) {
-        // Put back what no later mark has replaced, for the next pass to try again.
+        // Marked again where no later mark has come, for the next pass to try.
         const std::scoped_lock snapshots(snapshotLock);
-        for (int i = 0; i < taken.Count(); ++i) {
-            if (!taken[i]->snapshot) {
-                taken[i]->snapshot = std::move(changes[i].json);
+        for (Slot* slot : marked) {
+            if (!slot->snapshot) {
+                slot->snapshot = slot->written;
             }
         }
         const bool replaced = dynamic_cast<const FolderReplacedError*>(&error) != nullptr;
@@ -189,6 +188,33 @@ bool DatabaseService::SaveDocuments() {
     const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
     Debug("SaveDocuments cost: {0}ms", cost.count());
     return true;
+}
+
+void DatabaseService::WritePass(const List<Slot*>& marked) {
+    // The documents of one pass are written together or not at all, with the counters that say so. A folder that
+    // has gone is made again with every document in it.
+    const bool whole = folder.IsGone();
+    Metadata counters = *metadataDoc;
+    List<SaveFolder::Change> changes;
+    for (Slot* slot : {&playerSlot, &inventorySlot, &stateSlot, &versionSlot}) {
+        if (marked.Contains(slot)) {
+            int64_t& counter = counters.*slot->counter;
+            counter = std::min(counter, INT64_MAX - 1) + 1;
+        } else if (!whole || slot->written.empty()) {
+            continue;
+        }
+        changes.Add(ChangeOf(slot->path, slot->written));
+    }
+    changes.Add(ChangeOf(MetadataDocPath, Snapshot(counters)));
+
+    const bool made = folder.Write(changes);
+    *metadataDoc = counters;
+    if (made) {
+        Tell(SaveReport::Kind::FolderMade);
+    } else if (Report().kind == SaveReport::Kind::Failing || Report().kind == SaveReport::Kind::FolderReplaced) {
+        Log::Info("The game saves in {0} again", folder.Location().string());
+        Tell(SaveReport::Kind::Saved);
+    }
 }
 
 SaveReport DatabaseService::Report() const {

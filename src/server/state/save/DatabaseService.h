@@ -121,6 +121,9 @@ private:
         int64_t Metadata::*counter;
         /// The text that waits to be written.
         OptionalString snapshot;
+        /// The text that the file holds, or is to hold once a pass that failed is written: a folder made again gets
+        /// every document.
+        std::string written;
     };
 
     template <class T>
@@ -145,6 +148,8 @@ private:
     void MarkAll();
     /// False when the pass failed.
     bool SaveDocuments();
+    /// Throws `IoError`.
+    void WritePass(const List<Slot*>& marked);
     SaveFolder::Change ChangeOf(const Path& path, std::string json) const;
     void WriteFile(const Path& path, std::string_view json);
     void Tell(SaveReport::Kind kind, std::string reason = {});

@@ -33,6 +33,8 @@ public:
 
     const AesCipher& Cipher() const { return cipher; }
     const Path& Location() const { return folder; }
+    /// Whether the folder has gone, so that the next pass makes it again.
+    bool IsGone() const { return !Exists(folder); }
 
     /// The same name with "_" before it.
     static Path BackupPath(const Path& path);
@@ -40,8 +42,9 @@ public:
     static bool Exists(const Path& path);
 
     /// Writes every file of a pass and its backup, or else none: it stages them all before it renames any. It makes
-    /// the folder again where it has gone, and then true is returned. Throws `IoError`, and then every file is as it
-    /// was; `FolderReplacedError` where another folder has taken the place of the one locked.
+    /// the folder again where it has gone, and then true is returned: the caller should have written every file. Throws
+    /// `IoError`, and then every file is as it was; `FolderReplacedError` where another folder has taken the place of
+    /// the one locked.
     bool Write(const List<Change>& changes);
     bool Write(const Path& path, std::string_view json, Backup backup) {
         return Write({Change{path, std::string(json), backup}});
