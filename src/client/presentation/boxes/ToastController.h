@@ -36,7 +36,9 @@ public:
     static constexpr int MaxToastCount = 3;
 
     /// Takes a finished text. One too many pushes the oldest out.
-    void Show(const std::string& text);
+    void Show(const std::string& text) { Show(text, duration); }
+    /// For as many real seconds.
+    void Show(const std::string& text, float lifetime);
     /// The oldest first.
     const Ref<Toasts>& ItemList() const { return itemList; }
 
