@@ -22,6 +22,15 @@ AesCipher SaveCipher() {
 
 DatabaseService::DatabaseService() : folder(App().DataFolder(), SaveCipher()) {
     worker.Start();
+    App().Phase(FramePhase::Drawing).Add(&DatabaseService::WakeAfterFrame);
+}
+
+void DatabaseService::WakeAfterFrame() {
+    DatabaseService* database = App().Find<DatabaseService>();
+    if (database && database->markedInFrame) {
+        database->markedInFrame = false;
+        database->worker.DoWork();
+    }
 }
 
 bool DatabaseService::Load() {
@@ -119,7 +128,7 @@ void DatabaseService::Mark(Slot& slot, std::string_view typeName, std::string sn
         const std::scoped_lock guard(snapshotLock);
         slot.snapshot = std::move(snapshot);
     }
-    worker.DoWork();
+    markedInFrame = true;
 }
 
 void DatabaseService::MarkAll() {

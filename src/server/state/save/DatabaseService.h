@@ -42,8 +42,9 @@ public:
     const Ref<Inventory>& FindInventory() const { return inventoryDoc; }
     const Ref<State>& FindState() const { return stateDoc; }
 
-    /// These return at once. A pass whose files cannot all be written writes none, is logged once, and is tried
-    /// again with the next mark of any document, and every few seconds meanwhile.
+    /// These return at once. The worker is woken at the end of the frame, so that all that one frame marks is written
+    /// in one pass. A pass whose files cannot all be written writes none, is logged once, and is tried again with the
+    /// next mark of any document, and every few seconds meanwhile.
     void MarkForSave(const Ref<Player>& document) { Mark(playerSlot, "Player", Snapshot(*document)); }
     void MarkForSave(const Ref<Inventory>& document) { Mark(inventorySlot, "Inventory", Snapshot(*document)); }
     void MarkForSave(const Ref<State>& document) { Mark(stateSlot, "State", Snapshot(*document)); }
@@ -145,6 +146,7 @@ private:
     void StartNewPlayer();
 
     void Mark(Slot& slot, std::string_view typeName, std::string snapshot);
+    static void WakeAfterFrame();
     void MarkAll();
     /// False when the pass failed.
     bool SaveDocuments();
@@ -164,6 +166,9 @@ private:
     Slot inventorySlot{InventoryDocPath, &Metadata::inventoryDocVersion};
     Slot stateSlot{StateDocPath, &Metadata::stateDocVersion};
     Slot versionSlot{VersionDocPath, &Metadata::versionDocVersion};
+
+    /// The main thread's.
+    bool markedInFrame = false;
 
     mutable std::mutex reportLock;
     SaveReport report;
