@@ -1,3 +1,4 @@
+#include "client/presentation/localization/Localization.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Folders.h"
@@ -13,18 +14,42 @@ namespace {
 constexpr const char* title = "Ostrel Zoo";
 constexpr std::string_view firstScene = "Boot";
 
+/// Says in a window, and on standard error, why the game cannot start with its data folder: a player who starts it
+/// from a desktop sees no standard error.
+[[noreturn]] void Refuse(const ApplicationOptions& options, int text, const std::string& reason = {}) {
+    std::string title;
+    std::string message;
+    {
+        const TemporaryFolder scratch;
+        const Application words({.assetFolders = options.assetFolders, .dataFolder = scratch.Location()});
+        title = Localized(TranslationID::Start_CannotSaveTitle);
+        message = Localized(text, options.dataFolder.string(), reason);
+    }
+    ShowMessageWindow(title, message);
+    throw IoError(message);
+}
+
 /// The saves take a lock of their own on the data folder, but only once the game is well under way.
-FolderLock ClaimForThisCopy(const Path& dataFolder) {
-    const Path marker = dataFolder / ".running";
+FolderLock ClaimForThisCopy(const ApplicationOptions& options) {
+    const Path marker = options.dataFolder / ".running";
     std::error_code error;
     create_directories(marker, error);
+    if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
+        Refuse(options, TranslationID::Start_FileInPlace);
+    }
     if (error) {
-        throw IoError(Format("The game cannot save in {0}: {1}.", dataFolder.string(), error.message()));
+        Refuse(options, TranslationID::Start_CannotSave, error.message());
+    }
+    // A folder that can be read but not written would let the game start, play and save nothing.
+    try {
+        WriteFileAtomically(marker / "written", OSTREL_VERSION);
+    } catch (const IoError& failure) {
+        Refuse(options, TranslationID::Start_CannotSave, failure.Reason());
     }
     try {
         return FolderLock(marker);
     } catch (const IoError&) {
-        throw IoError(Format("Another copy of the game is using {0}.", dataFolder.string()));
+        Refuse(options, TranslationID::Start_HeldByAnother);
     }
 }
 
@@ -33,7 +58,7 @@ int Play(const CommandLine& line) {
                                .dataFolder = line.dataFolder.empty() ? UserDataFolder("ostrel-zoo") : line.dataFolder};
     options.assetFolders.AddRange(FindAssetFolders());
     Font::CheckInstalled();
-    const FolderLock claim = ClaimForThisCopy(options.dataFolder);
+    const FolderLock claim = ClaimForThisCopy(options);
 
     Window window({title, line.size, line.fullscreen});
     Application application(std::move(options));

@@ -120,6 +120,29 @@ void Shot(Game&, Words& words) {
     Graphics::Instance().Screenshot().SavePng(file);
 }
 
+/// `disk full` refuses every write under the data folder for want of room, `disk mended` makes room again, and
+/// `disk gone` deletes the data folder, as a player might while the game runs.
+void Disk(Game& game, Words& words) {
+    const std::string what = words.Take();
+    const Path folder = App().DataFolder();
+    if (!game.disk) {
+        // It stays until the end, since the save's worker may be asking it at any moment.
+        game.disk = std::make_unique<FailingDisk>(
+            [folder](const Path& path) { return path.native().starts_with(folder.native()); }, ENOSPC);
+        game.disk->failing = false;
+    }
+    if (what == "full" || what == "mended") {
+        game.disk->failing = what == "full";
+    } else if (what == "gone") {
+        // Between two of the worker's steps, as a player's delete would come.
+        const std::scoped_lock held(game.disk->pause);
+        std::filesystem::remove_all(folder);
+    } else {
+        throw Failure("the disk is full, mended or gone");
+    }
+    game.RunFrames();
+}
+
 void Restart(Game& game, Words&) {
     game.Quit();
     game.Launch();
@@ -158,6 +181,7 @@ constexpr Command commands[] = {
     {"expect-count", "ITEM N", ExpectCount},
     {"settle", "", Settle},
     {"shot", "FILE.png", Shot},
+    {"disk", "full|mended|gone", Disk},
     {"restart", "", Restart},
     {"monkey", "N", [](Game& game, Words& words) { Monkey(game, words.TakeInt()); }},
     {"play", "tutorial|N [with restarts|strays]", Play},

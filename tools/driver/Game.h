@@ -3,6 +3,7 @@
 #include "ErrorWatch.h"
 #include "FrameTimes.h"
 #include "Options.h"
+#include "support/FailingDisk.h"
 
 namespace ostrel::driver {
 
@@ -35,6 +36,8 @@ public:
     ErrorWatch errors;
     /// For the driver's own choices, apart from the game's.
     Random random;
+    /// A disk that fails on purpose, while a script says so.
+    std::unique_ptr<FailingDisk> disk;
 
 private:
     void OnLog(LogSeverity severity, const std::string& line);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ostrel {
 
@@ -34,7 +35,14 @@ public:
 /// The file system refused.
 class IoError : public Exception {
 public:
-    using Exception::Exception;
+    explicit IoError(const std::string& message, std::string reason = {})
+        : Exception(message), reason(std::move(reason)) {}
+
+    /// The system's own words for why, such as "No space left on device"; empty where it gave none.
+    const std::string& Reason() const { return reason; }
+
+private:
+    std::string reason;
 };
 
 /// A document is malformed. Each level that the error passes on its way out adds its share of the place.

@@ -2,9 +2,11 @@
 
 #include "engine/core/Errors.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -13,11 +15,20 @@ namespace ostrel {
 
 namespace {
 
+std::atomic<DiskFaults*> diskFaults = nullptr;
+
 void Check(bool succeeded, std::string_view action, const Path& path) {
     if (!succeeded) {
         const std::string reason = std::generic_category().message(errno);
-        throw IoError("Cannot " + std::string(action) + ' ' + path.string() + ": " + reason);
+        throw IoError("Cannot " + std::string(action) + ' ' + path.string() + ": " + reason, reason);
     }
+}
+
+void Rename(const Path& from, const Path& to) {
+    if (DiskFaults* faults = diskFaults) {
+        faults->BeforeRename(from, to);
+    }
+    Check(rename(from.c_str(), to.c_str()) == 0, "replace", to);
 }
 
 class Descriptor {
@@ -35,6 +46,9 @@ private:
 };
 
 void WriteAndFlush(const Path& path, std::string_view contents) {
+    if (DiskFaults* faults = diskFaults) {
+        faults->BeforeWrite(path);
+    }
     Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     Check(file.IsOpen(), "create", path);
     while (!contents.empty()) {
@@ -102,11 +116,24 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::Commit() {
-    Check(rename(temporary.c_str(), path.c_str()) == 0, "replace", path);
-    temporary.clear();
+    CommitUnflushed();
+    FlushFolder(path.has_parent_path() ? path.parent_path() : ".");
+}
 
-    const Descriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
-    Check(folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL), "flush the folder of", path);
+void StagedFile::CommitUnflushed() {
+    Rename(temporary, path);
+    temporary.clear();
+}
+
+void FlushFolder(const Path& path) {
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    Check(folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL), "flush the folder", path);
+}
+
+DiskFaultScope::DiskFaultScope(DiskFaults& faults) : previous(diskFaults.exchange(&faults)) {}
+
+DiskFaultScope::~DiskFaultScope() {
+    diskFaults = previous;
 }
 
 void WriteFileAtomically(const Path& path, std::string_view contents) {
@@ -118,6 +145,15 @@ FolderLock::FolderLock(const Path& folder) : descriptor(open(folder.c_str(), O_R
         close(descriptor);
         throw IoError("Another copy of the game is using " + folder.string());
     }
+}
+
+bool FolderLock::Holds(const Path& folder) const {
+    struct stat held {};
+    struct stat present {};
+    if (descriptor < 0 || fstat(descriptor, &held) != 0) {
+        return true;
+    }
+    return stat(folder.c_str(), &present) == 0 && present.st_dev == held.st_dev && present.st_ino == held.st_ino;
 }
 
 FolderLock::~FolderLock() {

@@ -29,6 +29,27 @@ std::optional<std::string> ReadFile(const Path& path);
 /// As many as `size` bytes from `offset` on, fewer where the file ends before.
 std::optional<std::string> ReadFilePart(const Path& path, uint64_t offset, size_t size);
 
+/// Stands in for a disk that fails: the file layer asks it before it writes or renames anything, and it may throw
+/// `IoError` (a full or read-only disk) or end the process (a crash at that very step). Tests put one in.
+class DiskFaults {
+public:
+    virtual ~DiskFaults() = default;
+    virtual void BeforeWrite(const Path& path) = 0;
+    virtual void BeforeRename(const Path& from, const Path& to) = 0;
+};
+
+/// Puts `faults` in the file layer's way for as long as it lasts, on every thread, and then those before it again.
+/// They must outlive every write and rename that may be under way.
+class DiskFaultScope {
+public:
+    explicit DiskFaultScope(DiskFaults& faults);
+    DiskFaultScope(const DiskFaultScope&) = delete;
+    ~DiskFaultScope();
+
+private:
+    DiskFaults* previous;
+};
+
 /// New contents for a file, written and flushed to disk under a temporary name beside it.
 /// The file itself changes only at `Commit`, and then all at once. Failures throw `IoError`.
 class StagedFile {
@@ -38,11 +59,18 @@ public:
     ~StagedFile();
 
     void Commit();
+    /// Renames the new contents into place, but leaves flushing the folder to the caller.
+    void CommitUnflushed();
+
+    const Path& Temporary() const { return temporary; }
 
 private:
     Path path;
     Path temporary;
 };
+
+/// Flushes a folder's list of names, so that renames and removals in it survive a power cut.
+void FlushFolder(const Path& folder);
 
 /// After a crash or a full disk the file holds either its old or its new contents.
 void WriteFileAtomically(const Path& path, std::string_view contents);
@@ -54,6 +82,12 @@ public:
     explicit FolderLock(const Path& folder);
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();
+
+    /// Whether `folder` is still the one that is locked, and not another that has taken its place since.
+    /// True where nothing could be held.
+    bool Holds(const Path& folder) const;
+    /// False where the folder could not be opened, so that nothing is held.
+    bool IsHeld() const { return descriptor >= 0; }
 
 private:
     int descriptor;

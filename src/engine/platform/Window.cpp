@@ -136,4 +136,19 @@ void Window::FeedMousePosition(int x, int y) const {
     Input::Instance().FeedMouseMove(shares * Screen::Instance().Size());
 }
 
+bool ShowMessageWindow(const std::string& title, const std::string& text) {
+    // The system's box may not wrap its lines.
+    constexpr size_t lineLength = 72;
+    std::string wrapped = text;
+    for (size_t start = 0; wrapped.size() - start > lineLength;) {
+        const size_t space = wrapped.rfind(' ', start + lineLength);
+        if (space == std::string::npos || space <= start) {
+            break;
+        }
+        wrapped[space] = '\n';
+        start = space + 1;
+    }
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr) == 0;
+}
+
 } // namespace ostrel

@@ -30,4 +30,8 @@ private:
     bool closing = false;
 };
 
+/// A plain window with a message and a button to close it, for a game that cannot start; it returns once closed.
+/// False where no window can be shown, as without a display.
+bool ShowMessageWindow(const std::string& title, const std::string& text);
+
 } // namespace ostrel

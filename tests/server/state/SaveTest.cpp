@@ -9,6 +9,7 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Not;
 
 const List<std::string> documentFiles = {"Player.json", "Inventory.json", "State.json", "Version.json",
                                          "Metadata.json"};
@@ -78,9 +79,9 @@ TEST_F(SaveTest, ADamagedFileFallsBackToItsBackupAndNeverReplacesIt) {
     const std::string badPadding(16, 'x');
     const struct {
         OptionalString contents;
-        const char* error;
+        std::string_view error;
     } cases[] = {
-        {std::nullopt, nullptr},
+        {std::nullopt, "is missing"},
         {"", "corrupted"},
         {good.substr(0, 19), "corrupted"},
         {good.substr(0, good.size() - 1), "verification failed"},
@@ -106,9 +107,7 @@ TEST_F(SaveTest, ADamagedFileFallsBackToItsBackupAndNeverReplacesIt) {
         DatabaseService& database = Reopen();
         ASSERT_FALSE(database.Load());
         EXPECT_EQ(database.playerDoc->Gold(), 1);
-        if (error) {
-            EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(Format("Player.json {0}", error))));
-        }
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(Format("Player.json {0}", error))));
         database.playerDoc->SetGold(3);
         database.UpdateAll();
         EXPECT_EQ(GoldIn("_Player.json"), 1);
@@ -134,12 +133,14 @@ TEST_F(SaveTest, LostCountersOrOneCopyOfTheVersionCostNothing) {
         [&] { Put("Version.json", "torn"); },
         [&] { fs::remove(dataFolder / "_Version.json"); },
         [&] { PutJson("_Version.json", R"({"saveVersion":"1.0.4"})"); },
+        [&] { PutJson("Version.json", R"({"saveVersion":null})"); },
     };
     for (const auto& mishap : mishaps) {
         MakeSave();
         mishap();
         DatabaseService& database = Reopen();
         ASSERT_FALSE(database.Load());
+        EXPECT_FALSE(fs::exists(dataFolder / "UnusableSave1"));
         EXPECT_EQ(database.playerDoc->Gold(), 2);
         database.Shutdown();
         TakeErrors();
@@ -233,13 +234,13 @@ TEST_F(SaveTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_EQ(Contents("_Version.json"), "old");
 }
 
-TEST_F(SaveTest, AFailedWriteKeepsTheOldFileSparesTheOthersAndIsTriedAgain) {
+TEST_F(SaveTest, AFullDiskKeepsTheWholeOldPassSaysSoOnceAndIsTriedAgain) {
     MakeSave();
     DatabaseService& database = Reopen();
     database.Load();
     const Metadata before = *database.metadataDoc;
 
-    // To a writer, a limit on the size of files is a full disk.
+    // To a writer, a limit on the size of files is a full disk: the small files of a pass still fit, the large not.
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit small{2000, usual.rlim_max};
@@ -249,25 +250,41 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileSparesTheOthersAndIsTriedAgain) {
     database.playerDoc->SetGold(3);
     database.stateDoc->SetTutorialState(3);
     database.UpdateAll();
+    database.UpdateAll();
     const int64_t goldOnFullDisk = GoldIn("Player.json");
     const std::string stateOnFullDisk = JsonOf("State.json");
+    const SaveReport failing = database.Report();
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ(goldOnFullDisk, 2);
-    EXPECT_THAT(stateOnFullDisk, HasSubstr(R"("TutorialState":3)"));
+    EXPECT_THAT(stateOnFullDisk, Not(HasSubstr(R"("TutorialState":3)"))) << "A pass is written whole or not at all";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large"))) << "Told once, not at every pass";
+    EXPECT_EQ(failing.kind, SaveReport::Kind::Failing);
+    EXPECT_EQ(failing.reason, "File too large");
     database.Shutdown();
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Cannot write")));
     EXPECT_EQ(GoldIn("Player.json"), 3);
     EXPECT_EQ(GoldIn("_Player.json"), 2);
+    EXPECT_THAT(JsonOf("State.json"), HasSubstr(R"("TutorialState":3)"));
     EXPECT_EQ(database.metadataDoc->playerDocVersion, before.playerDocVersion + 1);
+    EXPECT_EQ(database.Report().kind, SaveReport::Kind::Saved);
+    EXPECT_GT(database.Report().serial, failing.serial);
 }
 
-TEST_F(SaveTest, TheGameGoesOnWithoutAFolderToWriteTo) {
-    DatabaseService& database = DatabaseService::Instance();
+TEST_F(SaveTest, ADataFolderThatGoesWhileTheGameRunsIsMadeAgainAndWritten) {
+    MakeSave();
+    DatabaseService& database = Reopen();
+    ASSERT_FALSE(database.Load());
     fs::remove_all(dataFolder);
-    EXPECT_TRUE(database.Load());
+    database.playerDoc->SetGold(7);
+    database.MarkForSave(database.playerDoc);
     database.Shutdown();
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Cannot create")));
+    EXPECT_THROW(SaveFolder(dataFolder, *cipher), IoError) << "The folder made again is locked as the first was";
+    EXPECT_EQ(database.Report().kind, SaveReport::Kind::FolderMade);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("made again")));
+
+    DatabaseService& next = Reopen();
+    ASSERT_FALSE(next.Load());
+    EXPECT_EQ(next.playerDoc->Gold(), 7);
 }
 
 TEST_F(SaveTest, ASecondCopyOfTheGameIsRefusedTheFolder) {

@@ -24,14 +24,14 @@ void ToastController::OnDestroy() {
     itemList->Clear();
 }
 
-void ToastController::Show(const std::string& text) {
-    if (text.empty() || duration <= 0) {
+void ToastController::Show(const std::string& text, float lifetime) {
+    if (text.empty() || lifetime <= 0) {
         return;
     }
     if (itemList->Count() >= MaxToastCount) {
         itemList->RemoveAt(0);
     }
-    itemList->Add(New<ToastItemModel>(text, duration));
+    itemList->Add(New<ToastItemModel>(text, lifetime));
 }
 
 void ToastController::ShowOnce(const std::string& text) {

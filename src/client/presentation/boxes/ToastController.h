@@ -36,7 +36,9 @@ public:
     static constexpr int MaxToastCount = 3;
 
     /// Takes a finished text. One too many pushes the oldest out.
-    void Show(const std::string& text);
+    void Show(const std::string& text) { Show(text, duration); }
+    /// For as many real seconds.
+    void Show(const std::string& text, float lifetime);
     /// For an answer that a repeated tap would repeat: nothing while the same text still shows.
     void ShowOnce(const std::string& text);
     /// The oldest first.

@@ -43,15 +43,29 @@ AesCipher SaveCipher() {
 
 DatabaseService::DatabaseService() : folder(App().DataFolder(), SaveCipher()) {
     worker.Start();
+    App().Phase(FramePhase::Drawing).Add(&DatabaseService::WakeAfterFrame);
+}
+
+void DatabaseService::WakeAfterFrame() {
+    DatabaseService* database = App().Find<DatabaseService>();
+    if (database && database->markedInFrame) {
+        database->markedInFrame = false;
+        database->worker.DoWork();
+    }
 }
 
 bool DatabaseService::Load() {
     const std::scoped_lock guard(passLock);
-    if (VerifyFile() && LoadData()) {
-        return false;
+    const bool isNew = !VerifyFile() || !LoadData();
+    if (isNew) {
+        StartNewPlayer();
     }
-    StartNewPlayer();
-    return true;
+    // What the files hold, for a folder that must be made again before these are next marked.
+    playerSlot.written = Snapshot(*playerDoc);
+    inventorySlot.written = Snapshot(*inventoryDoc);
+    stateSlot.written = Snapshot(*stateDoc);
+    versionSlot.written = Snapshot(versionDoc);
+    return isNew;
 }
 
 bool DatabaseService::VerifyFile() const {
@@ -138,7 +152,7 @@ void DatabaseService::Mark(Slot& slot, std::string_view typeName, std::string sn
         const std::scoped_lock guard(snapshotLock);
         slot.snapshot = std::move(snapshot);
     }
-    worker.DoWork();
+    markedInFrame = true;
 }
 
 void DatabaseService::MarkAll() {
@@ -155,50 +169,113 @@ void DatabaseService::UpdateAll() {
 
 void DatabaseService::UpdateCloudStorageData() {
     const std::scoped_lock guard(passLock);
-    SaveToJson(*playerDoc, PlayerDocPath);
-    SaveToJson(*inventoryDoc, InventoryDocPath);
-    SaveToJson(*stateDoc, StateDocPath);
-    SaveToJson(versionDoc, VersionDocPath);
-    SaveToJson(metadataDoc.value(), MetadataDocPath);
+    folder.Write({ChangeOf(PlayerDocPath, Snapshot(*playerDoc)), ChangeOf(InventoryDocPath, Snapshot(*inventoryDoc)),
+                  ChangeOf(StateDocPath, Snapshot(*stateDoc)), ChangeOf(VersionDocPath, Snapshot(versionDoc)),
+                  ChangeOf(MetadataDocPath, Snapshot(metadataDoc.value()))});
 }
 
-void DatabaseService::SaveDocuments() {
+bool DatabaseService::SaveDocuments() {
     const std::scoped_lock guard(passLock);
     // Until a save has been loaded or set aside, the files are not ours to write.
     if (!metadataDoc) {
-        return;
+        return true;
     }
     const auto start = std::chrono::steady_clock::now();
-    for (Slot* slot : {&playerSlot, &inventorySlot, &stateSlot, &versionSlot}) {
-        SaveIfMarked(*slot);
+
+    List<Slot*> marked;
+    {
+        const std::scoped_lock snapshots(snapshotLock);
+        for (Slot* slot : {&playerSlot, &inventorySlot, &stateSlot, &versionSlot}) {
+            if (slot->snapshot) {
+                slot->written = *std::exchange(slot->snapshot, std::nullopt);
+                marked.Add(slot);
+            }
+        }
     }
-    Guarded(nullptr, [this] { SaveToJson(*metadataDoc, MetadataDocPath); });
+    try {
+        try {
+            WritePass(marked);
+        } catch (const IoError&) {
+            // The folder may have gone in the middle of the pass, and then the next is written whole in a new one.
+            if (!folder.IsGone()) {
+                throw;
+            }
+            WritePass(marked);
+        }
+    } catch (const IoError& error) {
+        // Marked again where no later mark has come, for the next pass to try.
+        const std::scoped_lock snapshots(snapshotLock);
+        for (Slot* slot : marked) {
+            if (!slot->snapshot) {
+                slot->snapshot = slot->written;
+            }
+        }
+        const bool replaced = dynamic_cast<const FolderReplacedError*>(&error) != nullptr;
+        const SaveReport before = Report();
+        Tell(replaced ? SaveReport::Kind::FolderReplaced : SaveReport::Kind::Failing, error.Reason());
+        if (Report().serial != before.serial) {
+            Log::Error(error.what());
+        }
+        return false;
+    }
     const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
     Debug("SaveDocuments cost: {0}ms", cost.count());
+    return true;
 }
 
-void DatabaseService::SaveIfMarked(Slot& slot) {
-    std::unique_lock guard(snapshotLock);
-    OptionalString snapshot = std::exchange(slot.snapshot, std::nullopt);
-    guard.unlock();
-    if (!snapshot) {
+void DatabaseService::WritePass(const List<Slot*>& marked) {
+    // The documents of one pass are written together or not at all, with the counters that say so. A folder that
+    // has gone is made again with every document in it.
+    const bool whole = folder.IsGone();
+    Metadata counters = *metadataDoc;
+    List<SaveFolder::Change> changes;
+    for (Slot* slot : {&playerSlot, &inventorySlot, &stateSlot, &versionSlot}) {
+        if (marked.Contains(slot)) {
+            int64_t& counter = counters.*slot->counter;
+            counter = std::min(counter, INT64_MAX - 1) + 1;
+        } else if (!whole || slot->written.empty()) {
+            continue;
+        }
+        changes.Add(ChangeOf(slot->path, slot->written));
+    }
+    changes.Add(ChangeOf(MetadataDocPath, Snapshot(counters)));
+
+    const bool made = folder.Write(changes);
+    *metadataDoc = counters;
+    if (made) {
+        Tell(SaveReport::Kind::FolderMade);
+    } else if (Report().kind == SaveReport::Kind::Failing || Report().kind == SaveReport::Kind::FolderReplaced) {
+        Log::Info("The game saves in {0} again", folder.Location().string());
+        Tell(SaveReport::Kind::Saved);
+    }
+}
+
+SaveReport DatabaseService::Report() const {
+    const std::scoped_lock guard(reportLock);
+    return report;
+}
+
+void DatabaseService::Tell(SaveReport::Kind kind, std::string reason) {
+    const std::scoped_lock guard(reportLock);
+    // A pass that fails as the one before tells nobody again; a folder made again is news each time.
+    if (report.kind == kind && report.reason == reason && kind != SaveReport::Kind::FolderMade) {
         return;
     }
-    if (Guarded(nullptr, [&] { WriteFile(slot.path, *snapshot); })) {
-        int64_t& counter = (*metadataDoc).*slot.counter;
-        counter = std::min(counter, INT64_MAX - 1) + 1;
-        return;
-    }
-    guard.lock();
-    if (!slot.snapshot) {
-        slot.snapshot = std::move(snapshot);
-    }
+    report.kind = kind;
+    report.folder = folder.Location().string();
+    report.reason = std::move(reason);
+    ++report.serial;
+}
+
+SaveFolder::Change DatabaseService::ChangeOf(const Path& path, std::string json) const {
+    // An earlier version is no backup: loading it would repeat the upgrade.
+    const bool isVersion = path == VersionDocPath;
+    return {path, std::move(json), isVersion ? SaveFolder::Backup::SameContents : SaveFolder::Backup::PreviousFile};
 }
 
 void DatabaseService::WriteFile(const Path& path, std::string_view json) {
-    // An earlier version is no backup: loading it would repeat the upgrade.
-    const bool isVersion = path == VersionDocPath;
-    folder.Write(path, json, isVersion ? SaveFolder::Backup::SameContents : SaveFolder::Backup::PreviousFile);
+    const SaveFolder::Change change = ChangeOf(path, std::string(json));
+    folder.Write(change.path, change.json, change.backup);
 }
 
 } // namespace ostrel

@@ -7,6 +7,27 @@
 
 namespace ostrel {
 
+/// How saving goes, as the player is to be told of it. It changes with `serial`.
+struct SaveReport {
+    enum class Kind {
+        /// Written, after a time when it was not.
+        Saved,
+        /// Every pass fails, for `reason`.
+        Failing,
+        /// Another folder has taken the place of the one that this copy locked, and is left alone.
+        FolderReplaced,
+        /// The folder had gone, and was made again and written.
+        FolderMade,
+    };
+
+    Kind kind = Kind::Saved;
+    /// The data folder.
+    std::string folder;
+    /// The system's words for why, where it gave some.
+    std::string reason;
+    int64_t serial = 0;
+};
+
 /// Owns the player's documents: loads them at the start, and has a thread of its own write those that are marked.
 /// That thread sees only the text of a document, taken at the mark, so a later change waits for the next mark.
 class DatabaseService : public Service<DatabaseService> {
@@ -21,7 +42,9 @@ public:
     const Ref<Inventory>& FindInventory() const { return inventoryDoc; }
     const Ref<State>& FindState() const { return stateDoc; }
 
-    /// These return at once. A write that fails is logged, and tried again with the next mark of any document.
+    /// These return at once. The worker is woken at the end of the frame, so that all that one frame marks is written
+    /// in one pass. A pass whose files cannot all be written writes none, is logged once, and is tried again with the
+    /// next mark of any document, and every few seconds meanwhile.
     void MarkForSave(const Ref<Player>& document) { Mark(playerSlot, "Player", Snapshot(*document)); }
     void MarkForSave(const Ref<Inventory>& document) { Mark(inventorySlot, "Inventory", Snapshot(*document)); }
     void MarkForSave(const Ref<State>& document) { Mark(stateSlot, "State", Snapshot(*document)); }
@@ -46,11 +69,20 @@ public:
 
     static Path GetBackupPath(const Path& path) { return SaveFolder::BackupPath(path); }
 
+    /// Any thread may ask.
+    SaveReport Report() const;
+
     /// From the file, or else from its backup.
     template <class T>
     SaveHelper::Loaded<T> LoadFromJson(const Path& path) {
-        const SaveHelper::Loaded<T> document = TryLoadFromJson<T>(path);
-        return document ? document : TryLoadFromJson<T>(GetBackupPath(path));
+        if (SaveHelper::Loaded<T> document = TryLoadFromJson<T>(path)) {
+            return document;
+        }
+        SaveHelper::Loaded<T> backup = TryLoadFromJson<T>(GetBackupPath(path));
+        if (backup && !SaveFolder::Exists(path)) {
+            Log::Error("File {0} is missing, and its backup is read", path.string());
+        }
+        return backup;
     }
     /// A file that is not there is no error.
     template <class T>
@@ -90,6 +122,9 @@ private:
         int64_t Metadata::*counter;
         /// The text that waits to be written.
         OptionalString snapshot;
+        /// The text that the file holds, or is to hold once a pass that failed is written: a folder made again gets
+        /// every document.
+        std::string written;
     };
 
     template <class T>
@@ -111,10 +146,15 @@ private:
     void StartNewPlayer();
 
     void Mark(Slot& slot, std::string_view typeName, std::string snapshot);
+    static void WakeAfterFrame();
     void MarkAll();
-    void SaveDocuments();
-    void SaveIfMarked(Slot& slot);
+    /// False when the pass failed.
+    bool SaveDocuments();
+    /// Throws `IoError`.
+    void WritePass(const List<Slot*>& marked);
+    SaveFolder::Change ChangeOf(const Path& path, std::string json) const;
     void WriteFile(const Path& path, std::string_view json);
+    void Tell(SaveReport::Kind kind, std::string reason = {});
 
     SaveFolder folder;
     GameSaveManager gameSaveManager;
@@ -127,8 +167,14 @@ private:
     Slot stateSlot{StateDocPath, &Metadata::stateDocVersion};
     Slot versionSlot{VersionDocPath, &Metadata::versionDocVersion};
 
+    /// The main thread's.
+    bool markedInFrame = false;
+
+    mutable std::mutex reportLock;
+    SaveReport report;
+
     /// Last, so that it has ended before anything that it uses goes.
-    WorkerThread worker{[this] { SaveDocuments(); }};
+    WorkerThread worker{[this] { return SaveDocuments(); }};
 };
 
 } // namespace ostrel

@@ -1,12 +1,38 @@
 #include "server/state/save/SaveFolder.h"
 
+#include "engine/core/Strings.h"
 #include "server/state/save/SaveHelper.h"
+
+#include <cstring>
 
 namespace ostrel {
 
 namespace fs = std::filesystem;
 
-SaveFolder::SaveFolder(Path folder, AesCipher cipher) : folder(folder), cipher(std::move(cipher)), claim(folder) {}
+namespace {
+
+/// Lists, while the renames of a pass are under way, each staged file with the code that its contents end in.
+constexpr std::string_view passFileName = ".pass";
+
+std::string CodeOf(std::string_view contents) {
+    return ToHex(AsBytes(contents.substr(contents.size() - std::min(contents.size(), HmacSha1Size))));
+}
+
+/// A file that no rename can replace, such as a folder of the same name, fails the pass before anything moves.
+void RequireReplaceable(const Path& path) {
+    std::error_code ignored;
+    const fs::file_type type = fs::symlink_status(path, ignored).type();
+    if (type == fs::file_type::directory) {
+        throw IoError(Format("Cannot replace {0}: {1}", path.string(), std::strerror(EISDIR)), std::strerror(EISDIR));
+    }
+}
+
+} // namespace
+
+SaveFolder::SaveFolder(Path folder, AesCipher cipher) : folder(folder), cipher(std::move(cipher)) {
+    claim.emplace(folder);
+    FinishCutPass();
+}
 
 Path SaveFolder::BackupPath(const Path& path) {
     return path.parent_path() / ("_" + path.filename().string());
@@ -17,28 +43,132 @@ bool SaveFolder::Exists(const Path& path) {
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
-void SaveFolder::Write(const Path& path, std::string_view json, Backup backup) {
-    const std::string contents = SaveHelper::Seal(json, cipher);
-    const Path backupPath = BackupPath(path);
-
+bool SaveFolder::Write(const List<Change>& changes) {
     const std::scoped_lock guard(lock);
-    if (untouchable.Contains(path.native())) {
-        throw IoError(Format("{0} belongs to an earlier save, and is not overwritten", path.string()));
+    const bool remade = ClaimFolder();
+
+    // Everything is written and flushed under temporary names first, so that a full disk changes nothing.
+    List<std::unique_ptr<StagedFile>> staged;
+    std::string journal;
+    const auto stage = [&](const Path& path, const std::string& contents) {
+        RequireReplaceable(path);
+        staged.Add(std::make_unique<StagedFile>(path, contents));
+        journal += CodeOf(contents) + ' ' + path.filename().string() + '\n';
+    };
+    for (const Change& change : changes) {
+        if (untouchable.Contains(change.path.native())) {
+            throw IoError(Format("{0} belongs to an earlier save, and is not overwritten", change.path.string()));
+        }
+        const std::string contents = SaveHelper::Seal(change.json, cipher);
+        const Path backupPath = BackupPath(change.path);
+        if (!untouchable.Contains(backupPath.native())) {
+            const bool same = change.backup == Backup::SameContents;
+            if (const OptionalString kept = same ? contents : ReadIfSound(change.path)) {
+                stage(backupPath, *kept);
+            }
+        }
+        stage(change.path, contents);
     }
-    StagedFile staged(path, contents);
-    if (!untouchable.Contains(backupPath.native())) {
-        if (const OptionalString kept = backup == Backup::SameContents ? contents : ReadIfSound(path)) {
-            WriteFileAtomically(backupPath, *kept);
+
+    // From here on nothing is written or flushed until the last rename: a crash between two renames is mended by the
+    // next start, which finds the list and renames the rest.
+    const Path journalPath = folder / passFileName;
+    const bool listed = changes.Count() > 1;
+    if (listed) {
+        WriteFileAtomically(journalPath, journal);
+    }
+    std::optional<IoError> failure;
+    for (const auto& file : staged) {
+        try {
+            file->CommitUnflushed();
+        } catch (const IoError& error) {
+            failure.emplace(error);
         }
     }
-    staged.Commit();
-    rejected.Remove(path.native());
+    FlushFolder(folder);
+    if (failure) {
+        throw *failure;
+    }
+    if (listed) {
+        std::error_code ignored;
+        fs::remove(journalPath, ignored);
+    }
+    for (const Change& change : changes) {
+        rejected.Remove(change.path.native());
+    }
+    return remade;
+}
+
+bool SaveFolder::ClaimFolder() {
+    bool remade = false;
+    if (!Exists(folder)) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) {
+            throw IoError(Format("Cannot create {0}: {1}", folder.string(), error.message()), error.message());
+        }
+        Log::Warning("The data folder {0} had gone, and is made again", folder.string());
+        claim.reset();
+        remade = true;
+    }
+    if (!claim || !claim->IsHeld()) {
+        claim.reset();
+        claim.emplace(folder);
+    }
+    if (!claim->Holds(folder)) {
+        throw FolderReplacedError(Format("{0} is not the folder that this copy of the game locked: another has taken "
+                                         "its place, and is left alone",
+                                         folder.string()));
+    }
+    return remade;
+}
+
+void SaveFolder::FinishCutPass() {
+    const Path journalPath = folder / passFileName;
+    OptionalString journal;
+    try {
+        journal = ReadFile(journalPath);
+    } catch (const IoError&) {
+    }
+    if (!journal) {
+        return;
+    }
+    int finished = 0;
+    for (const std::string& line : Split(*journal, "\n")) {
+        const size_t space = line.find(' ');
+        const Path name = space == std::string::npos ? Path() : Path(line.substr(space + 1));
+        if (name.empty() || name != name.filename()) {
+            continue;
+        }
+        const Path target = folder / name;
+        const Path temporary = target.string() + ".tmp";
+        OptionalString contents;
+        try {
+            contents = ReadFile(temporary);
+        } catch (const IoError&) {
+        }
+        std::error_code error;
+        if (contents && CodeOf(*contents) == line.substr(0, space)) {
+            fs::rename(temporary, target, error);
+            finished += error ? 0 : 1;
+        }
+    }
+    Guarded(nullptr, [&] { FlushFolder(folder); });
+    std::error_code ignored;
+    fs::remove(journalPath, ignored);
+    if (finished > 0) {
+        Log::Warning("The last save was cut short, and {0} of its files are put in place now", finished);
+    }
 }
 
 std::optional<std::string> SaveFolder::ReadIfSound(const Path& path) const {
     OptionalString contents;
     if (!rejected.Contains(path.native())) {
-        Guarded(nullptr, [&] { contents = ReadFile(path); });
+        // One that cannot be read is no backup; the write that follows says what is wrong.
+        try {
+            contents = ReadFile(path);
+        } catch (const IoError&) {
+        }
     }
     return contents && SaveHelper::IsIntact(*contents, cipher) ? contents : std::nullopt;
 }

@@ -7,25 +7,48 @@
 
 namespace ostrel {
 
+/// The folder that a copy of the game locked is no longer there under its name: another has taken its place.
+class FolderReplacedError : public IoError {
+public:
+    using IoError::IoError;
+};
+
 /// The save files on disk, each with its backup. It sees to it that no write, failed or cut short, and no fresh
-/// start costs the last good copy of anything. Any thread may call it.
+/// start costs the last good copy of anything, and that the files of one pass are never torn apart. Any thread may
+/// call it.
 class SaveFolder {
 public:
     /// What a write leaves as the backup.
     enum class Backup { PreviousFile, SameContents };
 
-    /// Throws `IoError` when another copy of the game has the folder.
+    /// One file of a pass.
+    struct Change {
+        Path path;
+        std::string json;
+        Backup backup = Backup::PreviousFile;
+    };
+
+    /// Throws `IoError` when another copy of the game has the folder. Finishes a pass that a crash cut short.
     SaveFolder(Path folder, AesCipher cipher);
 
     const AesCipher& Cipher() const { return cipher; }
+    const Path& Location() const { return folder; }
+    /// Whether the folder has gone, so that the next pass makes it again.
+    bool IsGone() const { return !Exists(folder); }
 
     /// The same name with "_" before it.
     static Path BackupPath(const Path& path);
     /// Also true for a file that cannot be looked at for the moment.
     static bool Exists(const Path& path);
 
-    /// Throws `IoError`, and then the file is as it was.
-    void Write(const Path& path, std::string_view json, Backup backup);
+    /// Writes every file of a pass and its backup, or else none: it stages them all before it renames any. It makes
+    /// the folder again where it has gone, and then true is returned: the caller should have written every file. Throws
+    /// `IoError`, and then every file is as it was; `FolderReplacedError` where another folder has taken the place of
+    /// the one locked.
+    bool Write(const List<Change>& changes);
+    bool Write(const Path& path, std::string_view json, Backup backup) {
+        return Write({Change{path, std::string(json), backup}});
+    }
 
     /// Notes that a file did not load, so that it never takes the place of the backup that did.
     void Reject(const Path& path);
@@ -39,10 +62,14 @@ private:
     std::optional<std::string> ReadIfSound(const Path& path) const;
     /// Empty when none can be made.
     Path MakeSubfolder() const;
+    /// Makes the folder and locks it where it has gone; refuses one that has taken its place. True when made.
+    bool ClaimFolder();
+    /// Renames into place what the pass that a crash cut short had staged.
+    void FinishCutPass();
 
     const Path folder;
     const AesCipher cipher;
-    const FolderLock claim;
+    std::optional<FolderLock> claim;
 
     std::mutex lock;
     OrderedSet<std::string> rejected;

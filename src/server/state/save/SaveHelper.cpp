@@ -21,16 +21,20 @@ bool IsIntact(std::string_view contents, const AesCipher& cipher) {
 }
 
 void RequireSameDocument(const Json& file, const Json& fresh) {
-    bool hasOwnMember = false;
+    bool hasOwnValue = false;
     for (const Json& member : file.AsObject()) {
         const Json* expected = fresh.Find(member.Name());
-        hasOwnMember |= expected != nullptr;
-        if (expected && member.IsNull() && !expected->IsNull()) {
+        if (!expected) {
+            continue;
+        }
+        if (member.IsNull() && !expected->IsNull()) {
             throw DataError(Format("The document has null for {0}", member.Name()));
         }
+        hasOwnValue |= !member.IsNull();
     }
-    if (!hasOwnMember) {
-        throw DataError("The file holds none of the document's members");
+    // A null for each of its own members, even where a new document has null too, leaves it without what it holds.
+    if (!hasOwnValue) {
+        throw DataError("The file holds none of the document's members, or null for all of them");
     }
 }
 

@@ -22,7 +22,8 @@ bool IsIntact(std::string_view contents, const AesCipher& cipher);
 void Read(const Path& path, const AesCipher& cipher, const std::function<void(std::string_view json)>& parse);
 
 /// Throws `DataError` when an object read from a file is not the document that `fresh` is a new one of: it has none
-/// of its members (another document's file, say), or null for a record that every such document has.
+/// of its members (another document's file, say), null for all of them, or null for a record that every such
+/// document has.
 void RequireSameDocument(const Json& file, const Json& fresh);
 
 /// Throws `DataError` for a text that is no `T`, and for null.

@@ -27,13 +27,20 @@ void WorkerThread::Raise(bool& signal) {
 }
 
 void WorkerThread::Proc() {
+    bool done = true;
     for (bool isLastRun = false; !isLastRun;) {
         std::unique_lock guard(lock);
-        wakeUp.wait(guard, [this] { return runWanted || quitWanted; });
+        const auto woken = [this] { return runWanted || quitWanted; };
+        if (done) {
+            wakeUp.wait(guard, woken);
+        } else {
+            wakeUp.wait_for(guard, RetryInterval, woken);
+        }
         runWanted = false;
         isLastRun = quitWanted;
         guard.unlock();
-        Guarded(nullptr, action);
+        done = false;
+        Guarded(nullptr, [&] { done = action(); });
     }
 }
 

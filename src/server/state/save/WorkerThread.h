@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -7,10 +8,13 @@
 
 namespace ostrel {
 
-/// A thread that runs one action each time it is woken, and logs what that throws.
+/// A thread that runs one action each time it is woken, and logs what that throws. An action that returns false
+/// (or throws) has not got its work done, and runs again a little later even if nothing wakes the thread.
 class WorkerThread {
 public:
-    explicit WorkerThread(std::function<void()> action) : action(std::move(action)) {}
+    static constexpr std::chrono::seconds RetryInterval{2};
+
+    explicit WorkerThread(std::function<bool()> action) : action(std::move(action)) {}
     ~WorkerThread() { Stop(); }
 
     void Start();
@@ -23,7 +27,7 @@ private:
     void Proc();
     void Raise(bool& signal);
 
-    const std::function<void()> action;
+    const std::function<bool()> action;
     std::mutex lock;
     std::condition_variable wakeUp;
     bool runWanted = false;
