@@ -11,8 +11,8 @@ namespace ostrel::driver {
 /// drawing included but not the graphics driver's, from the frame after the zoo's first of each launch. Each frame is
 /// a line of the file, its fields parted by tabs: the milliseconds; the game's clock; what the frame did (the clock's
 /// jump, the mission, the lesson's step, the box or panel that opened, the pictures painted, the requests that the
-/// server ran and how long they took); and the monotonic clock's seconds at its start and end, to find it in a
-/// profile.
+/// server ran and how long they took); the monotonic clock's seconds at its start and end, to find it in a
+/// profile; and the milliseconds that it waited for files to be written.
 class FrameTimes {
 public:
     explicit FrameTimes(const Path& file);

@@ -2,10 +2,13 @@
 
 #include "engine/core/Errors.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -34,7 +37,25 @@ private:
     int number;
 };
 
+std::atomic<std::chrono::milliseconds::rep>& FlushDelay() {
+    static std::atomic<std::chrono::milliseconds::rep> delay = [] {
+        const char* given = std::getenv("OSTREL_FLUSH_DELAY_MS");
+        return given ? std::atoll(given) : 0;
+    }();
+    return delay;
+}
+
+thread_local double diskWaitSeconds = 0;
+
+int Flush(int descriptor) {
+    if (const auto delay = FlushDelay().load(); delay > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    }
+    return fsync(descriptor);
+}
+
 void WriteAndFlush(const Path& path, std::string_view contents) {
+    const DiskWait wait;
     Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     Check(file.IsOpen(), "create", path);
     while (!contents.empty()) {
@@ -42,7 +63,7 @@ void WriteAndFlush(const Path& path, std::string_view contents) {
         Check(written >= 0, "write", path);
         contents.remove_prefix(written);
     }
-    Check(fsync(file.Number()) == 0 && file.Close(), "flush", path);
+    Check(Flush(file.Number()) == 0 && file.Close(), "flush", path);
 }
 
 } // namespace
@@ -102,15 +123,30 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::Commit() {
+    const DiskWait wait;
     Check(rename(temporary.c_str(), path.c_str()) == 0, "replace", path);
     temporary.clear();
 
     const Descriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
-    Check(folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL), "flush the folder of", path);
+    Check(folder.IsOpen() && (Flush(folder.Number()) == 0 || errno == EINVAL), "flush the folder of", path);
 }
 
 void WriteFileAtomically(const Path& path, std::string_view contents) {
     StagedFile(path, contents).Commit();
+}
+
+double DiskWaitSeconds() {
+    return diskWaitSeconds;
+}
+
+DiskWait::DiskWait() : start(std::chrono::steady_clock::now()) {}
+
+DiskWait::~DiskWait() {
+    diskWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SetFlushDelay(std::chrono::milliseconds delay) {
+    FlushDelay() = delay.count();
 }
 
 FolderLock::FolderLock(const Path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {

@@ -71,6 +71,7 @@ void Preferences::SaveInBackground() {
 }
 
 void Preferences::AwaitWrite() {
+    const DiskWait wait;
     if (written.valid() && !written.get()) {
         changed = true;
     }
