@@ -114,6 +114,18 @@ TEST_F(Services, QuittingSchedulesTheComeBackRemindersAndTheNextLaunchCancelsThe
     EXPECT_THAT(Scheduled(), ElementsAre());
 }
 
+TEST_F(Services, ASlowDiskHoldsNoFrameThatSchedulesAReminderAndAQuitLeavesItOnDisk) {
+    SetFlushDelay(std::chrono::milliseconds(40));
+    LocalNotificationCenter::Instance().Send(
+        {.title = "Feed the lions", .fireTime = clock.Now() + TimeSpan::FromDays(1)});
+    const double waited = DiskWaitSeconds();
+    RunFrames(2);
+    EXPECT_LT(DiskWaitSeconds() - waited, 0.005);
+    Quit();
+    SetFlushDelay({});
+    EXPECT_THAT(ReadFile(dataFolder / "Notifications.json"), Optional(HasSubstr("Feed the lions")));
+}
+
 TEST_F(Services, AQueuedNotificationExpiresInFrontAndIsDeliveredBehind) {
     WriteFileAtomically(dataFolder / "Notifications.json", "[damaged");
     const Weak<QueuedNotificationManager> queue =

@@ -1,6 +1,11 @@
 #include "client/panels/PlayerCharacter.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/localization/Localization.h"
+#include "client/world/BagManager.h"
+#include "client/world/items/AnimalTileMapItemModel.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/paint/RecipeBook.h"
 #include "gamedata/DataManager.h"
 #include "gamedata/rows/TranslationRows.h"
 #include "server/link/online/ClientNetworkService.h"
@@ -83,6 +88,38 @@ TEST_F(Startup, PreloadingStepsThroughItsItemsAndThenReadsTheTextsAgain) {
     }
     EXPECT_THAT(seen, ElementsAre(0, 0, 1 / 3.0f, 1 / 3.0f, 2 / 3.0f, 1));
     EXPECT_EQ(Localization::Instance().Get("Loading"), "Nearly there");
+}
+
+TEST_F(Startup, ARelaunchReadsTheFiguresAndPicturesOfTheItemsWhileTheLoadingScreenShows) {
+    ProvideNewPlayer(*ReadFile(SourceFolder() / "tests/play/players/BusyZoo.json"));
+    ASSERT_TRUE(LaunchGame());
+    List<std::pair<std::string, const Type*>> read;
+    for (const Ref<AnimalTileMapItemModel>& animal : *BagManager::Instance().AnimalTileMapItemModels()) {
+        read.Add({animal->SkeletonPath(), &Rig::StaticType()});
+    }
+    for (const Ref<TileMapItemModel>& item : BagManager::Instance().TileMapItemModels()->Values()) {
+        if (RecipeBook::Instance().Has(item->ShowIcon())) {
+            read.Add({item->ShowIcon(), &Sprite::StaticType()});
+        }
+    }
+    ASSERT_GT(read.Count(), 10);
+    Restart();
+
+    Scene::Instance().LoadNow("Boot");
+    List<std::string> unread;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Scene::Instance().Name() == "Game") {
+            return true;
+        }
+        unread.Clear();
+        for (const auto& [path, type] : read) {
+            if (!Resources::Instance().IsLoaded(path, *type)) {
+                unread.Add(path);
+            }
+        }
+        return false;
+    }));
+    EXPECT_THAT(unread, ElementsAre()) << "read only once the zoo shows";
 }
 
 TEST_F(Startup, VersionsAreComparedAsNumbers) {

@@ -35,8 +35,13 @@ namespace {
 constexpr int crowdedCount = 1500;
 /// As many as a young zoo has, on the same map.
 constexpr int sparseCount = 150;
+/// The crowd and as many again three times over, put where the camera does not see them.
+constexpr int overflowingCount = 6000;
 constexpr int side = 40;
 constexpr Vec2PosInt corner{-10, -20};
+/// Where the items beyond the crowd lie, the map's columns left of it, far from every view of the benches.
+constexpr Vec2PosInt farCorner{-60, -60};
+constexpr Vec2PosInt farSize{40, 120};
 /// Each of the rows from here up begins with three like items, clear of the clouds.
 constexpr Vec2PosInt firstMerge{23, -4};
 constexpr int mergeCount = 7;
@@ -92,7 +97,8 @@ std::string ItemFor(Vec2PosInt cell) {
     return Format(chains[App().Rng().Range(0, chains.size())], App().Rng().Range(1, 4));
 }
 
-/// Puts `itemCount` items on the map: those of the merges first, then the rest of the rows in order.
+/// Puts `itemCount` items on the map: those of the merges first, then the rest of the rows in order, and those beyond
+/// the crowd far from it.
 void Crowd(ZooMapItemData& map, int itemCount) {
     List<Vec2PosInt>& cells = map.PutableAreas.First().PutableTiles;
     cells.Clear();
@@ -109,9 +115,14 @@ void Crowd(ZooMapItemData& map, int itemCount) {
         map.ZooInitEntitys.Add({cell, ItemFor(cell)});
     }
     for (const Vec2PosInt cell : cells) {
-        if (map.ZooInitEntitys.Count() < itemCount && !isMergeRow(cell)) {
+        if (map.ZooInitEntitys.Count() < std::min(itemCount, crowdedCount) && !isMergeRow(cell)) {
             map.ZooInitEntitys.Add({cell, ItemFor(cell)});
         }
+    }
+    for (int i = 0; i < farSize.x * farSize.y && map.ZooInitEntitys.Count() < itemCount; ++i) {
+        const Vec2PosInt cell = farCorner + Vec2PosInt(i % farSize.x, i / farSize.x);
+        cells.Add(cell);
+        map.ZooInitEntitys.Add({cell, ItemFor(cell)});
     }
     for (const Row<ZooMapFogItemData>& fog : map.MapFogs) {
         const_cast<ZooMapFogItemData&>(*fog).Blocks.Clear();
@@ -402,6 +413,37 @@ void GrowthOfADragFrame(benchmark::State& state) {
     NoteFigure("frame_growth", medians[1] / medians[0], "x");
 }
 BENCHMARK(GrowthOfADragFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The triangles that the map's camera draws.
+size_t TrianglesInView() {
+    return RenderQueue::Instance().Collect(*TileMapGridRoot::Instance()->mapCamera).Indices().size() / 3;
+}
+
+/// The median drag frame in the widest view, with the crowd and as many items again three times over out of view,
+/// over that with the crowd alone.
+void GrowthOfADragFrameOutOfView(benchmark::State& state) {
+    double medians[2] = {};
+    size_t triangles[2] = {};
+    for (auto _ : state) {
+        int i = 0;
+        for (const int items : {crowdedCount, overflowingCount}) {
+            CrowdedGame game({.cameraSize = 9, .itemCount = items});
+            if (!game.IsLate() || BagManager::Instance().TileMapItemModels()->Count() < items) {
+                return state.SkipWithError("the zoo lacks its keepers, its visitors or its items");
+            }
+            triangles[i] = TrianglesInView();
+            // A profiler that counts frames counts those of the fuller map.
+            CountFrames(items == overflowingCount);
+            medians[i++] = Median(Drag(game, 600));
+            CountFrames(false);
+        }
+        state.SetIterationTime(medians[1]);
+    }
+    state.counters["triangles"] = static_cast<double>(triangles[0]);
+    state.counters["more triangles"] = static_cast<double>(triangles[1]) - static_cast<double>(triangles[0]);
+    NoteFigure("offscreen_growth", medians[1] / medians[0], "x");
+}
+BENCHMARK(GrowthOfADragFrameOutOfView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The frames from the release that do the work of a merge: its rules, pushes and views, then the figure of its
 /// result and the effects.

@@ -81,6 +81,7 @@ void FrameTimes::Run(Application& application, TimeSpan jump) {
     const std::string panelBefore = TopPanel();
     const double start = ThreadSeconds();
     const double began = MonotonicSeconds();
+    const double diskBefore = DiskWaitSeconds();
     application.RunFrame();
     // As the window draws: the lists of triangles, and the pictures that they show for the first time.
     for (const Ref<Camera>& camera : Camera::All()) {
@@ -88,15 +89,25 @@ void FrameTimes::Run(Application& application, TimeSpan jump) {
     }
     const double seconds = ThreadSeconds() - start;
     const double ended = MonotonicSeconds();
+    const double disk = DiskWaitSeconds() - diskBefore;
     inZoo = !application.HasQuit() && Scene::Instance().Name() == "Game";
+    if (!counted && inZoo) {
+        zooStartMs = 1000 * seconds;
+    }
     if (counted && inZoo) {
-        file << Format("{0:F3}\t{1}\t{2}\t{3:F6}\t{4:F6}\n", 1000 * seconds, App().Now().ToString("dd HH:mm:ss"),
-                       Describe(jump, boxBefore, panelBefore), began, ended);
+        const bool first = std::exchange(firstAfterLaunch, false);
+        file << Format("{0:F3}\t{1}\t{2}\t{3:F6}\t{4:F6}\t{5:F3}\n", 1000 * seconds,
+                       App().Now().ToString("dd HH:mm:ss"), Describe(jump, boxBefore, panelBefore, first), began, ended,
+                       1000 * disk);
     }
 }
 
-std::string FrameTimes::Describe(TimeSpan jump, const std::string& boxBefore, const std::string& panelBefore) const {
+std::string FrameTimes::Describe(TimeSpan jump, const std::string& boxBefore, const std::string& panelBefore,
+                                 bool first) const {
     List<std::string> parts;
+    if (first) {
+        parts.Add(Format("first after a launch, whose first of the zoo took {0:F3} ms", zooStartMs));
+    }
     if (jump > TimeSpan::FromSeconds(1)) {
         parts.Add(Format("{0:F0} s later", jump.TotalSeconds()));
     }

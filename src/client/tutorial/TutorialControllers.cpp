@@ -636,7 +636,7 @@ bool HeartTutorialController::Begun(std::string_view key) const {
 void HeartTutorialController::MarkBegun(std::string_view key) const {
     Preferences& preferences = Preferences::Instance();
     preferences.SetString(key, beganValue);
-    preferences.SaveInBackground();
+    preferences.Save();
 }
 
 void FirstHeartShopTutorialController::OnStart() {

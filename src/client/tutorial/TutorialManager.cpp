@@ -501,7 +501,7 @@ void TutorialManager::RememberUnderWay(uint64_t stage) const {
     Preferences& preferences = Preferences::Instance();
     if (static_cast<uint64_t>(preferences.GetInt(underWayPrefsKey)) != stage) {
         preferences.SetInt(underWayPrefsKey, static_cast<int>(stage));
-        preferences.SaveInBackground();
+        preferences.Save();
     }
 }
 

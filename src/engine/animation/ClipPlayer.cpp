@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection/Type.h"
 #include "engine/io/Resources.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/SceneObject.h"
 
 namespace ostrel {
@@ -88,15 +89,15 @@ Ref<Object> FindOwner(const ClipTrack& track, SceneObject& root) {
 
 } // namespace
 
-ClipPlayer::ClipPlayer(Ref<const Clip> played, SceneObject& root) : clip(std::move(played)) {
+ClipPlayer::ClipPlayer(Ref<const Clip> played, SceneObject& tree) : clip(std::move(played)), root(&tree) {
     if (!clip) {
         return;
     }
     for (const ClipTrack& track : clip->Tracks()) {
         try {
-            targets.Add(Tie(track, root));
+            targets.Add(Tie(track, tree));
         } catch (const Exception& error) {
-            Log::ErrorAt(&root, "The track \"{0}\" of {1} cannot play: {2}", track.address, clip, error.what());
+            Log::ErrorAt(&tree, "The track \"{0}\" of {1} cannot play: {2}", track.address, clip, error.what());
         }
     }
 }
@@ -133,6 +134,40 @@ void ClipPlayer::Sample(float time, float weight) {
             target.stepValues.IsEmpty() ? target.Flow(time, weight) : target.Jump(time);
         }
     }
+}
+
+bool ClipPlayer::SampleInSight(float time) {
+    if (!MayBeSeen()) {
+        Unsettle();
+        return false;
+    }
+    Sample(time);
+    return true;
+}
+
+bool ClipPlayer::MayBeSeen() {
+    if (!root || !clip) {
+        return true;
+    }
+    if (!views) {
+        views.emplace();
+        for (const Ref<Renderer>& renderer : root->FindAllInChildren<Renderer>(Inactive::Include)) {
+            views->Add(renderer);
+        }
+    }
+    // What draws nothing of its own, such as the interface, is always posed.
+    if (views->IsEmpty()) {
+        return true;
+    }
+    RenderQueue& queue = RenderQueue::Instance();
+    return views->Any([&](const Weak<Renderer>& renderer) { return !renderer || queue.MayBeSeen(*renderer); });
+}
+
+void ClipPlayer::WakeWhenSeen(const Object& owner, std::function<void()> wake) {
+    if (MayBeSeen()) {
+        return wake();
+    }
+    RenderQueue::Instance().WakeWhenSeen(*views, &owner, std::move(wake));
 }
 
 void ClipPlayer::BeginFade() {

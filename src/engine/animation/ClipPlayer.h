@@ -6,6 +6,7 @@
 namespace ostrel {
 
 class Property;
+class Renderer;
 
 /// A clip tied to one tree of objects, so that posing it looks nothing up. The values that the properties have
 /// when it is made are their rest values. A track that finds no property is logged once and left out.
@@ -21,6 +22,13 @@ public:
     /// A looping clip wraps the time, and any other holds its ends. With a `weight` below 1 the pose is mixed
     /// with the one that `BeginFade` saw.
     void Sample(float time, float weight = 1);
+    /// The same where a camera may see what it poses. Out of every view it writes nothing and gives false, and the
+    /// next sample writes the whole pose, so that a clip costs next to nothing there and stands where it should when
+    /// it comes into view. Whoever stops sampling after a false samples once more, to leave the pose of that time.
+    bool SampleInSight(float time);
+    /// Calls `wake` once, in the animation stage of the first frame in which a camera may see what it poses, unless
+    /// `owner` has gone by then.
+    void WakeWhenSeen(const Object& owner, std::function<void()> wake);
     void BeginFade();
     void RestoreRest();
     /// Has the next sample write the whole pose.
@@ -44,9 +52,13 @@ private:
     };
 
     static Target Tie(const ClipTrack& track, SceneObject& root);
+    bool MayBeSeen();
 
     Ref<const Clip> clip;
     List<Target> targets;
+    Weak<SceneObject> root;
+    /// What is drawn of the tree, found at the first `SampleInSight`.
+    std::optional<List<Weak<Renderer>>> views;
     /// That of the clip in which the last sample fell, or -1.
     int stillStretch = -1;
 };

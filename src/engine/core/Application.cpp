@@ -99,6 +99,7 @@ void Application::Quit() {
     Get<Scene>().NotifyQuit();
     if (Preferences* preferences = Find<Preferences>()) {
         preferences->Save();
+        preferences->Flush();
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -45,7 +47,25 @@ private:
     int number;
 };
 
+std::atomic<std::chrono::milliseconds::rep>& FlushDelay() {
+    static std::atomic<std::chrono::milliseconds::rep> delay = [] {
+        const char* given = std::getenv("OSTREL_FLUSH_DELAY_MS");
+        return given ? std::atoll(given) : 0;
+    }();
+    return delay;
+}
+
+thread_local double diskWaitSeconds = 0;
+
+int Flush(int descriptor) {
+    if (const auto delay = FlushDelay().load(); delay > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    }
+    return fsync(descriptor);
+}
+
 void WriteAndFlush(const Path& path, std::string_view contents) {
+    const DiskWait wait;
     if (DiskFaults* faults = diskFaults) {
         faults->BeforeWrite(path);
     }
@@ -56,7 +76,7 @@ void WriteAndFlush(const Path& path, std::string_view contents) {
         Check(written >= 0, "write", path);
         contents.remove_prefix(written);
     }
-    Check(fsync(file.Number()) == 0 && file.Close(), "flush", path);
+    Check(Flush(file.Number()) == 0 && file.Close(), "flush", path);
 }
 
 } // namespace
@@ -121,13 +141,15 @@ void StagedFile::Commit() {
 }
 
 void StagedFile::CommitUnflushed() {
+    const DiskWait wait;
     Rename(temporary, path);
     temporary.clear();
 }
 
 void FlushFolder(const Path& path) {
+    const DiskWait wait;
     const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
-    Check(folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL), "flush the folder", path);
+    Check(folder.IsOpen() && (Flush(folder.Number()) == 0 || errno == EINVAL), "flush the folder", path);
 }
 
 DiskFaultScope::DiskFaultScope(DiskFaults& faults) : previous(diskFaults.exchange(&faults)) {}
@@ -138,6 +160,20 @@ DiskFaultScope::~DiskFaultScope() {
 
 void WriteFileAtomically(const Path& path, std::string_view contents) {
     StagedFile(path, contents).Commit();
+}
+
+double DiskWaitSeconds() {
+    return diskWaitSeconds;
+}
+
+DiskWait::DiskWait() : start(std::chrono::steady_clock::now()) {}
+
+DiskWait::~DiskWait() {
+    diskWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SetFlushDelay(std::chrono::milliseconds delay) {
+    FlushDelay() = delay.count();
 }
 
 FolderLock::FolderLock(const Path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {

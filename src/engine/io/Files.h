@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -74,6 +75,25 @@ void FlushFolder(const Path& folder);
 
 /// After a crash or a full disk the file holds either its old or its new contents.
 void WriteFileAtomically(const Path& path, std::string_view contents);
+
+/// The time that this thread has spent writing files to disk or waiting for them, in seconds: what no frame should
+/// spend. Each write and flush counts, and each `DiskWait`.
+double DiskWaitSeconds();
+
+/// Counts the time that it lasts as this thread's wait for the disk: a wait for a file that another thread writes.
+class DiskWait {
+public:
+    DiskWait();
+    DiskWait(const DiskWait&) = delete;
+    ~DiskWait();
+
+private:
+    std::chrono::steady_clock::time_point start;
+};
+
+/// Makes every flush to disk take this much longer, as on a phone's flash or a busy disk. It starts as the number of
+/// milliseconds in the environment's OSTREL_FLUSH_DELAY_MS, for the bench; tests set it.
+void SetFlushDelay(std::chrono::milliseconds delay);
 
 /// Keeps other processes from claiming a folder for as long as it lasts. The system lets go after a crash.
 class FolderLock {

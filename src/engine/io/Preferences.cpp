@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-Preferences::Preferences() : path(App().DataFolder() / "Preferences.json") {
+Preferences::Preferences() : path(App().DataFolder() / "Preferences.json"), file(path) {
     try {
         if (const OptionalString text = ReadFile(path)) {
             const Json stored = ParseJson(*text);
@@ -62,24 +62,10 @@ void Preferences::DeleteKeysWhere(const std::function<bool(std::string_view key)
 }
 
 void Preferences::Save() {
-    SaveInBackground();
-    AwaitWrite();
-}
-
-void Preferences::SaveInBackground() {
-    AwaitWrite();
-    if (!std::exchange(changed, false)) {
+    if (!std::exchange(changed, false) && !file.Failed()) {
         return;
     }
-    const std::string text = WriteJson([&](DataWriter& writer) { WritePlain(entries, writer); }, {.indented = true});
-    written = std::async(std::launch::async,
-                         [file = path, text] { return Guarded(nullptr, [&] { WriteFileAtomically(file, text); }); });
-}
-
-void Preferences::AwaitWrite() {
-    if (written.valid() && !written.get()) {
-        changed = true;
-    }
+    file.Write(WriteJson([&](DataWriter& writer) { WritePlain(entries, writer); }, {.indented = true}));
 }
 
 } // namespace ostrel

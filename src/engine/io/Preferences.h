@@ -2,15 +2,15 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
-#include "engine/io/Files.h"
+#include "engine/io/BackgroundFile.h"
 
 #include <functional>
-#include <future>
 
 namespace ostrel {
 
 /// The player's small typed settings, in one file of the data folder. A key that is absent or holds another type
-/// gives the fallback, and a damaged file reads as empty. They are written by `Save` and at quit.
+/// gives the fallback, and a damaged file reads as empty. They are written by `Save`, on a thread of their own, and
+/// the last written is on disk after a quit in order.
 class Preferences : public Service<Preferences> {
 public:
     Preferences();
@@ -28,21 +28,19 @@ public:
     void DeleteAll();
     void DeleteKeysWhere(const std::function<bool(std::string_view key)>& doomed);
 
-    /// A failure is logged, and the next call tries again.
+    /// Writes what has changed without waiting for the disk. A failure is logged, and the next call tries again.
     void Save();
-    /// The same without waiting for the disk, for what is saved in the middle of play.
-    void SaveInBackground();
+    /// Waits until what `Save` wrote last is on disk, as a quit does.
+    void Flush() { file.Flush(); }
 
 private:
     const Json* Find(std::string_view key, Json::Kind kind) const;
     void Set(std::string_view key, Json value);
-    void AwaitWrite();
 
     Path path;
     Json entries{Json::Kind::Object};
     bool changed = false;
-    /// Whether the write that is under way succeeded.
-    std::future<bool> written;
+    BackgroundFile file;
 };
 
 } // namespace ostrel

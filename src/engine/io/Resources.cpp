@@ -26,6 +26,10 @@ Ref<Object> Resources::Load(std::string_view path, const Type& type) {
     return resource;
 }
 
+bool Resources::IsLoaded(std::string_view path, const Type& type) const {
+    return loaded.Contains(FileName(path, ":") += type.Name());
+}
+
 Ref<Object> Resources::Require(std::string_view path, const Type& type) {
     const std::string key = FileName(path, ":") += type.Name();
     if (const Ref<Object>* known = loaded.Find(key)) {

@@ -42,6 +42,8 @@ public:
     /// Like `Load`, but throws `DataError`.
     Ref<Object> Require(std::string_view path, const Type& type);
     Ref<ResourceRequest> LoadLater(std::string_view path, const Type& type);
+    /// Whether `Load` would find it kept.
+    bool IsLoaded(std::string_view path, const Type& type) const;
 
     bool Exists(std::string_view path, std::string_view extension = JsonSuffix) const;
     /// None when there is no such file. A path cannot lead out of the asset folders.

@@ -65,6 +65,7 @@ void RenderQueue::Remove(Renderer& renderer) {
 }
 
 void RenderQueue::NoteStale(Renderer& renderer) {
+    watchedChanged = watchedChanged || renderer.watched;
     // A run that never draws would otherwise remember every renderer that there ever was.
     if (stale.size() == stale.capacity()) {
         std::erase(stale, nullptr);
@@ -469,6 +470,79 @@ void RenderQueue::Compact(Sight& sight) {
         entry.range = next.Since(start);
     }
     std::swap(sight.list, next);
+}
+
+RenderQueue::RenderQueue() {
+    App().Phase(FramePhase::Animation).Add([this] { WakeTheSeen(); });
+}
+
+void RenderQueue::TakeViews() {
+    const int64_t frame = App().Time().FrameCount();
+    if (frame == viewsFrame) {
+        return;
+    }
+    viewsFrame = frame;
+    const std::vector<std::pair<Rect, int>> before = std::exchange(views, {});
+    for (const Ref<Camera>& camera : Camera::All()) {
+        views.emplace_back(camera->View(), camera->LayerMask());
+    }
+    viewsMoved = views != before;
+}
+
+void RenderQueue::WakeWhenSeen(const List<Weak<Renderer>>& renderers, Weak<const Object> owner,
+                               std::function<void()> wake) {
+    for (const Weak<Renderer>& renderer : renderers) {
+        if (renderer) {
+            renderer->watched = true;
+        }
+    }
+    watches.push_back({&renderers, std::move(owner), std::move(wake)});
+}
+
+void RenderQueue::WakeTheSeen() {
+    TakeViews();
+    if (!std::exchange(watchedChanged, false) && !viewsMoved) {
+        return;
+    }
+    std::vector<std::function<void()>> woken;
+    std::erase_if(watches, [&](Watch& watch) {
+        if (!watch.owner) {
+            return true;
+        }
+        const bool seen =
+            watch.renderers->Any([&](const Weak<Renderer>& renderer) { return !renderer || MayBeSeen(*renderer); });
+        if (seen) {
+            for (const Weak<Renderer>& renderer : *watch.renderers) {
+                if (renderer) {
+                    renderer->watched = false;
+                }
+            }
+            woken.push_back(std::move(watch.wake));
+        }
+        return seen;
+    });
+    for (const std::function<void()>& wake : woken) {
+        wake();
+    }
+}
+
+bool RenderQueue::MayBeSeen(const Renderer& renderer) {
+    if (renderer.slot < 0) {
+        return true;
+    }
+    TakeViews();
+    // A pose may reach as far again as the one last drawn on every side, and a view moves a little before it draws.
+    constexpr float nearby = 1;
+    const Rect last = renderer.stale ? renderer.Bounds() : bounds[renderer.slot];
+    const Vector2 reach = last.Size() + Vector2(nearby, nearby);
+    const Rect area{last.min - reach, last.max + reach};
+    const int layer = layers[renderer.slot];
+    for (const auto& [view, layerMask] : views) {
+        if ((layerMask >> layer & 1) != 0 && area.Overlaps(view)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const DrawList& RenderQueue::Collect(const Camera& camera) {

@@ -19,8 +19,18 @@ class Camera;
 /// view stays, only those that changed are looked at and put in their places among the others, whose order holds.
 class RenderQueue : public Service<RenderQueue> {
 public:
+    RenderQueue();
+
     /// What the camera sees, in drawing order. It holds until the camera is asked for again.
     const DrawList& Collect(const Camera& camera);
+    /// Whether a camera may see the renderer when it is next drawn: it lies in or near the view of a camera that sees
+    /// its layer, or it is not running and may start.
+    /// What a clip moves out of every view need not be posed. The views are taken once a frame.
+    bool MayBeSeen(const Renderer& renderer);
+    /// Calls `wake` once, in the animation stage of the first frame in which a camera may see one of the renderers
+    /// or one of them has changed: for what sleeps out of view. Until then it costs nothing while the views stand
+    /// still. Nothing is called once `owner` has gone.
+    void WakeWhenSeen(const List<Weak<Renderer>>& renderers, Weak<const Object> owner, std::function<void()> wake);
 
 private:
     friend class Renderer;
@@ -67,6 +77,16 @@ private:
     void NoteGroupsChanged() { ++groupsVersion; }
     /// Its groups are looked for again only after a group or a parent has changed anywhere.
     void Refresh(Renderer& renderer);
+
+    struct Watch {
+        const List<Weak<Renderer>>* renderers; // The owner holds them.
+        Weak<const Object> owner;
+        std::function<void()> wake;
+    };
+
+    /// Takes the views of this frame, once.
+    void TakeViews();
+    void WakeTheSeen();
 
     Sight& SightOf(const Camera& camera);
     /// Reads the changes that the sight has not yet seen. False when what it sees or their order may have changed.
@@ -122,6 +142,14 @@ private:
     uint32_t nextSerial = 0;
 
     std::vector<std::unique_ptr<Sight>> sights;
+    /// The cameras' views and layer masks in the frame `viewsFrame`, for `MayBeSeen`.
+    std::vector<std::pair<Rect, int>> views;
+    int64_t viewsFrame = -1;
+    /// Whether they differ from those of the frame before.
+    bool viewsMoved = false;
+    std::vector<Watch> watches;
+    /// Whether a renderer of a watch has changed since they were last looked at.
+    bool watchedChanged = false;
     /// The renderers that have changed, a renderer again only after every sight has read it. Entries before
     /// `logStart` have been read by every sight and dropped.
     std::vector<Weak<Renderer>> changes;

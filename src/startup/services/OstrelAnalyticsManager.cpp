@@ -35,7 +35,7 @@ void StoreMergeTotals(int merge3, int merge5) {
     Preferences& preferences = Preferences::Instance();
     preferences.SetInt(merge3Key, merge3);
     preferences.SetInt(merge5Key, merge5);
-    preferences.SaveInBackground();
+    preferences.Save();
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 #include "startup/tasks/SceneLoadingTask.h"
 
 #include "client/tutorial/TutorialManager.h"
+#include "client/world/BagManager.h"
+#include "client/world/items/AnimalTileMapItemModel.h"
+#include "engine/animation/Rig.h"
 #include "engine/core/Reflect.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
+#include "gamedata/Config.h"
 
 namespace ostrel {
 
@@ -34,9 +40,40 @@ bool SceneLoadingTask::TutorialFlagKnown() {
     return !tutorial || tutorial->FlagKnown();
 }
 
+void SceneLoadingTask::ReadItemViews() {
+    const BagManager& bag = BagManager::Instance();
+    OrderedSet<std::string> templates;
+    OrderedSet<std::string> pictures;
+    for (const Ref<TileMapItemModel>& model : bag.TileMapItemModels()->Values()) {
+        Guarded(model.Get(), [&] {
+            templates.Add(Config::EntityTemplateDirectory + model->NestData()->Template);
+            pictures.Add(model->ShowIcon());
+        });
+    }
+    OrderedSet<std::string> figures;
+    for (const Ref<AnimalTileMapItemModel>& animal : *bag.AnimalTileMapItemModels()) {
+        Guarded(animal.Get(), [&] { figures.Add(animal->SkeletonPath()); });
+    }
+    Resources& resources = Resources::Instance();
+    for (const std::string& path : templates) {
+        resources.Load<SceneObject>(path);
+    }
+    for (const std::string& name : pictures) {
+        Sprite::Find(name);
+    }
+    for (const std::string& path : figures) {
+        if (!path.empty()) {
+            resources.Load<Rig>(path);
+        }
+    }
+}
+
 void SceneLoadingTask::OnUpdate() {
     if (!load || done) {
         return;
+    }
+    if (!std::exchange(viewsRead, true)) {
+        ReadItemViews();
     }
     if (load->HasFailed()) {
         load = nullptr;

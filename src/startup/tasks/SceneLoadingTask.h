@@ -5,7 +5,8 @@
 
 namespace ostrel {
 
-/// Loads the game scene in the background, and lets it replace the start scene once the bar is full.
+/// Loads the game scene in the background, and lets it replace the start scene once the bar is full. Meanwhile it
+/// reads what the views of the items on the map read as they bind, so that the zoo's first frames need not.
 class SceneLoadingTask final : public StartupTask {
     OSTREL_OBJECT(SceneLoadingTask, StartupTask)
 public:
@@ -18,6 +19,8 @@ public:
 private:
     void OnUpdate() override;
     static bool TutorialFlagKnown();
+    /// Their templates, pictures and the figures of the animals.
+    static void ReadItemViews();
 
     std::string sceneName;
     /// The box that says that the scene is missing or damaged.
@@ -25,6 +28,7 @@ private:
     bool enableDebug = false;
 
     Ref<SceneLoad> load;
+    bool viewsRead = false;
 };
 
 } // namespace ostrel

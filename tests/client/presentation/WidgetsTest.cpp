@@ -7,6 +7,7 @@
 #include "client/presentation/widgets/CanvasPrinter.h"
 #include "client/presentation/widgets/ContentFitImage.h"
 #include "engine/core/Reflect.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
@@ -91,6 +92,33 @@ TEST_F(WidgetsTest, AClipThatStandsStillMovesAgainOnTimeAndAPauseDoesNotCount) {
     EXPECT_EQ(view->LocalPosition().x, 0) << "a new round";
     RunFor(1);
     EXPECT_NEAR(view->LocalPosition().x, 0.5f, 0.1f);
+}
+
+TEST_F(WidgetsTest, AClipOutOfViewPosesNothingAndComesIntoViewWhereItWouldHaveBeen) {
+    // It sees the one at 0, and nothing near the one at 8 until it widens.
+    const auto camera = Spawn(R"({"Camera": {"size": 2}})");
+    const std::string wiggler = R"({"name": "NAME", "position": [X, 0], "LightWeightAnimationPlayer": {"clip": {
+        "loop": true, "tracks": {"Figure:LocalPosition.y": [[0, 0], [0.7, 1, "Linear"]]}}},
+        "children": [{"name": "Figure", "SpriteRenderer": {"sprite": "ItemShadow"}}]})";
+    const auto pair = Spawn(R"({"children": [)" + ReplaceAll(ReplaceAll(wiggler, "NAME", "Seen"), "X", "0") + ", " +
+                            ReplaceAll(ReplaceAll(wiggler, "NAME", "Unseen"), "X", "8") + "]}");
+    const auto heightOf = [&](std::string_view name) {
+        return pair->FindChild(name)->FindChild("Figure")->LocalPosition().y;
+    };
+    RunFor(0.5);
+    ASSERT_GT(heightOf("Seen"), 0.5f);
+    EXPECT_EQ(heightOf("Unseen"), 0) << "posed out of view";
+
+    // Twice, the second time after it has looped out of view.
+    for (const double away : {0.0, 1.3}) {
+        camera->Find<Camera>()->SetSize(2);
+        RunFor(away);
+        camera->Find<Camera>()->SetSize(12);
+        RunFrames();
+        EXPECT_NEAR(heightOf("Unseen"), heightOf("Seen"), 0.001f) << "after " << away << " s more out of view";
+        RunFor(0.2);
+        EXPECT_NEAR(heightOf("Unseen"), heightOf("Seen"), 0.001f);
+    }
 }
 
 TEST_F(WidgetsTest, ParticlesLastFromTheLastPlay) {

@@ -34,17 +34,37 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     Preferences& preferences = Preferences::Instance();
     preferences.SetInt("level", 1);
     preferences.Save();
+    preferences.Flush();
     const OptionalString saved = ReadFile(dataFolder / "Preferences.json");
 
     create_directory(dataFolder / "Preferences.json.tmp");
     preferences.SetInt("level", 2);
     preferences.Save();
+    preferences.Flush();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot create")));
     EXPECT_EQ(ReadFile(dataFolder / "Preferences.json"), saved);
 
     remove(dataFolder / "Preferences.json.tmp");
     Restart();
     EXPECT_EQ(Preferences::Instance().GetInt("level"), 2);
+}
+
+TEST_F(PreferencesTest, ASlowDiskKeepsNoCallerWaitingAndAQuitLeavesTheLastWritten) {
+    SetFlushDelay(std::chrono::milliseconds(40));
+    Preferences& preferences = Preferences::Instance();
+    const auto start = std::chrono::steady_clock::now();
+    for (int level = 1; level <= 6; ++level) {
+        preferences.SetInt("level", level);
+        preferences.Save();
+    }
+    // Each write flushes the file and its folder, so waiting for even one of them would take 80 ms.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+    Quit();
+    SetFlushDelay({});
+
+    EXPECT_THAT(ReadFile(dataFolder / "Preferences.json"), Optional(HasSubstr("\"level\": 6")));
+    Restart();
+    EXPECT_EQ(Preferences::Instance().GetInt("level"), 6);
 }
 
 } // namespace

@@ -304,7 +304,7 @@ bool TouristViewModel::GetStoryTouristComing(std::string_view itemID) {
 void TouristViewModel::SetStoryTouristComing(std::string_view itemID) {
     const std::string key = std::string(StoryTouristComingKey) + std::string(itemID);
     Preferences::Instance().SetString(key, key);
-    Preferences::Instance().SaveInBackground();
+    Preferences::Instance().Save();
 }
 
 } // namespace ostrel

@@ -11,11 +11,13 @@ namespace ostrel {
 class Animator;
 
 /// Base of the components that pose a tree of objects from one clip, without an animator. While the clip stands
-/// still it takes itself off the updates until it moves again, and its timer counts the time between.
+/// still it takes itself off the updates until it moves again, and its timer counts the time between. Out of every
+/// camera's view it counts the time without posing.
 class ClipSampler : public Component {
     OSTREL_OBJECT(ClipSampler, Component)
 protected:
-    /// Moves on by this frame's time and poses; true when that passed the clip's end, and the timer is back at 0.
+    /// Moves on by this frame's time and poses; true when that passed the clip's end, and the timer is back at the
+    /// start (of the next round, for a loop).
     /// When `mayRest`, it sleeps while the pose stands still.
     bool Step(bool mayRest = true);
     /// Sets the timer, and has the next step write the whole pose.
@@ -36,6 +38,8 @@ protected:
     bool paused = false;
 
 private:
+    void ComeIntoView();
+
     float animationSpeed = 1;
     /// What the clip poses, if not this object.
     Weak<SceneObject> animationRoot;
@@ -45,6 +49,10 @@ private:
     /// In scaled time.
     double steppedAt = 0;
     bool asleep = false;
+    /// Whether the last step posed nothing, being out of every camera's view. Then it sleeps until it may be seen.
+    bool behind = false;
+    /// Whether it waits for a camera to see it. A step that is seen again ends the sleep, not the wait.
+    bool watching = false;
 };
 
 /// Plays a clip on command or when it is clicked.

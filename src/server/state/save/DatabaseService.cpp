@@ -137,7 +137,7 @@ void DatabaseService::StartNewPlayer() {
     folder.SetAside({VersionDocPath, PlayerDocPath, InventoryDocPath, StateDocPath, MetadataDocPath});
     Preferences& preferences = Preferences::Instance();
     preferences.DeleteKeysWhere(BelongsToOneGame);
-    preferences.SaveInBackground();
+    preferences.Save();
     versionDoc = newUserData->version;
     playerDoc = newUserData->player;
     inventoryDoc = newUserData->inventory;

@@ -66,7 +66,7 @@ void LocalNotificationCenter::OnFrame() {
 
 void LocalNotificationCenter::SaveIfChanged() {
     if (std::exchange(changed, false)) {
-        Guarded(nullptr, [&] { WriteFileAtomically(path, JsonExtension::ToJson(schedule)); });
+        file.Write(JsonExtension::ToJson(schedule));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/io/BackgroundFile.h"
 #include "startup/services/notifications/INotificationCenter.h"
 
 namespace ostrel {
@@ -38,6 +39,8 @@ private:
     void SaveIfChanged();
 
     const std::filesystem::path path = App().DataFolder() / "Notifications.json";
+    /// Written on a thread of its own, so that no frame waits for the disk.
+    BackgroundFile file{path};
     Schedule schedule;
     bool changed = false;
     Dictionary<std::string, NotificationChannel> channels;

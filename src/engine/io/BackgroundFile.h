@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/io/Files.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace ostrel {
+
+/// A file that a thread of its own writes, each version whole and all at once as `WriteFileAtomically` does, so that
+/// whoever gives it new contents never waits for the disk. Contents given while a write is under way replace any that
+/// wait behind it: the file may skip a version, but the last one given is always written, and a kill loses at most
+/// what had not reached the disk yet.
+class BackgroundFile {
+public:
+    explicit BackgroundFile(Path path);
+    BackgroundFile(const BackgroundFile&) = delete;
+    /// Waits until the last contents given are on disk.
+    ~BackgroundFile();
+
+    void Write(std::string contents);
+    /// Waits until the last contents given are on disk, and gives whether that write succeeded.
+    bool Flush();
+    /// Whether the last write that has ended failed (it is logged). The next `Write` tries again.
+    bool Failed() const;
+
+private:
+    void Run();
+
+    const Path path;
+    mutable std::mutex lock;
+    std::condition_variable wake;
+    /// What waits to be written.
+    std::optional<std::string> waiting;
+    bool writing = false;
+    bool failed = false;
+    bool stopping = false;
+    /// Started at the first write.
+    std::thread writer;
+};
+
+} // namespace ostrel
