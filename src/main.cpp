@@ -40,6 +40,12 @@ FolderLock ClaimForThisCopy(const ApplicationOptions& options) {
     if (error) {
         Refuse(options, TranslationID::Start_CannotSave, error.message());
     }
+    // The saves' own lock stays with a copy whose data folder was made again while it ran, where no marker is.
+    try {
+        const FolderLock saves(options.dataFolder);
+    } catch (const IoError&) {
+        Refuse(options, TranslationID::Start_HeldByAnother);
+    }
     // A folder that can be read but not written would let the game start, play and save nothing.
     try {
         WriteFileAtomically(marker / "written", OSTREL_VERSION);
