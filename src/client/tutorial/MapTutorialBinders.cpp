@@ -188,7 +188,9 @@ void TileFocusTutorialBinder::OnEndDrag(PointerEvent&) {
 }
 
 void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
-    if (!waitingInput || validInput) {
+    // A drag that comes to rest on the item, such as the spade's, is not the tap that the arrow asks for: its end
+    // answers it.
+    if (!waitingInput || validInput || event.dragging) {
         return;
     }
     const Ref<TileMapItemModel> item = tile;

@@ -11,6 +11,7 @@
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
+#include "client/world/MapFeedback.h"
 #include "client/world/items/TileMapItemModel.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Collider.h"
@@ -331,7 +332,7 @@ void MergeTutorial3To1::OnBeginDrag(PointerEvent& event) {
     if (!acceptDrag || !source || !source->OstrelTileMapEntity() || !collider2Ds[0]) {
         acceptDrag = false;
         if (source && IsOtherPieceAt(world.XY())) {
-            ToastController::Instance()->Show(Localized(TranslationID::Tutorial_MergeWrongPiece, source->IconName()));
+            SayNotNow(Localized(TranslationID::Tutorial_MergeWrongPiece, source->IconName()));
         }
         return;
     }
@@ -370,7 +371,7 @@ void MergeTutorial3To1::OnEndDrag(PointerEvent& event) {
     }
     currentState = DragState::None;
     if (IsOtherPartner(dropCell)) {
-        ToastController::Instance()->Show(Localized(TranslationID::Tutorial_MergeWrongPartner, source->IconName()));
+        SayNotNow(Localized(TranslationID::Tutorial_MergeWrongPartner, source->IconName()));
     }
     StartRoutine(ResumeOnceBack());
 }
