@@ -5,6 +5,31 @@
 
 namespace ostrel {
 
+namespace {
+
+/// A folder that has gone is the saves' to make again and to tell the player of; until then a write into it is
+/// warned of, and the next version tries again.
+bool TryWrite(const Path& path, const std::string& contents) {
+    bool folderGone = false;
+    const bool written = Guarded(nullptr, [&] {
+        try {
+            WriteFileAtomically(path, contents);
+        } catch (const IoError&) {
+            std::error_code ignored;
+            folderGone = path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ignored);
+            if (!folderGone) {
+                throw;
+            }
+        }
+    });
+    if (folderGone) {
+        Log::Warning("{0} is not written while its folder is gone", path.string());
+    }
+    return written && !folderGone;
+}
+
+} // namespace
+
 BackgroundFile::BackgroundFile(Path file) : path(std::move(file)) {}
 
 BackgroundFile::~BackgroundFile() {
@@ -53,7 +78,7 @@ void BackgroundFile::Run() {
         waiting.reset();
         writing = true;
         guard.unlock();
-        const bool written = Guarded(nullptr, [&] { WriteFileAtomically(path, contents); });
+        const bool written = TryWrite(path, contents);
         guard.lock();
         writing = false;
         failed = !written;

@@ -49,6 +49,23 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(Preferences::Instance().GetInt("level"), 2);
 }
 
+// The saves make a data folder that has gone again and tell the player; the settings only wait for it.
+TEST_F(PreferencesTest, AWriteWhileTheDataFolderHasGoneIsWarnedOfAndTheNextLandsOnceItIsBack) {
+    Preferences& preferences = Preferences::Instance();
+    remove_all(dataFolder);
+    preferences.SetInt("level", 1);
+    preferences.Save();
+    preferences.Flush();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Preferences.json is not written while its folder is gone")));
+
+    create_directory(dataFolder);
+    preferences.SetInt("level", 2);
+    preferences.Save();
+    preferences.Flush();
+    Restart();
+    EXPECT_EQ(Preferences::Instance().GetInt("level"), 2);
+}
+
 TEST_F(PreferencesTest, ASlowDiskKeepsNoCallerWaitingAndAQuitLeavesTheLastWritten) {
     SetFlushDelay(std::chrono::milliseconds(40));
     Preferences& preferences = Preferences::Instance();
