@@ -195,7 +195,19 @@ TEST_F(BinderTest, EditsAreWrittenBackButTheFirstValueIsNot) {
     EXPECT_EQ(Part<Dropdown>("Choice")->Options()[Part<Dropdown>("Choice")->Value()], "On");
 }
 
-TEST_F(BinderTest, ASliderFollowsARangeThatItsModelMoves) {
+/// A slider whose value and limits are bound to the range's.
+class SliderBinderTest : public BinderTest {
+protected:
+    Ref<Slider> SliderOn(SceneObject& panel, const Ref<SampleRange>& range) {
+        panel.Find<DataContext>()->SetSource(range);
+        return Spawn(R"({"extends": "Kit/Slider",
+            "SliderBinder": {"valuePath": "Level", "minValuePath": "Low", "maxValuePath": "High"}})",
+                     &panel)
+            ->Find<Slider>();
+    }
+};
+
+TEST_F(SliderBinderTest, ASliderFollowsARangeThatItsModelMoves) {
     const struct {
         std::function<void(SampleRange&)> move;
         float low, high, level;
@@ -209,11 +221,7 @@ TEST_F(BinderTest, ASliderFollowsARangeThatItsModelMoves) {
     for (const auto& each : cases) {
         const Ref<SampleRange> range = New<SampleRange>();
         const Weak<SceneObject> panel = Show(R"({"DataContext": {}, "LayoutRect": {"size": [400, 300]}})");
-        panel->Find<DataContext>()->SetSource(range);
-        const Ref<Slider> slider = Spawn(R"({"extends": "Kit/Slider",
-            "SliderBinder": {"valuePath": "Level", "minValuePath": "Low", "maxValuePath": "High"}})",
-                                         panel.Get())
-                                       ->Find<Slider>();
+        const Ref<Slider> slider = SliderOn(*panel, range);
         each.move(*range);
         EXPECT_EQ(slider->MinValue(), each.low);
         EXPECT_EQ(slider->MaxValue(), each.high);
@@ -224,7 +232,7 @@ TEST_F(BinderTest, ASliderFollowsARangeThatItsModelMoves) {
 }
 
 // A NaN is no place on the track: the slider keeps the range and value that it had, and reports no change.
-TEST_F(BinderTest, ASliderRefusesANaNFromItsModel) {
+TEST_F(SliderBinderTest, ASliderRefusesANaNFromItsModel) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         std::function<void(SampleRange&)> move;
@@ -239,11 +247,7 @@ TEST_F(BinderTest, ASliderRefusesANaNFromItsModel) {
     for (const auto& each : cases) {
         const Ref<SampleRange> range = New<SampleRange>();
         const Weak<SceneObject> panel = Show(R"({"DataContext": {}, "LayoutRect": {"size": [400, 300]}})");
-        panel->Find<DataContext>()->SetSource(range);
-        const Ref<Slider> slider = Spawn(R"({"extends": "Kit/Slider",
-            "SliderBinder": {"valuePath": "Level", "minValuePath": "Low", "maxValuePath": "High"}})",
-                                         panel.Get())
-                                       ->Find<Slider>();
+        const Ref<Slider> slider = SliderOn(*panel, range);
         int changes = 0;
         slider->Changed.Add([&](float) { ++changes; });
         each.move(*range);
