@@ -18,8 +18,9 @@ from pathlib import Path
 
 PATIENCE = 120
 SAVE_FILES = ["Player.json", "Inventory.json", "State.json", "Version.json"]
-# Of the screens that a launch shows, only the zoo has the cream counters along its top.
-CREAM = bytes.fromhex("e0f6ff")
+# Of the screens that a launch shows, only the zoo has the cream counters along its top: plain, or under the shade of
+# the opening dialogue, which a slow build may show before the first look.
+CREAMS = (bytes.fromhex("e0f6ff"), bytes.fromhex("919698"))
 COUNTER_ROW = 26  # on a screen 720 high; the interface grows with the height
 LEAST_CREAM_PIXELS = 200
 
@@ -45,7 +46,9 @@ def shows_counters(folder, window_height=None):
     window_height = window_height or height
     top = (height - window_height) // 2
     row = header_size + 12 * colour_count + (top + round(COUNTER_ROW * window_height / 720)) * row_size
-    return dump[row:row + row_size].count(CREAM) >= LEAST_CREAM_PIXELS
+    pixels = dump[row:row + row_size]
+    colours = [pixels[x:x + 3] for x in range(0, len(pixels), 4)]
+    return any(colours.count(cream) >= LEAST_CREAM_PIXELS for cream in CREAMS)
 
 
 def play_until_the_zoo_is_drawn(game, folder, data, options):
