@@ -1,7 +1,9 @@
 #pragma once
 
+#include "client/tutorial/MaskTutorialItem.h"
 #include "client/tutorial/TutorialManager.h"
 #include "engine/core/Format.h"
+#include "engine/render/Graphics.h"
 #include "support/GameTest.h"
 
 namespace ostrel {
@@ -82,6 +84,11 @@ protected:
 
     /// A tap on the middle of the tutorial's layer.
     void TapLayer(const TutorialManager& tutorial) { Tap(ScreenPointOf(tutorial.circleMask)); }
+    /// A tap on the middle of the shade's hole, where the control that it opens onto is.
+    void TapHole(const TutorialManager& tutorial) {
+        const auto& hole = Graphics::Instance().Globals().Get(std::string(MaskTutorialItem::CircleMaskName)).numbers;
+        Tap(LayoutRect::Of(*tutorial.circleMask).LocalToScreen({hole[0], hole[1]}));
+    }
 };
 
 } // namespace ostrel

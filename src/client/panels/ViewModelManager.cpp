@@ -3,6 +3,7 @@
 #include "client/panels/missions/MainMissionViewModel.h"
 #include "client/panels/trees/EcologyTreeViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
+#include "client/presentation/camera/VisitCameraAnimController.h"
 #include "client/presentation/rewards/ShoppingBoxManager.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/presentation/screens/ScreenStates.h"
@@ -20,9 +21,12 @@ struct Teardown : Service<Teardown> {
     bool released = false;
 };
 
+/// The main menu is on top with no box, and the camera is not sweeping along the visitors' way: a box that opened in
+/// the sweep would take the taps meant for the menu while the player still watches the map.
 bool IsMenuIdle() {
+    const Ref<VisitCameraAnimController> sweep = VisitCameraAnimController::Instance();
     return ScreenManagerEx::Instance()->GetPeekStateName() == ScreenStates::MainMenu &&
-           MessageBoxManager::Instance()->CurrentOpenMSG().empty();
+           MessageBoxManager::Instance()->CurrentOpenMSG().empty() && !(sweep && sweep->IsPlaying());
 }
 
 } // namespace

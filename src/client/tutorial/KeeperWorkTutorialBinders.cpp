@@ -5,6 +5,7 @@
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
+#include "client/world/MapFeedback.h"
 #include "client/world/items/CollectFixTileMapItemModel.h"
 #include "client/world/items/PollutionTileMapItemModel.h"
 #include "client/world/items/RawMaterialTileMapItemModel.h"
@@ -111,6 +112,10 @@ void CleanAnimalPollutionTutorialBinder::OnPointerClick(PointerEvent& event) {
     const Ref<PollutionTileMapItemModel> pollution = animalPollutionTileMapItemModel;
     if (validInput || !pollution) {
         return;
+    }
+    const Ref<OstrelTileMapEntity> entity = pollution->OstrelTileMapEntity();
+    if (!TapsTarget(event, entity ? entity->Root().Get() : nullptr, "PollutionInfo")) {
+        return SayNotNow(Localized(TranslationID::Hint_LessonFirst));
     }
     switch (pollution->CurPollutionState()) {
     case PollutionState::CanClean:

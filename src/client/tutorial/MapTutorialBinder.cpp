@@ -207,4 +207,28 @@ Vector3 MapTutorialBinder::WorldPoint(const PointerEvent& event, Camera* camera,
     return {world.x, world.y, depth};
 }
 
+bool MapTutorialBinder::TapsTarget(const PointerEvent& event, const SceneObject* target, std::string_view bubble) {
+    if (event.dragging) {
+        return false;
+    }
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    if (target && grid->mapCamera) {
+        const Vector2 point = grid->mapCamera->ScreenToWorld(event.position).XY();
+        for (const Ref<Collider>& collider : target->FindAllInChildren<Collider>()) {
+            if (collider->Contains(point)) {
+                return true;
+            }
+        }
+    }
+    // The bubbles take no input of their own while a step holds the map, but they still show where they are.
+    const Ref<HitTester> bubbles = grid->inputGraphics;
+    const std::optional<PointerHit> hit = bubbles ? bubbles->HitAt(event.position) : std::nullopt;
+    for (Ref<SceneObject> above = hit ? hit->object.Get() : nullptr; above; above = above->Parent()) {
+        if (above->Name() == bubble) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace ostrel

@@ -69,6 +69,9 @@ protected:
     void OpenDialogue(const std::string& dialogueID, Action then);
     /// Where a pointer is on the map, at `depth`; through the map's camera when `camera` is none.
     static Vector3 WorldPoint(const PointerEvent& event, Camera* camera, float depth);
+    /// Whether a tap, not the end of a drag, lands on what the step is about: a collider of `target` on the map, or
+    /// the map's bubble named `bubble`, which holds the target's buttons. The step takes no other tap as its own.
+    static bool TapsTarget(const PointerEvent& event, const SceneObject* target, std::string_view bubble);
 
     Weak<HitTester> menuInput;
     /// The wanted state has been reached.

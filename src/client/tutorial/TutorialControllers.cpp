@@ -27,7 +27,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
-#include "framework/utility/TimeUtility.h"
 #include "server/link/ClientService.h"
 #include "server/state/records/PlayerMessage.h"
 #include "startup/services/OstrelAnalyticsManager.h"
@@ -38,7 +37,13 @@ namespace {
 
 constexpr std::string_view collectTileGuideStep = "135";
 constexpr std::string_view beganValue = "StartTutorial";
-constexpr TimeSpan keeperWait = TimeSpan::FromSeconds(90);
+/// How long a lesson that needs a keeper waits for a free one before it asks anyway.
+constexpr double keeperWait = 90;
+
+/// When a wait for a free keeper begun now gives up: by the steady clock, which a calendar set back or on leaves alone.
+double KeeperWaitEnds() {
+    return App().Time().Unscaled() + keeperWait;
+}
 
 PlayerMessage& Player() {
     return *PlayerCharacter::Instance().PlayerMsg();
@@ -157,7 +162,7 @@ Routine TutorialTrigger::AskOnceKeeperFree() {
     // A lesson asked for at the same moment, or under way, may send the keeper who is free now: this one waits for its
     // turn first, and then for a free keeper. Keepers kept busy without a break do not keep it away for long: then it
     // asks, and its job waits in line.
-    std::optional<DateTime> giveUp;
+    std::optional<double> giveUp;
     while (!StageComplete()) {
         co_await Seconds(0.5f);
         const Ref<TutorialManager> tutorial = TutorialManager::Instance();
@@ -169,8 +174,8 @@ Routine TutorialTrigger::AskOnceKeeperFree() {
         }
         if (!giveUp) {
             ShowToast(Localized(TranslationID::Hint_LessonWaitsForAnyKeeper));
-            giveUp = TimeUtility::Now() + keeperWait;
-        } else if (TimeUtility::Now() >= *giveUp) {
+            giveUp = KeeperWaitEnds();
+        } else if (App().Time().Unscaled() >= *giveUp) {
             break;
         }
     }
@@ -506,8 +511,8 @@ void CleanAnimalPollutionTutorialController::HoldDirt(bool hold) const {
 
 Routine CleanAnimalPollutionTutorialController::AskOnceKeeperFree() {
     // Keepers kept busy without a break do not keep the lesson away for long: then it asks, and the job waits in line.
-    const DateTime giveUp = TimeUtility::Now() + keeperWait;
-    while (NeedsFreeKeeper() && !StageComplete() && TimeUtility::Now() < giveUp) {
+    const double giveUp = KeeperWaitEnds();
+    while (NeedsFreeKeeper() && !StageComplete() && App().Time().Unscaled() < giveUp) {
         co_await Seconds(0.5f);
     }
     waitingForKeeper = false;

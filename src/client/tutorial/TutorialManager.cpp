@@ -670,6 +670,10 @@ void TutorialManager::OnPointerClick(PointerEvent& event) {
     if (!interactionPlaying || PressBoxClose(*config, event.position)) {
         return;
     }
+    // Only a tap in the hole is the step's; one on the shade around it is answered and taken by nothing.
+    if (!InHole(event.position)) {
+        return SayNotNow(Localized(TranslationID::Hint_LessonHoleFirst));
+    }
     ++config->currentCount;
     ignoreInput = true;
     interactionPlaying = false;
@@ -705,6 +709,19 @@ bool TutorialManager::PressBoxClose(const TutorialStepConfig& config, Vector2 sc
     }
     button->Click();
     return true;
+}
+
+bool TutorialManager::InHole(Vector2 screen) const {
+    const Ref<SceneObject> overlay = circleMask;
+    const Ref<LayoutRect> rect = overlay && overlay->IsActiveInHierarchy() ? overlay->Find<LayoutRect>() : nullptr;
+    const ShaderValue* hole = Graphics::Instance().Globals().Find(std::string(MaskTutorialItem::CircleMaskName));
+    // With no shade shown there is nothing to miss.
+    if (!rect || !hole) {
+        return true;
+    }
+    const Vector2 local = rect->ScreenToLocal(screen);
+    const auto& [x, y, width, height] = hole->numbers;
+    return std::abs(local.x - x) <= width / 2 && std::abs(local.y - y) <= height / 2;
 }
 
 Routine TutorialManager::MoveOnAfterClick() {

@@ -150,6 +150,8 @@ private:
     /// A tap on the close button of the step's box shuts the box, as the back key does, and the lesson asks again;
     /// it is never the step's own tap.
     bool PressBoxClose(const TutorialStepConfig& config, Vector2 screen) const;
+    /// Whether a screen point lies in the hole of the shade, or no shade shows.
+    bool InHole(Vector2 screen) const;
     void OnDialogueEnd(MessageBoxResult result);
     void ShowPanel(std::string text);
     /// The text keeps clear of the control that the step's hole will open onto: when that lies under the text's own

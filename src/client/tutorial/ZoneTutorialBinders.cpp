@@ -296,6 +296,10 @@ void FixDisplayZoneTutorialBinder::OnPointerClick(PointerEvent& event) {
     if (validInput || !zone) {
         return;
     }
+    const Ref<DisplayZoneGround> ground = zone->Ground();
+    if (!TapsTarget(event, ground ? &ground->Node() : nullptr, "ZoneInfo")) {
+        return SayNotNow(Localized(TranslationID::Hint_LessonFirst));
+    }
     switch (zone->CurDisplayZoneState()) {
     case ZoneState::NeedFix:
         if (zone->ShowInfo()) {
@@ -414,10 +418,14 @@ void NutritionRoomTutorialBinder::OnRoomChanged(Object&, PropertyName name) {
     }
 }
 
-void NutritionRoomTutorialBinder::OnPointerClick(PointerEvent&) {
+void NutritionRoomTutorialBinder::OnPointerClick(PointerEvent& event) {
     const Ref<NutritionRoomTileMapItemModel> room = nutritionRoomTileMapItemModel;
     if (validInput || !room) {
         return;
+    }
+    const Ref<OstrelTileMapEntity> entity = room->OstrelTileMapEntity();
+    if (!TapsTarget(event, entity ? entity->Root().Get() : nullptr, "NutritionRoomInfo")) {
+        return SayNotNow(Localized(TranslationID::Hint_LessonFirst));
     }
     if (!room->ShowInfo()) {
         room->SetShowInfo(true);

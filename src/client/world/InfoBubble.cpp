@@ -12,6 +12,7 @@ namespace {
 struct Announcements : Service<Announcements> {
     Event<Object&, bool> toggled;
     int open = 0;
+    List<Weak<InfoBubble>> bubbles;
 };
 
 } // namespace
@@ -28,12 +29,28 @@ bool InfoBubble::AnyOpen() {
     return Announcements::Instance().open > 0;
 }
 
+List<Ref<SceneObject>> InfoBubble::OpenTitles() {
+    List<Ref<SceneObject>> titles;
+    for (const Weak<InfoBubble>& weak : Announcements::Instance().bubbles) {
+        const Ref<InfoBubble> bubble = weak;
+        if (bubble && bubble->open && bubble->view && bubble->view->Node().IsActiveInHierarchy()) {
+            if (const Ref<SceneObject> title = bubble->view->Node().FindChild("Card/Label")) {
+                titles.Add(title);
+            }
+        }
+    }
+    return titles;
+}
+
 void InfoBubble::OnCreate() {
     Announcements::Instance().toggled.Add(this, &InfoBubble::OnAnnounced);
+    Announcements::Instance().bubbles.Add(this);
 }
 
 void InfoBubble::OnDestroy() {
     SetOpen(false);
+    Announcements::Instance().bubbles.RemoveWhere(
+        [this](const Weak<InfoBubble>& weak) { return !weak || weak.Get() == this; });
 }
 
 void InfoBubble::SetOpen(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "engine/scene/Component.h"
 
 namespace ostrel {
@@ -15,6 +16,8 @@ public:
     static void Announce(Object& model, bool shown);
     /// Whether any bubble shows a model.
     static bool AnyOpen();
+    /// The name at the top of each open bubble, which the player reads first.
+    static List<Ref<SceneObject>> OpenTitles();
 
 private:
     void OnCreate() override;

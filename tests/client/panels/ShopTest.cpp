@@ -8,6 +8,7 @@
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/world/GameStateManager.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/utility/TimeUtility.h"
 #include "server/link/ClientService.h"
 #include "server/link/ServerServiceWrapper.h"
@@ -258,6 +259,31 @@ TEST_F(Shop, AClaimedBiscuitFliesAndAFailedOneFreesTheCounters) {
     Skip(TimeSpan::FromMinutes(5));
     RunFor(2.5);
     EXPECT_TRUE(biscuit->CanViewAd());
+}
+
+// A notice shown while the shop is open, such as a refused purchase, stands clear of the shop's title; once the shop is
+// shut it stands in its own place again.
+TEST_F(Shop, AToastStandsClearOfTheTitleOfTheOpenBox) {
+    const Ref<ToastController> toasts = ToastController::Instance();
+    const Ref<SceneObject> column = &toasts->list->Node();
+    const auto shown = [&] {
+        toasts->Show("Not enough coins for that");
+        RunFor(0.5);
+        return LayoutRect::Of(*column->Children().First()).WorldBounds();
+    };
+    const Rect alone = shown();
+    RunFor(3);
+
+    MessageBoxManager::Instance()->Open("HeartShopMessageBox");
+    RunFor(1);
+    const Ref<SceneObject> title =
+        MessageBoxManager::Instance()->Node().FindChild("Canvas/HeartShopMessageBox/Frame/Title");
+    ASSERT_TRUE(LayoutRect::Of(*title).WorldBounds().Overlaps(alone));
+    EXPECT_FALSE(LayoutRect::Of(*title).WorldBounds().Overlaps(shown()));
+
+    MessageBoxManager::Instance()->CloseCurrentMessagebox(true, MessageBoxResult::Cancel);
+    RunFor(1);
+    EXPECT_EQ(shown(), alone);
 }
 
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(MapTutorialBinders, ARepairEndedByTheBubblesOwnButtonEndsTheStepToo) {
     RunFor(2);
     ASSERT_FALSE(MenuTakesInput());
 
-    // Any tap is the aviary's next step: the info, then the repair, then the speed-up once the keeper is there.
+    // Each tap on the aviary is its next step: the info, then the repair, then the speed-up once the keeper is there.
     TapCell({33, -2});
     RunFor(0.5);
     EXPECT_TRUE(zone->ShowInfo());

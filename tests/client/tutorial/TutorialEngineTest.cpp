@@ -420,7 +420,7 @@ TEST_F(Tutorial, AMergeWhosePartnerIsGoneIsLeftOutAndTheMapComesBack) {
     EXPECT_FALSE(shaded(cellMiddle));
 }
 
-TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {
+TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndOnlyATapInItPressesIt) {
     const Ref<TutorialManager> tutorial =
         LaunchWithTables({{"Fog", Table(fog, R"({"stepType": "UnlockFog1", "introStep": 8, "checkPoint": true})")}});
     const Weak<SceneObject> button =
@@ -442,8 +442,18 @@ TEST_F(Tutorial, TheHoleClosesInOnTheButtonAndTheTapPressesIt) {
     EXPECT_TRUE(tutorial->hand->Active());
     EXPECT_THAT(tutorial->hand->Position().XY(), IsAbout(button->Position().x, button->Position().y));
 
-    // The tap lands on the shade, beside the hole, and still presses the real button.
+    // A tap on the shade beside the hole presses nothing and is answered, however often it comes.
     Tap({640, 600});
+    Tap({640, 600});
+    RunFor(0.5);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(tutorial->InTutorialStep(GuideStepType::UnlockFog1));
+    const auto& toasts = ToastController::Instance()->ItemList()->Items();
+    ASSERT_EQ(toasts.Count(), 1);
+    EXPECT_EQ(toasts[0]->ItemText(), Localized(TranslationID::Hint_LessonHoleFirst));
+
+    // The tap in the hole presses the real button.
+    TapHole(*tutorial);
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(tutorial->circleMask->Active());
     RunFor(0.4);
@@ -481,7 +491,7 @@ TEST_F(Tutorial, TheTextKeepsClearOfTheControlThatItNames) {
         EXPECT_EQ(text->WorldBounds().Center().y > middle, place.textAtTop);
         tutorial->OnClick();
         RunFor(1.5);
-        Tap({640, 600});
+        TapHole(*tutorial);
         RunFor(1);
         EXPECT_FALSE(tutorial->InTutorial());
     }

@@ -7,6 +7,8 @@
 
 namespace ostrel {
 
+class LayoutRect;
+
 /// One toast.
 class ToastItemModel : public BindableObject {
     OSTREL_OBJECT(ToastItemModel, BindableObject)
@@ -49,13 +51,22 @@ public:
     const std::string& MergeHintText() const { return mergeHintText; }
     void SetMergeHintText(std::string value) { SetProperty(mergeHintText, std::move(value), "MergeHintText"); }
 
+    /// The column of toasts. While its toasts would cover the title of an open box or of a bubble of the map, which
+    /// the player is reading, it stands at `clearAt` (just under the counters) instead of its own place.
+    Weak<LayoutRect> list;
+    Vector2 clearAt;
+
 private:
     void OnCreate() override { SetInstance(this); }
     void OnStart() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    /// Where the toasts stand, by the titles that their own place would cover.
+    void PlaceList();
+    bool CoverATitle(const Rect& toasts) const;
 
     float duration = 2;
+    std::optional<Vector2> listAt;
     bool enableMergeHint = false;
     std::string mergeHintText;
     const Ref<Toasts> itemList = New<Toasts>();
