@@ -22,11 +22,14 @@
 #include "engine/ui/LayoutRect.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace ostrel {
@@ -396,21 +399,52 @@ void DragOverACrowdedMap(benchmark::State& state) {
 }
 BENCHMARK(DragOverACrowdedMap)->Arg(4)->Arg(9)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// Each growth is measured over so many rounds.
+constexpr int growthRounds = 7;
+
+/// The median drag frame in the widest view on a map of `more` items over that on one of `fewer`, each the median
+/// of its games over several rounds. A round plays both games one after the other, the order turned from one round to
+/// the next, so that a machine whose load changes between two games, or which runs one game on a busier core than the
+/// other, throws out a game rather than the figure. `look` is told of each game before its drag, and may refuse it
+/// with the reason. Gives the growth and the fuller map's median frame; none when a game was refused.
+struct Growth {
+    double ratio;
+    double fullerFrame;
+};
+std::optional<Growth> GrowthOverRounds(benchmark::State& state, int fewer, int more,
+                                       const std::function<const char*(CrowdedGame&, int items)>& look) {
+    std::map<int, std::vector<double>> medians;
+    for (int round = 0; round < growthRounds; ++round) {
+        const std::array order = round % 2 == 0 ? std::array{fewer, more} : std::array{more, fewer};
+        for (const int items : order) {
+            CrowdedGame game({.cameraSize = 9, .itemCount = items});
+            if (const char* refused = look(game, items)) {
+                state.SkipWithError(refused);
+                return std::nullopt;
+            }
+            // A profiler that counts frames counts those of the fuller map.
+            CountFrames(items == more);
+            medians[items].push_back(Median(Drag(game, 600)));
+            CountFrames(false);
+        }
+    }
+    const Growth growth{Median(medians[more]) / Median(medians[fewer]), Median(medians[more])};
+    state.counters["fewer ms"] = 1000 * Median(medians[fewer]);
+    state.counters["more ms"] = 1000 * growth.fullerFrame;
+    return growth;
+}
+
 /// The median drag frame in the widest view, on a crowded map over that on a young zoo's.
 void GrowthOfADragFrame(benchmark::State& state) {
-    double medians[2] = {};
+    const auto look = [](CrowdedGame& game, int) {
+        return game.IsLate() ? nullptr : "the zoo lacks its keepers or its visitors";
+    };
     for (auto _ : state) {
-        int i = 0;
-        for (const int items : {sparseCount, crowdedCount}) {
-            CrowdedGame game({.cameraSize = 9, .itemCount = items});
-            if (!game.IsLate()) {
-                return state.SkipWithError("the zoo lacks its keepers or its visitors");
-            }
-            medians[i++] = Median(Drag(game, 600));
+        if (const std::optional<Growth> growth = GrowthOverRounds(state, sparseCount, crowdedCount, look)) {
+            state.SetIterationTime(growth->fullerFrame);
+            NoteFigure("frame_growth", growth->ratio, "x");
         }
-        state.SetIterationTime(medians[1]);
     }
-    NoteFigure("frame_growth", medians[1] / medians[0], "x");
 }
 BENCHMARK(GrowthOfADragFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -422,26 +456,23 @@ size_t TrianglesInView() {
 /// The median drag frame in the widest view, with the crowd and as many items again three times over out of view,
 /// over that with the crowd alone.
 void GrowthOfADragFrameOutOfView(benchmark::State& state) {
-    double medians[2] = {};
-    size_t triangles[2] = {};
-    for (auto _ : state) {
-        int i = 0;
-        for (const int items : {crowdedCount, overflowingCount}) {
-            CrowdedGame game({.cameraSize = 9, .itemCount = items});
-            if (!game.IsLate() || BagManager::Instance().TileMapItemModels()->Count() < items) {
-                return state.SkipWithError("the zoo lacks its keepers, its visitors or its items");
-            }
-            triangles[i] = TrianglesInView();
-            // A profiler that counts frames counts those of the fuller map.
-            CountFrames(items == overflowingCount);
-            medians[i++] = Median(Drag(game, 600));
-            CountFrames(false);
+    std::map<int, size_t> triangles;
+    const auto look = [&](CrowdedGame& game, int items) {
+        if (!game.IsLate() || BagManager::Instance().TileMapItemModels()->Count() < items) {
+            return "the zoo lacks its keepers, its visitors or its items";
         }
-        state.SetIterationTime(medians[1]);
+        triangles[items] = TrianglesInView();
+        return static_cast<const char*>(nullptr);
+    };
+    for (auto _ : state) {
+        if (const std::optional<Growth> growth = GrowthOverRounds(state, crowdedCount, overflowingCount, look)) {
+            state.SetIterationTime(growth->fullerFrame);
+            NoteFigure("offscreen_growth", growth->ratio, "x");
+        }
     }
-    state.counters["triangles"] = static_cast<double>(triangles[0]);
-    state.counters["more triangles"] = static_cast<double>(triangles[1]) - static_cast<double>(triangles[0]);
-    NoteFigure("offscreen_growth", medians[1] / medians[0], "x");
+    state.counters["triangles"] = static_cast<double>(triangles[crowdedCount]);
+    state.counters["more triangles"] =
+        static_cast<double>(triangles[overflowingCount]) - static_cast<double>(triangles[crowdedCount]);
 }
 BENCHMARK(GrowthOfADragFrameOutOfView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

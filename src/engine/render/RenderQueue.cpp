@@ -168,8 +168,14 @@ bool RenderQueue::ReadChanges(Sight& sight, const Camera& camera, const Rect& vi
     };
     // Only a whole sight has neighbours to compare with, and a renderer that has gone leaves a gap.
     bool inPlace = sight.whole && !sight.holes;
+    // Only what the last reading marked is cleared, so that a reading costs what changed, not every renderer.
+    for (const int slot : changedSlots) {
+        if (slot < std::ssize(changed)) {
+            changed[slot] = false;
+        }
+    }
     changedSlots.clear();
-    changed.assign(renderers.size(), false);
+    changed.resize(renderers.size(), false);
     for (auto entry = changes.begin() + (sight.logRead - logStart); entry != changes.end(); ++entry) {
         Renderer* renderer = entry->Get();
         if (!renderer || renderer->slot < 0 || std::exchange(renderer->changedIn, drawing) == drawing) {
@@ -419,7 +425,9 @@ void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
     };
     // The places of the new list are noted as it is made, so that it is walked only once.
     nextDrawn.reserve(seen.size());
-    nextPlaceOf.assign(renderers.size(), -1);
+    // Holds -1 for every slot between rebuilds, so only the slots that a rebuild set are put back, not every
+    // renderer's.
+    nextPlaceOf.resize(renderers.size(), -1);
     sight.everyFrame.clear();
     sight.byView.clear();
     uint32_t used = 0;
@@ -456,6 +464,12 @@ void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
     std::swap(sight.list, next);
     std::swap(sight.drawn, nextDrawn);
     std::swap(sight.placeOf, nextPlaceOf);
+    // The old places, now in `nextPlaceOf`, are set only for the slots of the old list.
+    for (const Drawn& entry : nextDrawn) {
+        if (entry.slot >= 0 && entry.slot < std::ssize(nextPlaceOf)) {
+            nextPlaceOf[entry.slot] = -1;
+        }
+    }
     // What was drawn again at another size, or has left the view, leaves vertices that nothing uses.
     if (sight.list.Vertices().size() - used > used / 4 + minimumUnused) {
         Compact(sight);
