@@ -4,6 +4,7 @@
 #include "client/world/BagManager.h"
 #include "client/world/items/AnimalTileMapItemModel.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/paint/RecipeBook.h"
 #include "gamedata/DataManager.h"
@@ -120,6 +121,29 @@ TEST_F(Startup, ARelaunchReadsTheFiguresAndPicturesOfTheItemsWhileTheLoadingScre
         return false;
     }));
     EXPECT_THAT(unread, ElementsAre()) << "read only once the zoo shows";
+}
+
+TEST_F(Startup, ARelaunchStartsAndDrawsTheZooBeforeTheFrameThatFirstShowsIt) {
+    ProvideNewPlayer(*ReadFile(SourceFolder() / "tests/play/players/BusyZoo.json"));
+    ASSERT_TRUE(LaunchGame());
+    RunFor(2);
+    Restart();
+
+    Scene::Instance().LoadNow("Boot");
+    // To the end of the frame that brings the zoo, which still shows the loading screen. What is drawn ahead there is
+    // what the zoo's first frame draws over.
+    ASSERT_TRUE(RunUntil([] { return Scene::Instance().Name() == "Game"; }));
+    const Bitmap ahead = Graphics::Instance().Screenshot();
+    RunFrames();
+    const Bitmap first = Graphics::Instance().Screenshot();
+    ASSERT_EQ(ahead.Size(), first.Size());
+    size_t unlike = 0;
+    for (size_t i = 0; i < ahead.Pixels().size(); ++i) {
+        unlike += ahead.Pixels()[i] != first.Pixels()[i] ? 1 : 0;
+    }
+    // Only what the first frame changes itself: the mission's card comes in, a few animals turn or step. Drawn before
+    // its starts, the zoo would lack its items and its counters their numbers.
+    EXPECT_LT(unlike, ahead.Pixels().size() / 20);
 }
 
 TEST_F(Startup, VersionsAreComparedAsNumbers) {

@@ -44,6 +44,9 @@ protected:
                                           const List<std::pair<std::string, std::string>>& tables) {
         ProvideNewPlayer(std::string(player));
         EXPECT_TRUE(LaunchGame());
+        // The zoo has started, and asked the scene's engine for its steps: that one stands aside, or its queue would
+        // hold the pointer.
+        TutorialManager::Instance()->SetEnabled(false);
         List<std::string> names;
         for (const auto& [name, json] : tables) {
             Resources::Instance().Provide("TutorialTests/" + name, json);

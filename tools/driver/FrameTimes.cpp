@@ -75,6 +75,12 @@ FrameTimes::FrameTimes(const Path& path) : file(path) {
     }
 }
 
+void FrameTimes::Launching() {
+    inZoo = false;
+    firstAfterLaunch = true;
+    launchStart = launches++ == 0 ? 0 : ThreadSeconds();
+}
+
 void FrameTimes::Run(Application& application, TimeSpan jump) {
     const bool counted = inZoo;
     const std::string boxBefore = OpenBox();
@@ -96,6 +102,9 @@ void FrameTimes::Run(Application& application, TimeSpan jump) {
     }
     if (counted && inZoo) {
         const bool first = std::exchange(firstAfterLaunch, false);
+        if (first) {
+            launchMs = 1000 * (start + seconds - launchStart);
+        }
         file << Format("{0:F3}\t{1}\t{2}\t{3:F6}\t{4:F6}\t{5:F3}\n", 1000 * seconds,
                        App().Now().ToString("dd HH:mm:ss"), Describe(jump, boxBefore, panelBefore, first), began, ended,
                        1000 * disk);
@@ -106,7 +115,8 @@ std::string FrameTimes::Describe(TimeSpan jump, const std::string& boxBefore, co
                                  bool first) const {
     List<std::string> parts;
     if (first) {
-        parts.Add(Format("first after a launch, whose first of the zoo took {0:F3} ms", zooStartMs));
+        parts.Add(Format("first after a launch, whose first of the zoo took {0:F3} ms, {1:F3} ms from the launch",
+                         zooStartMs, launchMs));
     }
     if (jump > TimeSpan::FromSeconds(1)) {
         parts.Add(Format("{0:F0} s later", jump.TotalSeconds()));

@@ -51,6 +51,9 @@ Game::~Game() {
 }
 
 void Game::Launch() {
+    if (frameTimes) {
+        frameTimes->Launching();
+    }
     const auto sink = [this](LogSeverity severity, const std::string& line) { OnLog(severity, line); };
     application.emplace(
         ApplicationOptions{options.assetFolders, options.dataFolder, &clock, options.seed + launches++, sink});
@@ -63,9 +66,6 @@ void Game::Launch() {
         Resources::Instance().Provide("Data/Local/NewUserData", *text);
     }
     Scene::Instance().LoadNow(options.scene);
-    if (frameTimes) {
-        frameTimes->Relaunched();
-    }
     RunFrames();
 }
 

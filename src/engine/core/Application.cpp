@@ -70,10 +70,18 @@ void Application::RunFrame() {
 
     if (quitRequested) {
         Quit();
-    } else {
-        scene.EndFrame();
+    } else if (scene.EndFrame()) {
+        PrepareScene(scene);
     }
     graveyard->Flush();
+}
+
+// The new scene's first frame would start, bind, lay out and draw all of it at once, and show the first picture of it
+// late. Done here, while the last picture of the scene before still shows, it leaves that frame what any other does.
+void Application::PrepareScene(Scene& scene) {
+    scene.RunStarts();
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Ahead);
 }
 
 void Application::RunPhase(FramePhase phase) {

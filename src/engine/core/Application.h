@@ -11,6 +11,8 @@
 
 namespace ostrel {
 
+class Scene;
+
 struct ApplicationOptions {
     /// Searched in order for resources.
     List<std::filesystem::path> assetFolders;
@@ -25,8 +27,10 @@ struct ApplicationOptions {
 };
 
 /// The points of a frame at which the engine's systems work, in order. Starts, updates, routines and
-/// late updates come between the first two; end-of-frame routines and destruction follow the last.
-enum class FramePhase { Input, Animation, Layout, Drawing };
+/// late updates come between the first two; end-of-frame routines and destruction follow the last. `Ahead` comes only
+/// at the end of a frame in which a scene that loaded in the background has taken the place of the one before, once
+/// the new one has started and been laid out: there the drawing does ahead what it would do first in the next frame.
+enum class FramePhase { Input, Animation, Layout, Drawing, Ahead };
 
 /// One run of the program. It owns the clocks, the generator and every service, and turns the frames.
 /// There is one at a time, and when it is gone so is everything that it held.
@@ -79,6 +83,8 @@ private:
     friend Application& App();
 
     void RunPhase(FramePhase phase);
+    /// Readies a scene that loaded in the background for the frame that first shows it.
+    void PrepareScene(Scene& scene);
     void Quit();
 
     static inline Application* current = nullptr;
@@ -92,7 +98,7 @@ private:
     Random random;
     std::optional<Graveyard> graveyard;
     ServiceTable services;
-    std::array<Event<>, 4> phases;
+    std::array<Event<>, 5> phases;
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;

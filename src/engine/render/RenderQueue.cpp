@@ -488,6 +488,12 @@ void RenderQueue::Compact(Sight& sight) {
 
 RenderQueue::RenderQueue() {
     App().Phase(FramePhase::Animation).Add([this] { WakeTheSeen(); });
+    // What a scene that is about to show draws first: every camera's list.
+    App().Phase(FramePhase::Ahead).Add([this] {
+        for (const Ref<Camera>& camera : Camera::All()) {
+            Collect(*camera);
+        }
+    });
 }
 
 void RenderQueue::TakeViews() {

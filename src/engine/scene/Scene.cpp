@@ -103,14 +103,12 @@ void Scene::RunList(List<Ref<Component>>& list, Component::Listing Component::*l
     });
 }
 
-void Scene::EndFrame() {
+bool Scene::EndFrame() {
     DestroyDoomed();
     if (const OptionalString sceneName = std::exchange(requestedScene, std::nullopt)) {
         LoadNow(*sceneName);
     }
-    if (backgroundLoad) {
-        AdvanceLoad();
-    }
+    return backgroundLoad && AdvanceLoad();
 }
 
 template <class Notice>
@@ -150,7 +148,7 @@ Ref<SceneLoad> Scene::LoadInBackground(std::string_view sceneName) {
     return backgroundLoad = New<SceneLoad>(std::string(sceneName));
 }
 
-void Scene::AdvanceLoad() {
+bool Scene::AdvanceLoad() {
     SceneLoad& load = *backgroundLoad;
     if (!load.contents) {
         load.contents = TryRead(load.name);
@@ -164,7 +162,9 @@ void Scene::AdvanceLoad() {
         backgroundLoad = nullptr;
         Activate(load.name, *std::exchange(load.contents, nullptr));
         load.done = true;
+        return true;
     }
+    return false;
 }
 
 void Scene::Activate(const std::string& sceneName, SceneObject& contents) {

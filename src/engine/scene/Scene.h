@@ -77,7 +77,8 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void RunList(List<Ref<Component>>& list, Component::Listing Component::*listing, void (Component::*call)());
-    void EndFrame();
+    /// True when a scene that loaded in the background has just taken the place of the one before.
+    bool EndFrame();
 
     template <class Notice>
     void NotifyAll(Notice notice);
@@ -85,7 +86,8 @@ private:
     void NotifyFocus(bool focused);
     void NotifyQuit();
 
-    void AdvanceLoad();
+    /// True when it has activated the scene.
+    bool AdvanceLoad();
     void Activate(const std::string& sceneName, SceneObject& contents);
     void DestroyDoomed();
     void DestroyEverything();

@@ -1,5 +1,6 @@
 #include "engine/render/DrawingTest.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -37,6 +38,30 @@ struct Sketch final : Renderer {
 void AddSketch(std::function<void(DrawList&)> draw) {
     SceneObject::Create("Sketch")->Add<Sketch>(std::move(draw));
 }
+
+/// Shows a red square once it has started, as a view does once it is bound, and counts its drawings.
+class StartedSquare final : public Renderer {
+    OSTREL_OBJECT(StartedSquare, Renderer)
+public:
+    StartedSquare() { redraws = Redraws::WhenChanged; }
+
+    int drawings = 0;
+
+private:
+    void OnStart() override {
+        started = true;
+        Redraw();
+    }
+    Rect LocalBounds() const override { return {{0, 0}, {20, 20}}; }
+    void Draw(DrawList& list) override {
+        ++drawings;
+        list.AddRect(LocalBounds(), started ? Color::Parse("#f00").value() : Color::White());
+    }
+
+    bool started = false;
+};
+
+OSTREL_REFLECT(StartedSquare) {}
 
 TEST_F(DrawingTest, SpritesShowInEveryMode) {
     const std::pair<std::string, List<Probe>> cases[] = {
@@ -203,6 +228,24 @@ TEST_F(DrawingTest, APictureDrawnAsNothingForWantOfTimeIsDrawnAgain) {
     }
     ASSERT_FALSE(Sprite::Find("LateBlue")->IsPainted());
     ExpectPixels(Shot(), {{50, 50, "#00f"}});
+}
+
+TEST_F(DrawingTest, ASceneThatLoadedInTheBackgroundIsStartedAndDrawnBeforeTheFrameThatShowsIt) {
+    Load(R"({"name": "Before", "SpriteRenderer": {"sprite": "TestWhite"}})");
+    Resources::Instance().Provide("Scenes/Next", R"({"children": [
+        {"name": "Camera", "position": [50, 50], "Camera": {"size": 50, "background": "#000", "layers": [0]}},
+        {"name": "Square", "position": [40, 40], "StartedSquare": {}}]})");
+    const Ref<SceneLoad> load = Scene::Instance().LoadInBackground("Next");
+    while (!load->IsDone()) {
+        RunFrames();
+    }
+    const Ref<StartedSquare> square = Node("Square").Find<StartedSquare>();
+    EXPECT_EQ(square->drawings, 1) << "drawn in the frame that brought it, once started";
+
+    // The frame that shows it first draws it no more than any other would.
+    RunFrames();
+    ExpectPixels(Shot(), {{50, 50, "#f00"}, {10, 10, "#000"}});
+    EXPECT_EQ(square->drawings, 1);
 }
 
 TEST_F(DrawingTest, WhatChangesInEveryFrameIsDrawnAsItIsNowWhileOthersChangePlace) {
