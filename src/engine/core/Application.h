@@ -11,6 +11,8 @@
 
 namespace ostrel {
 
+class HeldFolder;
+
 struct ApplicationOptions {
     /// Searched in order for resources.
     List<std::filesystem::path> assetFolders;
@@ -41,6 +43,8 @@ public:
 
     const ApplicationOptions& Options() const { return options; }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+    /// The data folder that this copy holds, which every writer into it asks first. Any thread may use it.
+    HeldFolder& HeldDataFolder() { return *heldFolder; }
 
     /// The wall clock, in UTC.
     DateTime Now() const { return clock.Now(); }
@@ -84,6 +88,8 @@ private:
     static inline Application* current = nullptr;
 
     ApplicationOptions options;
+    /// Outlives the services, whose files ask it.
+    std::unique_ptr<HeldFolder> heldFolder;
     std::recursive_mutex logLock;
     SystemClock systemClock;
     const Clock& clock;
