@@ -1,5 +1,6 @@
 #include "client/panels/PlayerCharacter.h"
 #include "engine/audio/Mixer.h"
+#include "engine/io/Preferences.h"
 #include "engine/net/Device.h"
 #include "engine/ui/InputField.h"
 #include "gamedata/Config.h"
@@ -124,6 +125,38 @@ TEST_F(Services, ASlowDiskHoldsNoFrameThatSchedulesAReminderAndAQuitLeavesItOnDi
     Quit();
     SetFlushDelay({});
     EXPECT_THAT(ReadFile(dataFolder / "Notifications.json"), Optional(HasSubstr("Feed the lions")));
+}
+
+// Another copy's game, copied in where this copy's data folder was, keeps its own settings and reminders.
+TEST_F(Services, AFolderPutInThePlaceOfTheHeldOneGetsNoFileOfThisCopy) {
+    ASSERT_TRUE(LaunchGame());
+    const Path heldAway = dataFolder.string() + "-away";
+    std::filesystem::rename(dataFolder, heldAway);
+    std::filesystem::create_directory(dataFolder);
+    const Dictionary<std::string, std::string> otherGame = {{"Preferences.json", R"({"Ostrel.Tutorial.UnderWay": 4})"},
+                                                            {"Notifications.json", R"({"lastID": 9, "pending": []})"},
+                                                            {"device-id", "0123456789abcdef0123456789abcdef"}};
+    for (const auto& [name, contents] : otherGame) {
+        WriteFileAtomically(dataFolder / name, contents);
+    }
+
+    Preferences::Instance().SetInt("Ostrel.Tutorial.UnderWay", 12);
+    Preferences::Instance().Save();
+    LocalNotificationCenter::Instance().Send(
+        {.title = "Feed the lions", .fireTime = clock.Now() + TimeSpan::FromDays(1)});
+    RunFrames(2);
+    Quit();
+    List<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dataFolder)) {
+        names.Add(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Preferences.json", "Notifications.json", "device-id"));
+    for (const auto& [name, contents] : otherGame) {
+        EXPECT_EQ(ReadFile(dataFolder / name), contents) << name;
+    }
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("another folder has taken the place")));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("another has taken its place")));
+    std::filesystem::remove_all(heldAway);
 }
 
 TEST_F(Services, AQueuedNotificationExpiresInFrontAndIsDeliveredBehind) {

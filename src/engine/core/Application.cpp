@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/io/HeldFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +26,7 @@ Application::Application(ApplicationOptions given)
     }
     std::error_code ignored; // A folder that cannot be made is reported by the first write to it.
     std::filesystem::create_directories(options.dataFolder, ignored);
+    heldFolder = std::make_unique<HeldFolder>(options.dataFolder);
     graveyard.emplace();
     current = this;
 

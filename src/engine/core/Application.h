@@ -11,6 +11,7 @@
 
 namespace ostrel {
 
+class HeldFolder;
 class Scene;
 
 struct ApplicationOptions {
@@ -45,6 +46,8 @@ public:
 
     const ApplicationOptions& Options() const { return options; }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+    /// The data folder that this copy holds, which every writer into it asks first. Any thread may use it.
+    HeldFolder& HeldDataFolder() { return *heldFolder; }
 
     /// The wall clock, in UTC.
     DateTime Now() const { return clock.Now(); }
@@ -90,6 +93,8 @@ private:
     static inline Application* current = nullptr;
 
     ApplicationOptions options;
+    /// Outlives the services, whose files ask it.
+    std::unique_ptr<HeldFolder> heldFolder;
     std::recursive_mutex logLock;
     SystemClock systemClock;
     const Clock& clock;

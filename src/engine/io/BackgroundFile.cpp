@@ -7,32 +7,43 @@ namespace ostrel {
 
 namespace {
 
-/// A folder that has gone is the saves' to make again and to tell the player of; until then a write into it is
-/// warned of, and the next version tries again.
-bool TryWrite(const Path& path, const std::string& contents) {
-    bool folderGone = false;
-    const bool written = Guarded(nullptr, [&] {
-        try {
-            WriteFileAtomically(path, contents);
-        } catch (const IoError&) {
-            std::error_code ignored;
-            folderGone = path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ignored);
-            if (!folderGone) {
-                throw;
+/// A folder that has gone is the saves' to make again and to tell the player of, as is one that another has replaced;
+/// until then a write is warned of, and the next version tries again.
+bool TryWrite(const HeldFolder& folder, const Path& path, const std::string& contents) {
+    HeldFolder::Look look = folder.LookAtIt();
+    bool written = false;
+    if (look == HeldFolder::Look::Held) {
+        written = Guarded(nullptr, [&] {
+            try {
+                WriteFileAtomically(path, contents);
+            } catch (const IoError&) {
+                // The folder may have gone in the middle of the write.
+                look = folder.LookAtIt();
+                if (look == HeldFolder::Look::Held) {
+                    throw;
+                }
             }
-        }
-    });
-    if (folderGone) {
-        Log::Warning("{0} is not written while its folder is gone", path.string());
+        });
     }
-    return written && !folderGone;
+    if (look == HeldFolder::Look::Gone) {
+        Log::Warning("{0} is not written while its folder is gone", path.string());
+    } else if (look == HeldFolder::Look::Replaced) {
+        Log::Warning(
+            "{0} is not written: another folder has taken the place of the one that this copy of the game holds",
+            path.string());
+    }
+    return written && look == HeldFolder::Look::Held;
 }
 
 } // namespace
 
-BackgroundFile::BackgroundFile(Path file) : path(std::move(file)) {}
+BackgroundFile::BackgroundFile(HeldFolder& folder, std::string_view name)
+    : folder(folder), path(folder.Location() / name) {
+    folder.Keep(*this);
+}
 
 BackgroundFile::~BackgroundFile() {
+    folder.Forget(*this);
     Flush();
     if (writer.joinable()) {
         {
@@ -47,12 +58,34 @@ BackgroundFile::~BackgroundFile() {
 void BackgroundFile::Write(std::string contents) {
     {
         const std::scoped_lock guard(lock);
+        last = contents;
         waiting = std::move(contents);
-        if (!writer.joinable()) {
-            writer = std::thread([this] { Run(); });
-        }
+        StartWriting();
     }
     wake.notify_all();
+}
+
+void BackgroundFile::SetOnDisk(std::string contents) {
+    const std::scoped_lock guard(lock);
+    last = std::move(contents);
+}
+
+void BackgroundFile::WriteAgain() {
+    {
+        const std::scoped_lock guard(lock);
+        if (waiting || !last) {
+            return;
+        }
+        waiting = last;
+        StartWriting();
+    }
+    wake.notify_all();
+}
+
+void BackgroundFile::StartWriting() {
+    if (!writer.joinable()) {
+        writer = std::thread([this] { Run(); });
+    }
 }
 
 bool BackgroundFile::Flush() {
@@ -78,7 +111,7 @@ void BackgroundFile::Run() {
         waiting.reset();
         writing = true;
         guard.unlock();
-        const bool written = TryWrite(path, contents);
+        const bool written = TryWrite(folder, path, contents);
         guard.lock();
         writing = false;
         failed = !written;

@@ -183,15 +183,6 @@ FolderLock::FolderLock(const Path& folder) : descriptor(open(folder.c_str(), O_R
     }
 }
 
-bool FolderLock::Holds(const Path& folder) const {
-    struct stat held {};
-    struct stat present {};
-    if (descriptor < 0 || fstat(descriptor, &held) != 0) {
-        return true;
-    }
-    return stat(folder.c_str(), &present) == 0 && present.st_dev == held.st_dev && present.st_ino == held.st_ino;
-}
-
 FolderLock::~FolderLock() {
     if (descriptor >= 0) {
         close(descriptor);

@@ -103,9 +103,6 @@ public:
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();
 
-    /// Whether `folder` is still the one that is locked, and not another that has taken its place since.
-    /// True where nothing could be held.
-    bool Holds(const Path& folder) const;
     /// False where the folder could not be opened, so that nothing is held.
     bool IsHeld() const { return descriptor >= 0; }
 

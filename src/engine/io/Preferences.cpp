@@ -5,11 +5,13 @@
 
 namespace ostrel {
 
-Preferences::Preferences() : path(App().DataFolder() / "Preferences.json"), file(path) {
+Preferences::Preferences()
+    : path(App().DataFolder() / "Preferences.json"), file(App().HeldDataFolder(), "Preferences.json") {
     try {
         if (const OptionalString text = ReadFile(path)) {
             const Json stored = ParseJson(*text);
             entries.Children() = stored.AsObject();
+            file.SetOnDisk(*text);
         }
     } catch (const Exception& error) {
         Log::Error("{0}: {1}", path.string(), error.what());

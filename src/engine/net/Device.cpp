@@ -1,6 +1,7 @@
 #include "engine/net/Device.h"
 
 #include "engine/core/Application.h"
+#include "engine/io/BackgroundFile.h"
 #include "engine/io/Crypto.h"
 
 #include <ifaddrs.h>
@@ -25,16 +26,21 @@ std::string DrawId() {
     return ToHex(bytes);
 }
 
+/// Written as the preferences are, so that it lands only in the folder that this copy holds, and there again when
+/// that is made again.
 struct StoredId {
     StoredId() {
-        const Path file = App().DataFolder() / "device-id";
-        Guarded(nullptr, [&] { id = Trim(ReadFile(file).value_or("")); });
-        if (!IsWellFormed(id)) {
+        Guarded(nullptr, [&] { id = Trim(ReadFile(App().DataFolder() / fileName).value_or("")); });
+        if (IsWellFormed(id)) {
+            file.SetOnDisk(id);
+        } else {
             id = DrawId();
-            Guarded(nullptr, [&] { WriteFileAtomically(file, id); });
+            file.Write(id);
         }
     }
 
+    static constexpr std::string_view fileName = "device-id";
+    BackgroundFile file{App().HeldDataFolder(), fileName};
     std::string id;
 };
 

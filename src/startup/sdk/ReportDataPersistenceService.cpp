@@ -1,5 +1,6 @@
 #include "startup/sdk/ReportDataPersistenceService.h"
 
+#include "engine/io/HeldFolder.h"
 #include "startup/sdk/NativeBindings.h"
 
 #include <fstream>
@@ -8,6 +9,10 @@ namespace ostrel {
 
 void ReportDataPersistenceService::SaveReport(const std::string& eventName, const std::string& eventDescJson) const {
     const Path path = App().DataFolder() / fileName;
+    // A folder that has gone or that another game's has replaced gets none of this copy's lines.
+    if (App().HeldDataFolder().LookAtIt() != HeldFolder::Look::Held) {
+        return;
+    }
     std::error_code missing;
     if (std::filesystem::file_size(path, missing) < MaxFileSize || missing) {
         std::ofstream(path, std::ios::app) << eventName << '\n' << eventDescJson << '\n';

@@ -49,8 +49,9 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(Preferences::Instance().GetInt("level"), 2);
 }
 
-// The saves make a data folder that has gone again and tell the player; the settings only wait for it.
-TEST_F(PreferencesTest, AWriteWhileTheDataFolderHasGoneIsWarnedOfAndTheNextLandsOnceItIsBack) {
+// The saves make a data folder that has gone again and tell the player; the settings wait for it, and then their last
+// version lands there. Another folder put in its place is not this copy's, and gets none.
+TEST_F(PreferencesTest, AWriteWhileTheDataFolderHasGoneIsWarnedOfAndLandsOnceItIsMadeAgain) {
     Preferences& preferences = Preferences::Instance();
     remove_all(dataFolder);
     preferences.SetInt("level", 1);
@@ -58,12 +59,19 @@ TEST_F(PreferencesTest, AWriteWhileTheDataFolderHasGoneIsWarnedOfAndTheNextLands
     preferences.Flush();
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Preferences.json is not written while its folder is gone")));
 
+    EXPECT_TRUE(App().HeldDataFolder().MakeAgain());
+    preferences.Flush();
+    EXPECT_THAT(ReadFile(dataFolder / "Preferences.json"), Optional(HasSubstr("\"level\": 1")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("made again")));
+
+    remove_all(dataFolder);
     create_directory(dataFolder);
     preferences.SetInt("level", 2);
     preferences.Save();
     preferences.Flush();
-    Restart();
-    EXPECT_EQ(Preferences::Instance().GetInt("level"), 2);
+    EXPECT_FALSE(App().HeldDataFolder().MakeAgain());
+    EXPECT_EQ(ReadFile(dataFolder / "Preferences.json"), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("another folder has taken the place")));
 }
 
 TEST_F(PreferencesTest, ASlowDiskKeepsNoCallerWaitingAndAQuitLeavesTheLastWritten) {

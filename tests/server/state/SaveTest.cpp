@@ -1,6 +1,7 @@
 #include "server/state/SaveFixture.h"
 
 #include "engine/io/Preferences.h"
+#include "engine/net/Device.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -285,6 +286,35 @@ TEST_F(SaveTest, ADataFolderThatGoesWhileTheGameRunsIsMadeAgainAndWritten) {
     DatabaseService& next = Reopen();
     ASSERT_FALSE(next.Load());
     EXPECT_EQ(next.playerDoc->Gold(), 7);
+}
+
+// As in a long dialogue, where nothing is marked: the worker looks now and then by itself.
+TEST_F(SaveTest, ADataFolderThatGoesWithNothingMarkedIsMadeAgainWithTheWholeSaveTheSettingsAndTheDeviceId) {
+    MakeSave();
+    Reopen();
+    const std::string id = Device::Id();
+    Preferences::Instance().SetInt("sound", 0);
+    DatabaseService& database = Reopen();
+    ASSERT_FALSE(database.Load());
+    // Read, as the game reads them at its start, and not written since.
+    ASSERT_EQ(Device::Id(), id);
+    ASSERT_EQ(Preferences::Instance().GetInt("sound", 1), 0);
+    fs::remove_all(dataFolder);
+
+    RunFor(3);
+    // The worker writes on its own thread; this waits for it, not for a time.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (database.Report().kind != SaveReport::Kind::FolderMade && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(database.Report().kind, SaveReport::Kind::FolderMade) << "Made again before anything is marked";
+    for (const std::string& name : documentFiles) {
+        EXPECT_TRUE(SaveFolder::Exists(dataFolder / name)) << name;
+    }
+    Quit();
+    EXPECT_THAT(ReadFile(dataFolder / "Preferences.json"), testing::Optional(HasSubstr("\"sound\": 0")));
+    EXPECT_EQ(ReadFile(dataFolder / "device-id"), id);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("made again")));
 }
 
 TEST_F(SaveTest, ASecondCopyOfTheGameIsRefusedTheFolder) {

@@ -12,14 +12,18 @@ OSTREL_REFLECT(SaveNotice) {
 }
 
 void SaveNotice::OnUpdate() {
-    SleepUpdateFor(checkEvery);
+    // Not a sleep, which goes by the zoo's clock: the broom's remove mode stops that, and the player must be told.
+    const double now = App().Time().Unscaled();
+    if (now < nextLook) {
+        return;
+    }
+    nextLook = now + checkEvery;
     const DatabaseService* database = App().Find<DatabaseService>();
     if (!database) {
         return;
     }
     const SaveReport report = database->Report();
     const bool troubled = report.kind == SaveReport::Kind::Failing || report.kind == SaveReport::Kind::FolderReplaced;
-    const double now = App().Time().Unscaled();
     if (report.serial != shownSerial || (troubled && now - shownAt >= repeatEvery)) {
         shownSerial = report.serial;
         shownAt = now;

@@ -21,6 +21,7 @@ private:
 
     int64_t shownSerial = 0;
     double shownAt = 0;
+    double nextLook = 0;
 };
 
 } // namespace ostrel

@@ -41,16 +41,26 @@ AesCipher SaveCipher() {
 
 } // namespace
 
-DatabaseService::DatabaseService() : folder(App().DataFolder(), SaveCipher()) {
+DatabaseService::DatabaseService() : folder(App().HeldDataFolder(), SaveCipher()) {
     worker.Start();
     App().Phase(FramePhase::Drawing).Add(&DatabaseService::WakeAfterFrame);
 }
 
 void DatabaseService::WakeAfterFrame() {
     DatabaseService* database = App().Find<DatabaseService>();
-    if (database && database->markedInFrame) {
+    if (!database) {
+        return;
+    }
+    if (database->markedInFrame) {
         database->markedInFrame = false;
         database->worker.DoWork();
+    }
+    // A long dialogue marks nothing, and a folder that went meanwhile is still to be made again soon. The worker looks,
+    // so that this frame waits for no disk; on the unscaled clock, as a paused zoo goes on saving.
+    const double now = App().Time().Unscaled();
+    if (now >= database->nextLook) {
+        database->nextLook = now + WorkerThread::LookInterval.count();
+        database->worker.Look();
     }
 }
 

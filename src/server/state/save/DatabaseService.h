@@ -44,7 +44,8 @@ public:
 
     /// These return at once. The worker is woken at the end of the frame, so that all that one frame marks is written
     /// in one pass. A pass whose files cannot all be written writes none, is logged once, and is tried again with the
-    /// next mark of any document, and every few seconds meanwhile.
+    /// next mark of any document, and every few seconds meanwhile. With nothing marked, the worker still looks every
+    /// few seconds whether the folder has gone, and then makes it again and writes the whole save.
     void MarkForSave(const Ref<Player>& document) { Mark(playerSlot, "Player", Snapshot(*document)); }
     void MarkForSave(const Ref<Inventory>& document) { Mark(inventorySlot, "Inventory", Snapshot(*document)); }
     void MarkForSave(const Ref<State>& document) { Mark(stateSlot, "State", Snapshot(*document)); }
@@ -169,12 +170,13 @@ private:
 
     /// The main thread's.
     bool markedInFrame = false;
+    double nextLook = 0;
 
     mutable std::mutex reportLock;
     SaveReport report;
 
     /// Last, so that it has ended before anything that it uses goes.
-    WorkerThread worker{[this] { return SaveDocuments(); }};
+    WorkerThread worker{[this] { return SaveDocuments(); }, [this] { return folder.IsAmiss(); }};
 };
 
 } // namespace ostrel

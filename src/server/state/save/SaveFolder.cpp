@@ -29,7 +29,14 @@ void RequireReplaceable(const Path& path) {
 
 } // namespace
 
-SaveFolder::SaveFolder(Path folder, AesCipher cipher) : folder(folder), cipher(std::move(cipher)) {
+SaveFolder::SaveFolder(HeldFolder& held, AesCipher cipher)
+    : held(held), folder(held.Location()), cipher(std::move(cipher)) {
+    claim.emplace(folder);
+    FinishCutPass();
+}
+
+SaveFolder::SaveFolder(Path folder, AesCipher cipher)
+    : ownHold(std::make_unique<HeldFolder>(folder)), held(*ownHold), folder(folder), cipher(std::move(cipher)) {
     claim.emplace(folder);
     FinishCutPass();
 }
@@ -100,26 +107,12 @@ bool SaveFolder::Write(const List<Change>& changes) {
 }
 
 bool SaveFolder::ClaimFolder() {
-    bool remade = false;
-    if (!Exists(folder)) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) {
-            throw IoError(Format("Cannot create {0}: {1}", folder.string(), error.message()), error.message());
-        }
-        Log::Warning("The data folder {0} had gone, and is made again", folder.string());
-        claim.reset();
-        remade = true;
-    }
-    if (!claim || !claim->IsHeld()) {
+    const bool remade = held.MakeAgain();
+    if (remade || !claim || !claim->IsHeld()) {
         claim.reset();
         claim.emplace(folder);
     }
-    if (!claim->Holds(folder)) {
-        throw FolderReplacedError(Format("{0} is not the folder that this copy of the game locked: another has taken "
-                                         "its place, and is left alone",
-                                         folder.string()));
-    }
+    held.RequireHeld();
     return remade;
 }
 

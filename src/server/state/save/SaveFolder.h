@@ -2,16 +2,11 @@
 
 #include "engine/core/OrderedSet.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/HeldFolder.h"
 
 #include <mutex>
 
 namespace ostrel {
-
-/// The folder that a copy of the game locked is no longer there under its name: another has taken its place.
-class FolderReplacedError : public IoError {
-public:
-    using IoError::IoError;
-};
 
 /// The save files on disk, each with its backup. It sees to it that no write, failed or cut short, and no fresh
 /// start costs the last good copy of anything, and that the files of one pass are never torn apart. Any thread may
@@ -29,12 +24,17 @@ public:
     };
 
     /// Throws `IoError` when another copy of the game has the folder. Finishes a pass that a crash cut short.
+    /// `held` must outlive it.
+    SaveFolder(HeldFolder& held, AesCipher cipher);
+    /// On a folder that it holds by itself, as another copy of the game would.
     SaveFolder(Path folder, AesCipher cipher);
 
     const AesCipher& Cipher() const { return cipher; }
     const Path& Location() const { return folder; }
     /// Whether the folder has gone, so that the next pass makes it again.
-    bool IsGone() const { return !Exists(folder); }
+    bool IsGone() const { return held.LookAtIt() == HeldFolder::Look::Gone; }
+    /// Whether the folder has gone or another has taken its place: one look at the disk.
+    bool IsAmiss() const { return held.LookAtIt() != HeldFolder::Look::Held; }
 
     /// The same name with "_" before it.
     static Path BackupPath(const Path& path);
@@ -67,6 +67,8 @@ private:
     /// Renames into place what the pass that a crash cut short had staged.
     void FinishCutPass();
 
+    std::unique_ptr<HeldFolder> ownHold;
+    HeldFolder& held;
     const Path folder;
     const AesCipher cipher;
     std::optional<FolderLock> claim;

@@ -8,6 +8,7 @@ namespace ostrel {
 
 void WorkerThread::Start() {
     runWanted = false;
+    lookWanted = false;
     quitWanted = false;
     workThread = std::thread(&WorkerThread::Proc, this);
     pthread_setname_np(workThread.native_handle(), "Worker");
@@ -30,15 +31,21 @@ void WorkerThread::Proc() {
     bool done = true;
     for (bool isLastRun = false; !isLastRun;) {
         std::unique_lock guard(lock);
-        const auto woken = [this] { return runWanted || quitWanted; };
+        const auto woken = [this] { return runWanted || quitWanted || lookWanted; };
         if (done) {
             wakeUp.wait(guard, woken);
         } else {
             wakeUp.wait_for(guard, RetryInterval, woken);
         }
+        // A look that finds nothing amiss does nothing: the action may write though nothing is new.
+        const bool asked = runWanted || quitWanted || !done;
+        const bool looked = std::exchange(lookWanted, false);
         runWanted = false;
         isLastRun = quitWanted;
         guard.unlock();
+        if (!asked && !(looked && needed && needed())) {
+            continue;
+        }
         done = false;
         Guarded(nullptr, [&] { done = action(); });
     }

@@ -13,13 +13,19 @@ namespace ostrel {
 class WorkerThread {
 public:
     static constexpr std::chrono::seconds RetryInterval{2};
+    /// How often the thread should be asked to look, while it has nothing to do.
+    static constexpr std::chrono::seconds LookInterval{2};
 
-    explicit WorkerThread(std::function<bool()> action) : action(std::move(action)) {}
+    /// `needed` tells, at a look, whether the action must run though nothing asked for it.
+    explicit WorkerThread(std::function<bool()> action, std::function<bool()> needed = {})
+        : action(std::move(action)), needed(std::move(needed)) {}
     ~WorkerThread() { Stop(); }
 
     void Start();
     /// Any number of calls before the thread wakes give one run; a call during a run gives one more.
     void DoWork() { Raise(runWanted); }
+    /// Runs the action only where `needed` says so; the caller's thread waits for nothing.
+    void Look() { Raise(lookWanted); }
     /// Runs the action a last time, and returns when the thread has ended. A second call does nothing.
     void Stop();
 
@@ -28,9 +34,11 @@ private:
     void Raise(bool& signal);
 
     const std::function<bool()> action;
+    const std::function<bool()> needed;
     std::mutex lock;
     std::condition_variable wakeUp;
     bool runWanted = false;
+    bool lookWanted = false;
     bool quitWanted = false;
     std::thread workThread;
 };

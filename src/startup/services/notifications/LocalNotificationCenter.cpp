@@ -14,7 +14,11 @@ auto HasID(int id) {
 
 LocalNotificationCenter::LocalNotificationCenter() {
     try {
-        schedule = JsonExtension::FromJson<Schedule>(ReadFile(path).value_or("{}"));
+        const OptionalString text = ReadFile(path);
+        schedule = JsonExtension::FromJson<Schedule>(text.value_or("{}"));
+        if (text) {
+            file.SetOnDisk(*text);
+        }
     } catch (const Exception& error) {
         Log::Warning("The reminders could not be read: {0}", error.what());
     }

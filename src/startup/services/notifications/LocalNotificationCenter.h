@@ -40,7 +40,7 @@ private:
 
     const std::filesystem::path path = App().DataFolder() / "Notifications.json";
     /// Written on a thread of its own, so that no frame waits for the disk.
-    BackgroundFile file{path};
+    BackgroundFile file{App().HeldDataFolder(), "Notifications.json"};
     Schedule schedule;
     bool changed = false;
     Dictionary<std::string, NotificationChannel> channels;
