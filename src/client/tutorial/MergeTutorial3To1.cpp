@@ -9,6 +9,7 @@
 #include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/OstrelTileMapEntityData.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/MapTutorialBinder.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
 #include "client/world/MapFeedback.h"
@@ -134,7 +135,7 @@ void MergeTutorial3To1::OnTriggerTutorial(Action completed) {
     } else {
         OpenHintBox(*source);
     }
-    TileMapGridRoot::Instance()->disableInput = true;
+    SetMapInput(false);
 }
 
 void MergeTutorial3To1::OpenHintBox(const TileMapItemModel& source) {
@@ -441,7 +442,7 @@ void MergeTutorial3To1::TryToDoNextStep() {
 
 void MergeTutorial3To1::Finish() {
     TutorialManager::Instance()->SaveConditonTutorialState(stage);
-    TileMapGridRoot::Instance()->disableInput = false;
+    SetMapInput(true);
     SetMask(false);
     if (moveAnimator) {
         moveAnimator->SetEnable(false, nullptr, nullptr, nullptr);
