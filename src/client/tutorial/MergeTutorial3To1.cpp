@@ -332,9 +332,7 @@ void MergeTutorial3To1::OnBeginDrag(PointerEvent& event) {
     const Ref<TileMapItemModel> source = currentTile;
     if (!acceptDrag || !source || !source->OstrelTileMapEntity() || !collider2Ds[0]) {
         acceptDrag = false;
-        if (source && IsOtherPieceAt(world.XY())) {
-            SayNotNow(Localized(TranslationID::Tutorial_MergeWrongPiece, source->IconName()));
-        }
+        SayHowToDrag(world.XY());
         return;
     }
     if (moveAnimator) {
@@ -375,6 +373,14 @@ void MergeTutorial3To1::OnEndDrag(PointerEvent& event) {
         SayNotNow(Localized(TranslationID::Tutorial_MergeWrongPartner, source->IconName()));
     }
     StartRoutine(ResumeOnceBack());
+}
+
+// A new player may tap rather than drag: the tap is told to drag, as a drag that missed the piece is.
+void MergeTutorial3To1::OnPointerClick(PointerEvent& event) {
+    if (event.dragging || !mainCamera) {
+        return;
+    }
+    SayHowToDrag(mainCamera->ScreenToWorld(event.position).XY());
 }
 
 // The hand and the hint line (which the drag put out) come back once the piece stands on its cell again, so that the
@@ -420,6 +426,16 @@ bool MergeTutorial3To1::IsOtherPieceAt(Vector2 world) const {
         }
     }
     return false;
+}
+
+void MergeTutorial3To1::SayHowToDrag(Vector2 world) const {
+    const Ref<TileMapItemModel> source = currentTile;
+    // Between rows, and while a drag of the piece is under way, there is nothing to say.
+    if (!source || currentState != DragState::None) {
+        return;
+    }
+    const int word = IsOtherPieceAt(world) ? TranslationID::Tutorial_MergeWrongPiece : TranslationID::Tutorial_MergeTap;
+    SayNotNow(Localized(word, source->IconName()));
 }
 
 // The next merge
