@@ -13,6 +13,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasHitTester.h"
 
 namespace ostrel {
 
@@ -32,14 +33,10 @@ Ref<HitTester> MainMenuInput() {
 void SetMapInput(bool enabled) {
     const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
     grid->disableInput = !enabled;
-    if (grid->inputGraphics) {
-        grid->inputGraphics->SetEnabled(enabled);
-    }
-    // The balloons over the enclosures have a tester of their own.
-    if (const Ref<SceneObject> zones = grid->displayZoneRoot) {
-        if (const Ref<HitTester> balloons = zones->Find<HitTester>()) {
-            balloons->SetEnabled(enabled);
-        }
+    // The canvases of the map come before every collider, the step's own too: the bubbles, the balloons over the
+    // enclosures and the handbook's house, each with a tester of its own.
+    for (const Ref<CanvasHitTester>& tester : grid->Node().FindAllInChildren<CanvasHitTester>(Inactive::Include)) {
+        tester->SetEnabled(enabled);
     }
 }
 

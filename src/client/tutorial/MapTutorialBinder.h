@@ -14,8 +14,9 @@ enum class MessageBoxResult : int32_t;
 
 /// The menu's own hit tester, or null when the menu is not there.
 Ref<HitTester> MainMenuInput();
-/// Whether the map takes the player's input: its own taps and drags, its interface's bubbles and the enclosures'
-/// balloons. A step that holds it off takes the taps itself.
+/// Whether the map takes the player's input: its own taps and drags, its interface's bubbles, the enclosures'
+/// balloons and the buttons that stand on it, such as the handbook's house. A step that holds it off takes the taps
+/// itself.
 void SetMapInput(bool enabled);
 /// Where `target` is, or else `fallback`.
 Vector3 PositionOr(const Weak<SceneObject>& target, const SceneObject& fallback);

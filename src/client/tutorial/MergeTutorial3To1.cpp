@@ -9,6 +9,7 @@
 #include "client/tilemap/OstrelTileMapEntity.h"
 #include "client/tilemap/OstrelTileMapEntityData.h"
 #include "client/tilemap/TileMapGridRoot.h"
+#include "client/tutorial/MapTutorialBinder.h"
 #include "client/tutorial/TutorialManager.h"
 #include "client/world/BagManager.h"
 #include "client/world/MapFeedback.h"
@@ -134,7 +135,7 @@ void MergeTutorial3To1::OnTriggerTutorial(Action completed) {
     } else {
         OpenHintBox(*source);
     }
-    TileMapGridRoot::Instance()->disableInput = true;
+    SetMapInput(false);
 }
 
 void MergeTutorial3To1::OpenHintBox(const TileMapItemModel& source) {
@@ -331,9 +332,7 @@ void MergeTutorial3To1::OnBeginDrag(PointerEvent& event) {
     const Ref<TileMapItemModel> source = currentTile;
     if (!acceptDrag || !source || !source->OstrelTileMapEntity() || !collider2Ds[0]) {
         acceptDrag = false;
-        if (source && IsOtherPieceAt(world.XY())) {
-            SayNotNow(Localized(TranslationID::Tutorial_MergeWrongPiece, source->IconName()));
-        }
+        SayHowToDrag(world.XY());
         return;
     }
     if (moveAnimator) {
@@ -374,6 +373,14 @@ void MergeTutorial3To1::OnEndDrag(PointerEvent& event) {
         SayNotNow(Localized(TranslationID::Tutorial_MergeWrongPartner, source->IconName()));
     }
     StartRoutine(ResumeOnceBack());
+}
+
+// A new player may tap rather than drag: the tap is told to drag, as a drag that missed the piece is.
+void MergeTutorial3To1::OnPointerClick(PointerEvent& event) {
+    if (event.dragging || !mainCamera) {
+        return;
+    }
+    SayHowToDrag(mainCamera->ScreenToWorld(event.position).XY());
 }
 
 // The hand and the hint line (which the drag put out) come back once the piece stands on its cell again, so that the
@@ -421,6 +428,16 @@ bool MergeTutorial3To1::IsOtherPieceAt(Vector2 world) const {
     return false;
 }
 
+void MergeTutorial3To1::SayHowToDrag(Vector2 world) const {
+    const Ref<TileMapItemModel> source = currentTile;
+    // Between rows, and while a drag of the piece is under way, there is nothing to say.
+    if (!source || currentState != DragState::None) {
+        return;
+    }
+    const int word = IsOtherPieceAt(world) ? TranslationID::Tutorial_MergeWrongPiece : TranslationID::Tutorial_MergeTap;
+    SayNotNow(Localized(word, source->IconName()));
+}
+
 // The next merge
 
 void MergeTutorial3To1::TryToDoNextStep() {
@@ -441,7 +458,7 @@ void MergeTutorial3To1::TryToDoNextStep() {
 
 void MergeTutorial3To1::Finish() {
     TutorialManager::Instance()->SaveConditonTutorialState(stage);
-    TileMapGridRoot::Instance()->disableInput = false;
+    SetMapInput(true);
     SetMask(false);
     if (moveAnimator) {
         moveAnimator->SetEnable(false, nullptr, nullptr, nullptr);

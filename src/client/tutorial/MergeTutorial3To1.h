@@ -15,8 +15,8 @@ enum class MessageBoxResult : int32_t;
 
 /// Leads the player through a few merges on the map, one row at a time: the mask leaves the row's cells open, the
 /// hand drags the piece to its partner, and only that drop merges. Its own collider, in front of the map, takes the
-/// drags and hands them to the piece.
-class MergeTutorial3To1 final : public Component, public ITutorialBinder, public IDragHandler {
+/// drags and hands them to the piece, and answers a tap with how to drag.
+class MergeTutorial3To1 final : public Component, public ITutorialBinder, public IDragHandler, public IClickHandler {
     OSTREL_OBJECT(MergeTutorial3To1, Component)
 public:
     OSTREL_NESTED_ENUM(DragState, None, Dragging, Success);
@@ -39,6 +39,7 @@ public:
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
+    void OnPointerClick(PointerEvent& event) override;
 
     bool CheckIsValidTarget(int64_t instanceID) const { return validItems.Contains(instanceID); }
     bool CheckIsMergeTarget(int64_t instanceID) const { return instanceID == currentTargetTile; }
@@ -73,6 +74,8 @@ private:
     /// A partner of the row other than the one that the hand goes to stands on the cell.
     bool IsOtherPartner(Vec2PosInt cell) const;
     bool IsOtherPieceAt(Vector2 world) const;
+    /// Answers a tap, or a drag that does not take the piece, at a point of the map: which piece to drag, and where.
+    void SayHowToDrag(Vector2 world) const;
     void ReleaseSource();
     void TryToDoNextStep();
     void Finish();

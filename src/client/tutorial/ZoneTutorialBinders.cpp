@@ -127,7 +127,6 @@ void DisplayAnimalTutorialBinder::StartInput() {
 }
 
 Routine DisplayAnimalTutorialBinder::WaitForDisplay() {
-    SetMergeHint(Localized(TranslationID::Hint_draganimaltoexhibitiom));
     ShowIndicator(PositionOr(focusTarget, Node()) + offset);
     validInput = false;
     bool wasDragging = true;
@@ -137,9 +136,13 @@ Routine DisplayAnimalTutorialBinder::WaitForDisplay() {
         if (validInput) {
             break;
         }
+        // The hand and the hint line, which a drag puts out, show whenever the animal is not in the hand.
         const bool dragging = animal->BeDrag();
         if (dragging != wasDragging) {
             ShowHand(!dragging);
+            if (!dragging) {
+                SetMergeHint(Localized(TranslationID::Hint_draganimaltoexhibitiom));
+            }
         }
         wasDragging = dragging;
         co_await NextFrame();
@@ -191,7 +194,7 @@ void DisplayAnimalTutorialBinder::OnBeginDrag(PointerEvent& event) {
     const Ref<OstrelTileMapEntity> entity = acceptDrag ? GuidedEntity(event) : nullptr;
     if (!entity) {
         acceptDrag = false;
-        return;
+        return SayNotNow(Localized(TranslationID::Hint_LessonDragThere));
     }
     ShowHand(false);
     Ref<AnimalTileMapItemModel>(animalTileMapItemModel)->tutorialDisplay = true;
@@ -218,6 +221,12 @@ void DisplayAnimalTutorialBinder::OnEndDrag(PointerEvent& event) {
     }
     if (const Ref<AnimalTileMapItemModel> animal = animalTileMapItemModel) {
         animal->tutorialDisplay = false;
+    }
+}
+
+void DisplayAnimalTutorialBinder::OnPointerClick(PointerEvent& event) {
+    if (!event.dragging && !validInput) {
+        SayNotNow(Localized(TranslationID::Hint_LessonDragThere));
     }
 }
 

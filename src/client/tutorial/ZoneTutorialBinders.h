@@ -44,14 +44,16 @@ private:
     void OnHintResult(MessageBoxResult result);
 };
 
-/// The player drags an animal into an enclosure. The hand shows the way, and only a drop into a block counts.
-class DisplayAnimalTutorialBinder final : public DisplayZoneTutorialBinder, public IDragHandler {
+/// The player drags an animal into an enclosure. The hand shows the way, and only a drop into a block counts; a tap
+/// is told to drag.
+class DisplayAnimalTutorialBinder final : public DisplayZoneTutorialBinder, public IDragHandler, public IClickHandler {
     OSTREL_OBJECT(DisplayAnimalTutorialBinder, DisplayZoneTutorialBinder)
 public:
     void OnTriggerTutorial(Action completed) override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
+    void OnPointerClick(PointerEvent& event) override;
 
     /// Where the hand's way ends.
     Weak<SceneObject> displayTarget;
