@@ -8,6 +8,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/reflection/Type.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
 #include "framework/binding/BindingManager.h"
 #include "server/state/save/DatabaseService.h"
 
@@ -42,6 +44,28 @@ public:
     /// Less this one.
     int LiveObjects() const { return Object::LiveCount() - 1; }
     bool PointerEnabled() const { return PointerDispatcher::Instance().Enabled(); }
+    /// Items that no cloud locks and whose cell a speaker of the open dialogue hides, such as the pieces that its
+    /// lines speak of: their level marks would peek out beside the speaker as if they were its own. Buildings are
+    /// too large to hide behind one.
+    int ItemsBehindSpeakers() const {
+        List<Rect> speakers;
+        for (const Ref<SceneObject>& stage : FindObjects("DialogueMessageBox/Dialogue/Line/Stage")) {
+            for (const Ref<Image>& image : stage->FindAllInChildren<Image>()) {
+                if (image->IsRunning() && image->Alpha() > 0) {
+                    speakers.Add(ScreenAreaOf(image->Rectangle()));
+                }
+            }
+        }
+        int hidden = 0;
+        for (const auto& [id, model] : *BagManager::Instance().TileMapItemModels()) {
+            const Ref<OstrelTileMapEntity> figure = model->OstrelTileMapEntity();
+            if (figure && !IsBuilding(*model) && !model->BeFog()) {
+                const Vector2 cell = ToScreen(figure->Node(), figure->Node().Position());
+                hidden += speakers.Any([&](const Rect& speaker) { return speaker.Contains(cell); });
+            }
+        }
+        return hidden;
+    }
     /// Items whose figures refuse taps and drags, but for those that a lesson not yet done holds: that lesson lets
     /// them go, and a hold that outlasts its stage is counted.
     int LockedItems() const {
@@ -55,6 +79,15 @@ public:
     }
 
 private:
+    static Rect ScreenAreaOf(const LayoutRect& rect) {
+        const Rect area = rect.LocalRect();
+        const Vector2 corner = rect.LocalToScreen(area.min);
+        return Rect{corner, corner}.Including(rect.LocalToScreen(area.max));
+    }
+    static bool IsBuilding(const TileMapItemModel& model) {
+        const TileMapItemCatgory kind = model.NestData()->Catgory;
+        return kind == TileMapItemCatgory::Build || kind == TileMapItemCatgory::CollectAndFix;
+    }
     static bool HeldForLessonAhead(const TileMapItemModel& model) {
         const Ref<TutorialManager> tutorial = TutorialManager::Instance();
         const uint64_t stage = model.LessonHold();
@@ -63,7 +96,7 @@ private:
 };
 
 OSTREL_REFLECT(GameFacts) {
-    OSTREL_READ_ONLY(LiveObjects, PointerEnabled, LockedItems);
+    OSTREL_READ_ONLY(LiveObjects, PointerEnabled, ItemsBehindSpeakers, LockedItems);
 }
 
 /// Takes the names that the source uses up; its own may hold dots.

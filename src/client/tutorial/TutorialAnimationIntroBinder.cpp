@@ -13,7 +13,7 @@ OSTREL_REFLECT(TutorialAnimationIntroBinder) {
 }
 
 OSTREL_REFLECT(IntroTutorialRegister) {
-    OSTREL_FIELDS(guideStepType, stage);
+    OSTREL_FIELDS(guideStepType, stage, camera, cameraAt);
 }
 
 void TutorialAnimationIntroBinder::OnStart() {
@@ -50,9 +50,13 @@ Routine TutorialAnimationIntroBinder::Play() {
 
 void IntroTutorialRegister::OnCreate() {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (tutorial && !tutorial->CheckConditionStageStateComplete(stage)) {
-        tutorial->TryNotifyTutorial(guideStepType, true, true, false);
+    if (!tutorial || tutorial->CheckConditionStageStateComplete(stage)) {
+        return;
     }
+    if (const Ref<SceneObject> looking = camera) {
+        looking->SetLocalPosition({cameraAt, looking->LocalPosition().z});
+    }
+    tutorial->TryNotifyTutorial(guideStepType, true, true, false);
 }
 
 } // namespace ostrel

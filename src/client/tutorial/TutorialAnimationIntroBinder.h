@@ -21,12 +21,16 @@ private:
     Routine Play();
 };
 
-/// Asks for the first step of a stage as soon as the scene is made, unless that stage is complete.
+/// Asks for the first step of a stage as soon as the scene is made, unless that stage is complete. The camera, if
+/// one is given, then starts where that stage looks, so that what its first lines speak of stands clear of the
+/// speakers.
 class IntroTutorialRegister final : public Component {
     OSTREL_OBJECT(IntroTutorialRegister, Component)
 public:
     GuideStepType guideStepType = GuideStepType::None;
     uint64_t stage = 0;
+    Weak<SceneObject> camera;
+    Vector2 cameraAt; // In the camera's parent.
 
 private:
     void OnCreate() override;
