@@ -9,6 +9,7 @@
 #include "client/panels/trees/HealthTreeViewModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/effects/UIItemFlyManager.h"
+#include "client/presentation/screens/ScreenManagerEx.h"
 #include "client/presentation/screens/ScreenStates.h"
 #include "client/tilemap/CustomProjectSettingConfig.h"
 #include "client/tilemap/TileMapEntityControllerEx.h"
@@ -56,12 +57,23 @@ void MainMenuViewModel::Initialize() {
     if (const Ref<UIItemFlyManager> flights = UIItemFlyManager::Instance()) {
         flights->ItemReachTarget.Add(this, &Self::RefreshView);
     }
+    if (const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance()) {
+        screens->BackOnTheMap.Add(this, &Self::LeaveRemoveMode);
+    }
 }
 
 void MainMenuViewModel::Release() {
     if (const Ref<UIItemFlyManager> flights = UIItemFlyManager::Instance()) {
         flights->ItemReachTarget.Remove(this, &Self::RefreshView);
     }
+    if (const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance()) {
+        screens->BackOnTheMap.Remove(this, &Self::LeaveRemoveMode);
+    }
+}
+
+/// The remove mode looks like a screen of its own, which the back key leaves.
+void MainMenuViewModel::LeaveRemoveMode() {
+    SetRemoveMode(false);
 }
 
 void MainMenuViewModel::RefreshView() {

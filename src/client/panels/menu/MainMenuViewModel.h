@@ -35,6 +35,7 @@ public:
 
 private:
     void RefreshView();
+    void LeaveRemoveMode();
 
     bool removeMode = false;
 };

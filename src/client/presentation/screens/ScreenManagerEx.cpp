@@ -188,7 +188,9 @@ void ScreenManagerEx::OnUpdate() {
     }
     const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
     if (!boxes || boxes->PhysicExitCurrentMessageBox() == MessageBoxExitResult::NoMessageBox) {
-        PhysicExitCurrentMenu();
+        if (!PhysicExitCurrentMenu()) {
+            BackOnTheMap();
+        }
     }
 }
 

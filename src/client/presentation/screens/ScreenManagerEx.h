@@ -74,6 +74,8 @@ public:
 
     Event<const std::string&> EnterMenu;
     ResultEvent<int> GetRespawnLevel;
+    /// The back key, when neither a box nor a menu is open to leave.
+    Event<> BackOnTheMap;
 
 private:
     struct PanelItem : Object {
