@@ -945,8 +945,10 @@ void TutorialManager::PlaceContent() {
     place(atTop == 2 || atBottom == 0);
 }
 
+// In its first second a tap anywhere closes the text, so its own button does too: a press that did nothing there
+// read as a button that does not work.
 void TutorialManager::OnClick() {
-    if (!canClick || App().Time().Unscaled() - activeContentTime < contentActiveTime) {
+    if (!canClick) {
         return;
     }
     if (currentConfig) {

@@ -85,26 +85,69 @@ void ToastController::PlaceList() {
             toasts = toasts ? toasts->Including(bounds.min).Including(bounds.max) : bounds;
         }
     }
-    bool raise = false;
     if (toasts) {
-        const Vector2 shift = column->LocalToScreen(*listAt - column->AnchoredPosition()) - column->LocalToScreen({});
-        raise = CoverATitle({toasts->min + shift, toasts->max + shift});
+        const Vector2 shift = OnScreenBy(*listAt - column->AnchoredPosition());
+        column->SetAnchoredPosition(ClearPlace({toasts->min + shift, toasts->max + shift}));
     }
-    column->SetAnchoredPosition(raise ? clearAt : *listAt);
 }
 
-bool ToastController::CoverATitle(const Rect& toasts) const {
-    List<Ref<SceneObject>> titles = InfoBubble::OpenTitles();
+Vector2 ToastController::ClearPlace(const Rect& home) const {
+    const std::optional<Rect> coveredAtHome = ReadingUnder(home);
+    if (!coveredAtHome) {
+        return *listAt;
+    }
+    const Vector2 raise = OnScreenBy(clearAt - *listAt);
+    const std::optional<Rect> coveredRaised = ReadingUnder({home.min + raise, home.max + raise});
+    if (!coveredRaised) {
+        return clearAt;
+    }
+    constexpr float gap = 8;
+    const float below = std::min(coveredAtHome->min.y, coveredRaised->min.y) - gap;
+    const float unit = OnScreenBy({0, 1}).y;
+    return *listAt + Vector2{0, (below - home.max.y) / unit};
+}
+
+std::optional<Rect> ToastController::ReadingUnder(const Rect& toasts) const {
+    List<Ref<SceneObject>> read = InfoBubble::OpenTitles();
     const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
     const Ref<MessageBoxItem> box = boxes ? boxes->GetMessageBoxItem(boxes->CurrentOpenMSG()) : nullptr;
     if (const Ref<SceneObject> panel = box ? box->panel.Get() : nullptr) {
         if (const Ref<SceneObject> title = panel->FindChild("Frame/Title")) {
-            titles.Add(title);
+            read.Add(title);
         }
     }
-    return titles.Any([&](const Ref<SceneObject>& title) {
-        return title->IsActiveInHierarchy() && OnScreen(LayoutRect::Of(*title)).Overlaps(toasts);
-    });
+    for (const Weak<SceneObject>& reading : readings) {
+        if (const Ref<SceneObject> shown = reading) {
+            read.Add(shown);
+        }
+    }
+    std::optional<Rect> covered;
+    for (const Ref<SceneObject>& object : read) {
+        const Rect area = OnScreen(LayoutRect::Of(*object));
+        if (object->IsActiveInHierarchy() && area.Overlaps(toasts)) {
+            covered = covered ? covered->Including(area.min).Including(area.max) : area;
+        }
+    }
+    return covered;
+}
+
+Vector2 ToastController::OnScreenBy(Vector2 move) const {
+    const Ref<LayoutRect> column = list;
+    return column->LocalToScreen(move) - column->LocalToScreen({});
+}
+
+OSTREL_REFLECT(ToastsStandClear) {}
+
+void ToastsStandClear::OnEnable() {
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->KeepClearOf(Node());
+    }
+}
+
+void ToastsStandClear::OnDisable() {
+    if (const Ref<ToastController> toasts = ToastController::Instance()) {
+        toasts->StopKeepingClearOf(Node());
+    }
 }
 
 } // namespace ostrel

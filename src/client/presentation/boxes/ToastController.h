@@ -51,26 +51,43 @@ public:
     const std::string& MergeHintText() const { return mergeHintText; }
     void SetMergeHintText(std::string value) { SetProperty(mergeHintText, std::move(value), "MergeHintText"); }
 
-    /// The column of toasts. While its toasts would cover the title of an open box or of a bubble of the map, which
-    /// the player is reading, it stands at `clearAt` (just under the counters) instead of its own place.
+    /// The column of toasts. While its toasts would cover what the player is reading (the title of an open box or
+    /// of a bubble of the map, or what is marked `ToastsStandClear`), it stands at `clearAt` (just under the
+    /// counters) instead of its own place, or else just below what they would cover at either.
     Weak<LayoutRect> list;
     Vector2 clearAt;
+
+    void KeepClearOf(SceneObject& reading) { readings.Add(&reading); }
+    void StopKeepingClearOf(SceneObject& reading) { readings.Remove(&reading); }
 
 private:
     void OnCreate() override { SetInstance(this); }
     void OnStart() override;
     void OnDestroy() override;
     void OnUpdate() override;
-    /// Where the toasts stand, by the titles that their own place would cover.
+    /// Where the toasts stand, by what their own place would cover.
     void PlaceList();
-    bool CoverATitle(const Rect& toasts) const;
+    Vector2 ClearPlace(const Rect& home) const;
+    /// On the screen, what the toasts there would cover; none when they cover nothing that is read.
+    std::optional<Rect> ReadingUnder(const Rect& toasts) const;
+    /// A move of the column in its parent, on the screen.
+    Vector2 OnScreenBy(Vector2 move) const;
 
     float duration = 2;
     std::optional<Vector2> listAt;
+    List<Weak<SceneObject>> readings;
     bool enableMergeHint = false;
     std::string mergeHintText;
     const Ref<Toasts> itemList = New<Toasts>();
     List<Ref<ToastItemModel>> pendingItemList;
+};
+
+/// Marks what the player reads, such as a lesson's text: toasts stand clear of it while it shows.
+class ToastsStandClear final : public Component {
+    OSTREL_OBJECT(ToastsStandClear, Component)
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace ostrel
