@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -516,25 +517,26 @@ void MergeOnACrowdedMap(benchmark::State& state) {
     NoteFrames("merge", std::move(merges));
 }
 /// From the launch of this process to the first frame of the zoo, which takes input, started as the program starts
-/// and drawn as its window draws. The game's clock moves a frame at a time as fast as frames are made, so the
-/// loading screen's own waits cost only their frames. The figure is the main thread's processor time, which leaves
-/// out the threads on which the graphics driver fills pixels where there is no graphics card, and the time that a
-/// busy machine makes it wait; the clock's time is given beside it. It must run in a process of its own.
-void StartFromLaunch(benchmark::State& state) {
+/// and drawn as its window draws, on the game's data in `folder` from the moment `start` on. `provide` gives the game
+/// what it is to start from before the first scene loads. The game's clock moves a frame at a time as fast as frames
+/// are made, so the loading screen's own waits cost only their frames. The figure is the main thread's processor
+/// time, which leaves out the threads on which the graphics driver fills pixels where there is no graphics card, and
+/// the time that a busy machine makes it wait; the clock's time is given beside it. It must run in a process of its
+/// own.
+void TimeTheStart(benchmark::State& state, const Path& folder, DateTime start, const std::function<void()>& provide,
+                  const std::string& figure) {
     double seconds = 0;
     double wall = 0;
     for (auto _ : state) {
-        TemporaryFolder folder;
-        ManualClock clock;
+        ManualClock clock(start);
         Font::CheckInstalled();
         // Without a display the window is one that shows nothing, as the program's is when asked for that.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Window window({"Ostrel Zoo", {1280, 720}});
-        Application app({.assetFolders = FindAssetFolders(), .dataFolder = folder.Location(), .clock = &clock});
+        Application app({.assetFolders = FindAssetFolders(), .dataFolder = folder, .clock = &clock});
         window.ReportSize();
         Mixer::Instance().OpenSpeakers();
-        ProvideMap([&](ZooMapItemData& map) { Crowd(map, crowdedCount); });
-        ProvideLateZoo();
+        provide();
         Scene::Instance().LoadNow("Boot");
         const auto runFrame = [&] {
             clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
@@ -548,10 +550,40 @@ void StartFromLaunch(benchmark::State& state) {
         wall = SecondsSinceLaunch();
         state.SetIterationTime(seconds);
     }
-    NoteFigure("start_ms", 1000 * seconds, "ms");
-    NoteFigure("start_wall_ms", 1000 * wall, "ms");
+    NoteFigure(figure + "_ms", 1000 * seconds, "ms");
+    NoteFigure(figure + "_wall_ms", 1000 * wall, "ms");
+}
+
+/// The start of the bench's own crowded zoo, as a new game.
+void StartFromLaunch(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const auto provide = [] {
+        ProvideMap([&](ZooMapItemData& map) { Crowd(map, crowdedCount); });
+        ProvideLateZoo();
+    };
+    TimeTheStart(state, folder.Location(), ManualClock().Now(), provide, "start");
 }
 BENCHMARK(StartFromLaunch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The start of a game saved by the driver in the folder that `OSTREL_LATE_SAVE` names (`scripts/bench relaunch` has
+/// it play to the 30th mission), on a copy of it, with the clock just after the driver's when it quit.
+void StartOfALateSave(benchmark::State& state) {
+    const char* saved = std::getenv("OSTREL_LATE_SAVE");
+    if (!saved) {
+        return state.SkipWithError("OSTREL_LATE_SAVE names no data folder");
+    }
+    const TemporaryFolder folder;
+    std::filesystem::copy(saved, folder.Location(), std::filesystem::copy_options::recursive);
+    // The driver keeps its clock in the folder, and the game saved on that clock.
+    const OptionalString quit = ReadFile(folder.Location() / "driver-clock");
+    const std::optional<DateTime> end = DateTime::Parse(quit.value_or(""));
+    if (!end) {
+        return state.SkipWithError("the folder holds no driver-clock");
+    }
+    TimeTheStart(
+        state, folder.Location(), *end + TimeSpan::FromSeconds(1), [] {}, "relaunch_start");
+}
+BENCHMARK(StartOfALateSave)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// What opens each panel in play: a button of the main menu, or a tap on the ticket booth. The visitors' boxes are
 /// those that let the ferry's visitors in, so they open before the visitors have come.

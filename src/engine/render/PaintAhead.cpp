@@ -17,6 +17,8 @@ constexpr std::chrono::microseconds shortFrame{3000};
 constexpr float smallPicture = 128 * 128;
 /// Loaded pictures that the thread is given at a time, so that one to be shown now waits behind few.
 constexpr int aheadAtOnce = 4;
+/// Pairs of letters whose kerning is measured in a frame, on this thread: each shapes a line, a few microseconds.
+constexpr int pairsAtOnce = 24;
 
 } // namespace
 
@@ -33,15 +35,24 @@ PaintAhead::PaintAhead() : thread(std::make_unique<PaintThread>()) {
 PaintAhead::~PaintAhead() = default;
 
 void PaintAhead::Foresee(std::string_view text) {
-    for (const char32_t letter : DecodeUtf8(text)) {
-        if (foreseen.Add(letter)) {
-            letters.Add(letter);
+    const std::u32string decoded = DecodeUtf8(text);
+    for (size_t i = 0; i < decoded.size(); ++i) {
+        if (foreseen.Add(decoded[i])) {
+            letters.Add(decoded[i]);
+        }
+        // A text's first layout measures the kerning of every new pair of its letters, a line shaped for each.
+        if (i + 1 < decoded.size()) {
+            const uint64_t pair = uint64_t{decoded[i]} << 32 | decoded[i + 1];
+            if (pairsForeseen.Add(pair)) {
+                pairs.Add(pair);
+            }
         }
     }
 }
 
 bool PaintAhead::IsBusy() const {
-    return next < waiting.Count() || nextLetter < letters.Count() || !given.IsEmpty() || !givenLetters.IsEmpty();
+    return next < waiting.Count() || nextLetter < letters.Count() || nextPair < pairs.Count() || !given.IsEmpty() ||
+           !givenLetters.IsEmpty();
 }
 
 void PaintAhead::Finish() {
@@ -117,6 +128,7 @@ void PaintAhead::PaintSome() {
     }
     while (thread->Unfinished() < aheadAtOnce && GiveLetter()) {
     }
+    MeasureSomePairs();
 }
 
 bool PaintAhead::GiveLetter() {
@@ -129,6 +141,14 @@ bool PaintAhead::GiveLetter() {
         }
     }
     return false;
+}
+
+void PaintAhead::MeasureSomePairs() {
+    Font& font = Font::Instance();
+    for (const int end = std::min(pairs.Count(), nextPair + pairsAtOnce); nextPair < end; ++nextPair) {
+        const uint64_t pair = pairs[nextPair];
+        font.Kerning(static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair));
+    }
 }
 
 } // namespace ostrel

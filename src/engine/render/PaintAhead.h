@@ -36,7 +36,7 @@ public:
     ~PaintAhead();
 
     void Queue(const Ref<Sprite>& sprite) { waiting.Add(sprite); }
-    /// Has the glyphs of the text's letters made ahead.
+    /// Has the glyphs of the text's letters made ahead, and the kerning of its pairs of letters measured.
     void Foresee(std::string_view text);
     /// Some of what has been loaded or foreseen is still to be painted.
     bool IsBusy() const;
@@ -64,6 +64,7 @@ private:
     void Give(const Sprite& sprite);
     /// The next foreseen letter that has no glyph yet; false if there was none.
     bool GiveLetter();
+    void MeasureSomePairs();
     std::chrono::steady_clock::duration FrameSoFar() const { return std::chrono::steady_clock::now() - frameStart; }
 
     std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
@@ -74,6 +75,10 @@ private:
     List<char32_t> letters;
     OrderedSet<char32_t> foreseen;
     int nextLetter = 0;
+    /// Every pair of letters foreseen, the left one in the upper half, and the first not yet measured.
+    List<uint64_t> pairs;
+    OrderedSet<uint64_t> pairsForeseen;
+    int nextPair = 0;
     int paintedThisFrame = 0;
     int deferrals = 0;
     int unlimited = 0;

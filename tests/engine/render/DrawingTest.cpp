@@ -10,6 +10,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileMap.h"
+#include "engine/render/paint/Typeface.h"
 
 #include <thread>
 
@@ -308,6 +309,20 @@ TEST_F(DrawingTest, ClipsNest) {
         list.AddRect({{80, 80}, {100, 100}}, {0, 1, 0});
     });
     ExpectPixels(Shot(), {{9, 20, "#000"}, {10, 20, "#fff"}, {45, 45, "#f00"}, {55, 45, "#000"}, {90, 90, "#0f0"}});
+}
+
+// A typeface keeps the measures of the letters that it has kerned, so a pair that comes later must kern as it would
+// alone, whatever its letters met before.
+TEST_F(DrawingTest, APairKernsAsItWouldAloneWhateverWasKernedBefore) {
+    constexpr int em = 1000;
+    const std::u32string line = U"AVAWAYTo Ty.VA LT";
+    Typeface measured(FontFaces::MainFontPath(), em);
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const int kerned = measured.Kerning(line[i], line[i + 1]);
+        const Typeface alone(FontFaces::MainFontPath(), em);
+        EXPECT_EQ(kerned, alone.Kerning(line[i], line[i + 1])) << i;
+    }
+    EXPECT_LT(measured.Kerning(U'A', U'V'), -10);
 }
 
 TEST_F(DrawingTest, GlyphsStandOnTheBaselineAndTakeAnOutline) {

@@ -2,10 +2,12 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/io/Files.h"
 #include "engine/render/paint/BitmapFilters.h"
 #include "engine/render/paint/ImageFormats.h"
 
 #include <SDL_ttf.h>
+#include <filesystem>
 #include <mutex>
 
 namespace ostrel {
@@ -33,12 +35,20 @@ std::mutex& LibraryLock() {
     return lock;
 }
 
+/// The main typeface is well under this; the Chinese and emoji ones, far larger, are read a glyph at a time.
+constexpr uintmax_t mostReadWhole = 1 << 20;
+
 } // namespace
 
 Typeface::Typeface(const char* path, int pixelsPerEm, bool colored) : pixelsPerEm(pixelsPerEm), colored(colored) {
+    if (std::error_code ignored; std::filesystem::file_size(path, ignored) <= mostReadWhole) {
+        fileBytes = ReadFile(path).value_or("");
+    }
     const std::scoped_lock guard(LibraryLock());
     TTF_Init();
-    font = TTF_OpenFont(path, pixelsPerEm);
+    font = fileBytes.empty() ? TTF_OpenFont(path, pixelsPerEm)
+                             : TTF_OpenFontRW(SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size())),
+                                              1, pixelsPerEm);
     if (!font) {
         const std::string reason = TTF_GetError();
         TTF_Quit();
@@ -75,10 +85,26 @@ int Typeface::LineWidth(std::u32string_view text) const {
     return width;
 }
 
+int Typeface::BarredWidth(std::u32string_view middle) const {
+    if (middle.empty()) {
+        if (barsAlone < 0) {
+            barsAlone = LineWidth(U"||");
+        }
+        return barsAlone;
+    }
+    if (middle.size() == 1) {
+        if (const int* known = barredLetters.Find(middle[0])) {
+            return *known;
+        }
+        return barredLetters[middle[0]] = LineWidth(U'|' + std::u32string(middle) + U'|');
+    }
+    return LineWidth(U'|' + std::u32string(middle) + U'|');
+}
+
 int Typeface::Kerning(char32_t left, char32_t right) const {
     // Only shaping a line reads a modern font's kerning. The bars keep overhanging strokes out of the width.
-    const auto width = [&](const std::u32string& middle) { return LineWidth(U'|' + middle + U'|'); };
-    return width({left, right}) - width({left}) - width({right}) + width({});
+    const char32_t pair[] = {left, right};
+    return BarredWidth({pair, 2}) - BarredWidth({&left, 1}) - BarredWidth({&right, 1}) + BarredWidth({});
 }
 
 Typeface::Shape Typeface::PaintGlyph(char32_t character) const {

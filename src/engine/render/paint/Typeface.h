@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Dictionary.h"
 #include "engine/render/Bitmap.h"
+
+#include <string>
 
 struct _TTF_Font;
 
@@ -33,10 +36,16 @@ public:
 
 private:
     int LineWidth(std::u32string_view text) const;
+    /// The text between two bars, as kerning measures it. A lone letter's is kept, so that a new pair costs one line.
+    int BarredWidth(std::u32string_view middle) const;
 
+    /// A small font file is read whole, so that shaping and measuring a line do not seek in the file for every glyph.
+    std::string fileBytes;
     _TTF_Font* font;
     int pixelsPerEm;
     bool colored;
+    mutable Dictionary<char32_t, int> barredLetters;
+    mutable int barsAlone = -1;
 };
 
 } // namespace ostrel
