@@ -15,10 +15,10 @@ class Camera;
 ///
 /// What a camera saw is kept until it is asked again, each renderer's triangles as a stretch of the list. Then only
 /// the renderers that changed since, and those that draw in every frame, are drawn again: over their old stretch
-/// when they add as many triangles into batches of the same settings. When one has come into view or left it, or the
-/// order has changed, the list is put together again from the kept stretches of the others; renderers that only
-/// swapped places among themselves, inside one batch, have just their own stretches put in the new order. While the
-/// view stays, only those that changed are looked at and put in their places among the others, whose order holds.
+/// when they add as many triangles into batches of the same settings. While the view stays, only those that changed
+/// are looked at: the stretch of places that one passed is sorted again on its own, inside one batch; one that went
+/// or left the view leaves its stretch empty, and one that came into view between the same neighbours takes it.
+/// Otherwise the list is put together again from the kept stretches of the others.
 class RenderQueue : public Service<RenderQueue> {
 public:
     RenderQueue();
