@@ -263,4 +263,43 @@ bool DrawList::Overwrite(const Range& part, const DrawList& other) {
     return true;
 }
 
+void DrawList::Blank(const Range& part) {
+    if (part.indexCount == 0) {
+        return;
+    }
+    // Three times the same vertex make a triangle with no area, which covers no pixel.
+    const auto from = indices.begin() + part.firstIndex;
+    std::fill(from, from + part.indexCount, *from);
+}
+
+std::optional<DrawList::Range> DrawList::Fill(const Range& gap, const DrawList& other) {
+    int gapBatches = 0;
+    const Batch* settings = nullptr;
+    ForBatchesOf(gap, [&](const Batch& batch, int) {
+        ++gapBatches;
+        settings = &batch;
+    });
+    const bool fits = other.indices.size() <= gap.indexCount && other.batches.size() <= 1 && gapBatches == 1 &&
+                      (other.batches.empty() || SameSettings(*settings, other.batches.front()));
+    if (!fits) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<uint32_t>(other.vertices.size());
+    const uint32_t first = count <= gap.vertexCount ? gap.firstVertex : static_cast<uint32_t>(vertices.size());
+    if (first == vertices.size()) {
+        vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    } else {
+        std::copy(other.vertices.begin(), other.vertices.end(), vertices.begin() + first);
+    }
+    uint32_t* index = indices.data() + gap.firstIndex;
+    for (size_t i = 0; i < other.indices.size(); ++i) {
+        index[i] = other.indices[i] + first;
+    }
+    // The rest repeat the last index written, or else the gap's first.
+    const auto filled = static_cast<uint32_t>(other.indices.size());
+    const uint32_t repeated = filled > 0 ? filled - 1 : 0;
+    Blank({0, 0, gap.firstIndex + repeated, gap.indexCount - repeated});
+    return Range{first, count, gap.firstIndex, filled};
+}
+
 } // namespace ostrel

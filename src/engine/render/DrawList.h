@@ -93,6 +93,13 @@ public:
     /// Writes the whole of `other` over a stretch of this list. False, and nothing written, unless it has as many
     /// vertices and indices, in batches of the same settings and lengths.
     bool Overwrite(const Range& part, const DrawList& other);
+    /// Leaves the triangles of a stretch empty, where they are: for what has gone until the list is put together
+    /// again.
+    void Blank(const Range& part);
+    /// Writes the whole of `other` into the first indices of an empty stretch that lies in one batch, when it has no
+    /// more indices and one batch of the same settings; its vertices go over those of the stretch when they fit, and
+    /// after all others when not. The rest of the stretch stays empty. Gives where it is now, or none.
+    std::optional<Range> Fill(const Range& gap, const DrawList& other);
 
     const std::vector<PackedVertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }

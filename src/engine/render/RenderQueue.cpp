@@ -39,6 +39,7 @@ void RenderQueue::Remove(Renderer& renderer) {
             if (placeOf[slot] >= 0) {
                 sight->drawn[placeOf[slot]].slot = -1;
                 sight->holes = true;
+                sight->newGaps.push_back(placeOf[slot]);
             }
             placeOf[slot] = -1;
         }
@@ -86,6 +87,8 @@ void RenderQueue::NoteChanged(Renderer& renderer) {
             sight->whole = false;
             sight->drawn.clear();
             sight->placeOf.clear();
+            sight->gaps.clear();
+            sight->newGaps.clear();
             sight->logRead = end;
         }
         changes.clear();
@@ -297,9 +300,10 @@ void RenderQueue::SortSeen(std::vector<Seen>& list) const {
 }
 
 bool RenderQueue::SeesAsBefore(const Sight& sight) const {
-    return sight.whole && std::ranges::equal(sight.drawn, seen, [](const Drawn& drawn, const Seen& now) {
-               return drawn.slot == now.slot;
-           });
+    // A gap, or one that has taken a gap and is still to be drawn there, needs the list put together again.
+    return sight.whole && !sight.holes &&
+           std::ranges::equal(sight.drawn, seen,
+                              [](const Drawn& drawn, const Seen& now) { return drawn.slot == now.slot; });
 }
 
 bool RenderQueue::ReorderInPlace(Sight& sight) {
@@ -322,7 +326,7 @@ bool RenderQueue::ReorderInPlace(Sight& sight) {
         unmatched += --balance[now] == -1 ? 1 : -1;
         everyFrameMoved = everyFrameMoved || redraws[now] != Renderer::Redraws::WhenChanged;
         if (unmatched == 0) {
-            if (!ReorderStretch(sight, first, place + 1)) {
+            if (!ReorderStretch(sight, first, std::span(seen).subspan(first, place + 1 - first))) {
                 return false;
             }
             first = -1;
@@ -347,23 +351,212 @@ bool RenderQueue::ReorderInPlace(Sight& sight) {
     return true;
 }
 
-bool RenderQueue::ReorderStretch(Sight& sight, int first, int end) {
+bool RenderQueue::ReorderStretch(Sight& sight, int first, std::span<const Seen> order) {
     reordered.clear();
     DrawList::Range part = sight.drawn[first].range;
     part.indexCount = 0;
-    for (int place = first; place < end; ++place) {
-        reordered.push_back(sight.drawn[sight.placeOf[seen[place].slot]].range);
-        part.indexCount += sight.drawn[place].range.indexCount;
+    for (int i = 0; i < std::ssize(order); ++i) {
+        reordered.push_back(sight.drawn[sight.placeOf[order[i].slot]].range);
+        part.indexCount += sight.drawn[first + i].range.indexCount;
     }
     if (!sight.list.Reorder(part, reordered)) {
         return false;
     }
-    for (int place = first; place < end; ++place) {
-        const int slot = seen[place].slot;
-        sight.drawn[place] = {slot, reordered[place - first]};
-        sight.placeOf[slot] = place;
+    for (int i = 0; i < std::ssize(order); ++i) {
+        const int slot = order[i].slot;
+        sight.drawn[first + i] = {slot, reordered[i]};
+        sight.placeOf[slot] = first + i;
     }
     return true;
+}
+
+bool RenderQueue::RepairInPlace(Sight& sight, const Camera& camera, const Rect& view) {
+    // So many gaps are left before the list is put together again.
+    constexpr size_t mostGaps = 32;
+    std::vector<Drawn>& drawn = sight.drawn;
+    const int count = static_cast<int>(drawn.size());
+    const auto placeOf = [&](int slot) { return slot < std::ssize(sight.placeOf) ? sight.placeOf[slot] : -1; };
+    // Whether the renderer would be drawn in its order at the place, after the renderer before it and before the next,
+    // over any gaps between.
+    const auto afterThePrevious = [&](int slot, int place) {
+        int before = place - 1;
+        while (before >= 0 && drawn[before].slot < 0) {
+            --before;
+        }
+        return before < 0 || Before(drawn[before].slot, slot);
+    };
+    const auto beforeTheNext = [&](int slot, int place) {
+        int after = place + 1;
+        while (after < count && drawn[after].slot < 0) {
+            ++after;
+        }
+        return after == count || Before(slot, drawn[after].slot);
+    };
+    const auto fitsAt = [&](int slot, int place) {
+        return afterThePrevious(slot, place) && beforeTheNext(slot, place);
+    };
+    // What left the view leaves a gap, which what came into view may take; then what moved is put in its place.
+    for (const int slot : changedSlots) {
+        const int place = placeOf(slot);
+        if (place >= 0 && !InSight(slot, camera, view)) {
+            drawn[place].slot = -1;
+            sight.placeOf[slot] = -1;
+            sight.newGaps.push_back(place);
+            sight.holes = true;
+        }
+    }
+    if (sight.gaps.size() + sight.newGaps.size() > mostGaps) {
+        return false;
+    }
+    filled.clear();
+    for (const int slot : changedSlots) {
+        if (placeOf(slot) >= 0 || !InSight(slot, camera, view)) {
+            continue;
+        }
+        std::vector<int>* gaps = &sight.newGaps;
+        auto gap = std::ranges::find_if(*gaps, [&](int place) { return fitsAt(slot, place); });
+        if (gap == gaps->end()) {
+            gaps = &sight.gaps;
+            gap = std::ranges::find_if(*gaps, [&](int place) { return fitsAt(slot, place); });
+        }
+        if (gap == gaps->end()) {
+            return false;
+        }
+        const int place = *gap;
+        gaps->erase(gap);
+        sight.placeOf.resize(std::max(sight.placeOf.size(), renderers.size()), -1);
+        drawn[place].slot = slot;
+        sight.placeOf[slot] = place;
+        filled.push_back(place);
+    }
+    stretches.clear();
+    for (const int slot : changedSlots) {
+        const int place = placeOf(slot);
+        if (place < 0 || fitsAt(slot, place)) {
+            continue;
+        }
+        // The stretch that it has passed on either side, up to a gap.
+        int first = place;
+        int end = place + 1;
+        while (first > 0 && drawn[first - 1].slot >= 0 && Before(slot, drawn[first - 1].slot)) {
+            --first;
+        }
+        while (end < count && drawn[end].slot >= 0 && Before(drawn[end].slot, slot)) {
+            ++end;
+        }
+        stretches.emplace_back(first, end);
+    }
+    std::ranges::sort(stretches);
+    // Beyond so many places, one walk over the whole list costs less.
+    const int budget = std::max(count / 4, 16);
+    int sorted = 0;
+    size_t kept = 0;
+    for (size_t next = 0; next < stretches.size();) {
+        auto [first, end] = stretches[next++];
+        while (true) {
+            // Stretches that meet are sorted together.
+            for (; next < stretches.size() && stretches[next].first <= end; ++next) {
+                end = std::max(end, stretches[next].second);
+            }
+            if (sorted + end - first > budget) {
+                return false;
+            }
+            stretchOrder.clear();
+            for (int place = first; place < end; ++place) {
+                if (drawn[place].slot < 0) {
+                    return false;
+                }
+                stretchOrder.push_back({outermost[drawn[place].slot], drawn[place].slot});
+            }
+            SortSeen(stretchOrder);
+            const bool leftHolds = afterThePrevious(stretchOrder.front().slot, first);
+            const bool rightHolds = beforeTheNext(stretchOrder.back().slot, end - 1);
+            if (leftHolds && rightHolds) {
+                break;
+            }
+            // A stretch is not sorted over a gap.
+            if ((!leftHolds && drawn[first - 1].slot < 0) || (!rightHolds && drawn[end].slot < 0)) {
+                return false;
+            }
+            first -= leftHolds ? 0 : 1;
+            end += rightHolds ? 0 : 1;
+        }
+        sorted += end - first;
+        if (!ReorderStretch(sight, first, stretchOrder)) {
+            return false;
+        }
+        RefitDrawnAnyway(sight, first, end);
+        stretches[kept++] = {first, end};
+    }
+    stretches.resize(kept);
+    // The whole list is in order when every two neighbours are, and only those beside a changed one or the edge of a
+    // sorted stretch can have come out of it.
+    for (const int slot : changedSlots) {
+        const int place = placeOf(slot);
+        if (place >= 0 && !fitsAt(slot, place)) {
+            return false;
+        }
+    }
+    for (const auto& [first, end] : stretches) {
+        if (!afterThePrevious(drawn[first].slot, first) || !beforeTheNext(drawn[end - 1].slot, end - 1)) {
+            return false;
+        }
+    }
+    for (const int place : sight.newGaps) {
+        sight.list.Blank(drawn[place].range);
+        RefitDrawnAnyway(sight, place, place + 1);
+        sight.gaps.push_back(place);
+    }
+    sight.newGaps.clear();
+    // From the last, since what is left of a gap is put in after it.
+    std::ranges::sort(filled, std::greater());
+    return std::ranges::all_of(filled, [&](int place) { return FillGap(sight, place); });
+}
+
+bool RenderQueue::FillGap(Sight& sight, int place) {
+    Drawn& entry = sight.drawn[place];
+    scratch.Begin(sight.list.CameraView());
+    Draw(*renderers[entry.slot], scratch);
+    const std::optional<DrawList::Range> range = sight.list.Fill(entry.range, scratch);
+    if (!range) {
+        return false;
+    }
+    const DrawList::Range rest{range->firstVertex, 0, range->firstIndex + range->indexCount,
+                               entry.range.indexCount - range->indexCount};
+    entry.range = *range;
+    if (rest.indexCount > 0) {
+        // What it leaves of the gap is a gap of its own, just after it.
+        sight.drawn.insert(sight.drawn.begin() + place + 1, Drawn{-1, rest});
+        for (int later = place + 2; later < std::ssize(sight.drawn); ++later) {
+            if (const int slot = sight.drawn[later].slot; slot >= 0) {
+                ++sight.placeOf[slot];
+            }
+        }
+        for (std::vector<int>* places : {&sight.gaps, &sight.everyFrame, &sight.byView}) {
+            for (int& later : *places) {
+                later += later > place ? 1 : 0;
+            }
+        }
+        sight.gaps.push_back(place + 1);
+    }
+    RefitDrawnAnyway(sight, place, place + 1);
+    return true;
+}
+
+void RenderQueue::RefitDrawnAnyway(Sight& sight, int first, int end) {
+    const auto refit = [&](std::vector<int>& places, Renderer::Redraws kind) {
+        const auto from = std::lower_bound(places.begin(), places.end(), first);
+        const auto to = std::lower_bound(from, places.end(), end);
+        auto at = places.erase(from, to);
+        for (int place = first; place < end; ++place) {
+            const int slot = sight.drawn[place].slot;
+            if (slot >= 0 && redraws[slot] == kind) {
+                at = places.insert(at, place) + 1;
+            }
+        }
+    };
+    refit(sight.everyFrame, Renderer::Redraws::EveryFrame);
+    refit(sight.byView, Renderer::Redraws::WhenChangedOrViewMoves);
 }
 
 bool RenderQueue::DrawsAnyway(int slot, bool viewMoved) const {
@@ -461,6 +654,8 @@ void RenderQueue::Rebuild(Sight& sight, bool viewMoved) {
         used += kept.vertexCount;
     }
     takeRun();
+    sight.gaps.clear();
+    sight.newGaps.clear();
     std::swap(sight.list, next);
     std::swap(sight.drawn, nextDrawn);
     std::swap(sight.placeOf, nextPlaceOf);
@@ -584,6 +779,7 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
     const bool whole = sight.whole && !viewMoved;
     const auto findSeen = [&] { whole ? FindSeenAfterChanges(camera, sight, view) : FindSeen(camera, sight, view); };
     bool inPlace = ReadChanges(sight, camera, view) && whole;
+    inPlace = inPlace || (whole && RepairInPlace(sight, camera, view));
     bool seenFound = false;
     if (!inPlace) {
         findSeen();
@@ -599,7 +795,7 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
     sight.view = view;
     sight.layerMask = camera.LayerMask();
     sight.whole = true;
-    sight.holes = false;
+    sight.holes = !sight.gaps.empty();
     DropReadChanges();
     // Logged only now, since the log may not change while a drawing reads it.
     for (const Weak<Renderer>& renderer : drawAgain) {

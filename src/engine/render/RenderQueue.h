@@ -4,6 +4,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
+#include <span>
+
 namespace ostrel {
 
 class Camera;
@@ -13,10 +15,10 @@ class Camera;
 ///
 /// What a camera saw is kept until it is asked again, each renderer's triangles as a stretch of the list. Then only
 /// the renderers that changed since, and those that draw in every frame, are drawn again: over their old stretch
-/// when they add as many triangles into batches of the same settings. When one has come into view or left it, or the
-/// order has changed, the list is put together again from the kept stretches of the others; renderers that only
-/// swapped places among themselves, inside one batch, have just their own stretches put in the new order. While the
-/// view stays, only those that changed are looked at and put in their places among the others, whose order holds.
+/// when they add as many triangles into batches of the same settings. While the view stays, only those that changed
+/// are looked at: the stretch of places that one passed is sorted again on its own, inside one batch; one that went
+/// or left the view leaves its stretch empty, and one that came into view between the same neighbours takes it.
+/// Otherwise the list is put together again from the kept stretches of the others.
 class RenderQueue : public Service<RenderQueue> {
 public:
     RenderQueue();
@@ -67,6 +69,9 @@ private:
         bool whole = false;
         /// Whether a renderer of `drawn` has gone since, which leaves its entry without a slot.
         bool holes = false;
+        /// The places of such entries whose triangles are left empty, and of those still to be emptied.
+        std::vector<int> gaps;
+        std::vector<int> newGaps;
     };
 
     void Add(Renderer& renderer);
@@ -105,8 +110,19 @@ private:
     /// renderers swapped among themselves in their new order, as long as each lies in one batch. False when the list
     /// must be put together again; what was put in order by then stays so.
     bool ReorderInPlace(Sight& sight);
-    /// Those of the places from `first` up to `end`, which hold the renderers of `seen` there in another order.
-    bool ReorderStretch(Sight& sight, int first, int end);
+    /// Puts the renderers of `order`, which those of the places from `first` on hold in another order, in that order.
+    bool ReorderStretch(Sight& sight, int first, std::span<const Seen> order);
+    /// For a whole sight whose view has not moved: sorts again only the stretches of places that those that changed
+    /// have left or passed, leaves empty the stretches of those that have gone or left the view, and has one that
+    /// came into view take such a stretch where it lies between the same neighbours, as a walker that turns shows
+    /// another figure there. So a few changes cost what they touch, not the whole list. False when it must be looked
+    /// at whole; what was put in order by then stays so.
+    bool RepairInPlace(Sight& sight, const Camera& camera, const Rect& view);
+    /// Draws one that came into view into the gap that it takes. False when it does not fit there.
+    bool FillGap(Sight& sight, int place);
+    /// Puts the places from `first` up to `end` of the renderers that are drawn anyway in the sight's lists of them
+    /// again, after those places were reordered.
+    void RefitDrawnAnyway(Sight& sight, int first, int end);
     /// Draws again over their own stretches those that need it. False when one of them no longer fits there.
     bool RedrawInPlace(Sight& sight, bool viewMoved);
     /// Makes the list anew in the order of `seen`, from what is kept of those that need no drawing.
@@ -177,6 +193,11 @@ private:
     /// between comparisons.
     std::vector<int8_t> balance;
     std::vector<DrawList::Range> reordered;
+    /// The stretches of places that `RepairInPlace` sorts, and the new order of one.
+    std::vector<std::pair<int, int>> stretches;
+    std::vector<Seen> stretchOrder;
+    /// The places of the gaps that those which came into view take.
+    std::vector<int> filled;
 };
 
 } // namespace ostrel

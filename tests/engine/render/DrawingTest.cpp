@@ -167,6 +167,71 @@ TEST_F(DrawingTest, WhatChangesBesideAGapOrAMoverKeepsItsPlaceInTheOrder) {
     EXPECT_THAT(front(), Shows("#0ff"));
 }
 
+TEST_F(DrawingTest, AFigureSwitchedForAnotherInOneFrameTakesItsPlaceAndTheListIsKept) {
+    Load(R"({"name": "Back", "position": [0, 0, 2], "SpriteRenderer": {"sprite": "TestWhite"}},
+            {"name": "Walker", "position": [10, 0, 1], "children": [
+                {"name": "Red", "SpriteRenderer": {"sprite": "TestRed"}},
+                {"name": "Blue", "active": false, "SpriteRenderer": {"sprite": "TestWhite", "color": "#00f"}}]},
+            {"name": "Front", "position": [20, 0, 0], "SpriteRenderer": {"sprite": "TestWhite", "color": "#0f0"}})");
+    const Ref<Camera> camera = Node("Camera").Find<Camera>();
+    // A list put together again holds no more triangles than it draws, and adds the vertices of what came in.
+    const auto sizes = [&] {
+        const DrawList& list = RenderQueue::Instance().Collect(*camera);
+        return std::pair(list.Vertices().size(), list.Indices().size());
+    };
+    const auto expect = [](const char* walker, const char* back) {
+        ExpectPixels(Shot(), {{15, 10, walker}, {5, 10, back}, {25, 10, "#0f0"}});
+    };
+    expect("#f00", "#fff");
+    const auto kept = sizes();
+
+    Node("Walker/Red").SetActive(false);
+    Node("Walker/Blue").SetActive(true);
+    expect("#00f", "#fff");
+    EXPECT_EQ(sizes(), kept) << "the one that came in took the stretch of the one that went";
+    Node("Walker/Blue").SetActive(false);
+    Node("Walker/Red").SetActive(true);
+    expect("#f00", "#fff");
+    EXPECT_EQ(sizes(), kept);
+
+    Node("Walker/Red").SetActive(false);
+    expect("#fff", "#fff");
+    EXPECT_EQ(sizes(), kept) << "what went leaves an empty stretch";
+    Node("Walker/Blue").SetActive(true);
+    expect("#00f", "#fff");
+    EXPECT_EQ(sizes(), kept) << "which a later one takes";
+    Node("Walker").SetPosition({10, 0, 3});
+    expect("#fff", "#fff");
+}
+
+TEST_F(DrawingTest, OneThatWalksPastManyIsDrawnInItsOrderAmongThemInEveryFrame) {
+    // Forty sprites overlapping in a row, each nearer than the one before, and one drawn in every frame that walks
+    // through their depths: at a pixel it shows in front of the nearest sprite there once it is nearer.
+    std::string row;
+    for (int i = 0; i < 40; ++i) {
+        row += R"({"name": "Tile)" + std::to_string(i) + R"(", "position": [)" + std::to_string(2 * i) + ", 0, " +
+               std::to_string(-i) + R"(], "SpriteRenderer": {"sprite": "TestWhite", "color": ")" +
+               (i % 2 == 0 ? "#f00" : "#0f0") + R"("}}, )";
+    }
+    Load(row + R"({"name": "Walker", "position": [40, 0, 0]})");
+    Node("Walker").Add<Sketch>([](DrawList& list) { list.AddRect({{0, 0}, {20, 20}}, Color::Parse("#00f").value()); });
+    const List<float> depths = {0.5f,  1.5f,  4.5f,  5.5f,  12.5f, 11.5f, 20.5f, 23.5f, 22.5f, 29.5f,
+                                35.5f, 18.5f, 17.5f, 16.5f, 3.5f,  39.5f, 38.5f, 25.5f, 26.5f};
+    for (int step = 0; step < depths.Count(); ++step) {
+        // It also steps aside, so that triangles left from before would show.
+        const int left = 40 + step % 2;
+        const float nearness = depths[step];
+        Node("Walker").SetPosition({static_cast<float>(left), 0, -nearness});
+        const Bitmap picture = Shot();
+        for (int x = 39; x < 62; ++x) {
+            const int nearest = x / 2;
+            const bool walker = x >= left && x < left + 20 && nearness > static_cast<float>(nearest);
+            const char* wanted = walker ? "#00f" : nearest % 2 == 0 ? "#f00" : "#0f0";
+            ASSERT_THAT(picture.At(x, 10), Shows(wanted)) << "at " << x << " with the walker at " << nearness;
+        }
+    }
+}
+
 TEST_F(DrawingTest, WhatIsOutOfViewIsNotDrawnUntilItComesIn) {
     Load(R"({"name": "Far", "position": [500, 0], "children": [
                 {"name": "Red", "SpriteRenderer": {"sprite": "TestRed"}}]})");
