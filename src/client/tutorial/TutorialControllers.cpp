@@ -6,6 +6,7 @@
 #include "client/panels/menu/MainMenuViewModel.h"
 #include "client/panels/missions/DailyMissionViewModel.h"
 #include "client/panels/missions/MainMissionItemModel.h"
+#include "client/panels/shop/ShopViewModel.h"
 #include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/tutorial/TutorialManager.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr std::string_view collectTileGuideStep = "135";
 constexpr std::string_view beganValue = "StartTutorial";
+constexpr std::string_view freeOfferTextKey = "Tutorial.EnterAddHeart1_Free";
 /// How long a lesson that needs a keeper waits for a free one before it asks anyway.
 constexpr double keeperWait = 90;
 
@@ -648,11 +650,20 @@ void FirstHeartShopTutorialController::OnStart() {
     if (StageComplete()) {
         return;
     }
+    // The first text names what the shop's hole will be on: the free offer when one is open.
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->SetContentKey(step, {this, &Self::TextKey});
+    }
     if (Begun(StaticType().Name())) {
         StartTutorial();
     } else {
         WatchHearts();
     }
+}
+
+std::string FirstHeartShopTutorialController::TextKey() const {
+    const Ref<ShopViewModel> shop = ShopViewModel::Instance();
+    return shop && shop->OpenFreeHeartOffer() ? std::string(freeOfferTextKey) : std::string();
 }
 
 bool FirstHeartShopTutorialController::StartTutorial() {

@@ -251,6 +251,9 @@ public:
 protected:
     void OnStart() override;
     bool StartTutorial() override;
+
+private:
+    std::string TextKey() const;
 };
 
 /// The second heart shortage, after the first shop's stage.

@@ -248,6 +248,11 @@ void TutorialManager::DebugTutorialIdle() const {
 }
 
 std::string TutorialManager::GetTutorialContent(GuideStepType step) const {
+    if (const Callback<std::string()>* chooser = contentKeys.Find(step); chooser && *chooser) {
+        if (const std::string key = (*chooser)(); !key.empty()) {
+            return Localized(key);
+        }
+    }
     return Localized(Format("{0}{1}", TutorialLoacalize, step));
 }
 

@@ -63,6 +63,9 @@ public:
     void ClearState();
     void DebugTutorialIdle() const;
     std::string GetTutorialContent(GuideStepType step) const;
+    /// For a step whose words depend on the game: `key` names the key of its text when the text shows, or gives
+    /// an empty key for the step's own.
+    void SetContentKey(GuideStepType step, Callback<std::string()> key) { contentKeys.Set(step, std::move(key)); }
 
     /// False when the step is refused, true when it is queued or its stage is complete already.
     bool TryNotifyTutorial(GuideStepType step, bool checkCompleted, bool checkSame, bool forceQueue);
@@ -187,6 +190,7 @@ private:
     Dictionary<uint64_t, SystemUnlockConfig> unlockConfigContainer;
     Dictionary<uint64_t, TutorialHintConfig> tutorialHintConfigContainer;
     Dictionary<GuideStepType, Ref<TutorialStepConfig>> pendingConfigs;
+    Dictionary<GuideStepType, Callback<std::string()>> contentKeys;
     List<Ref<TutorialStepConfig>> queuedSteps;
 
     uint64_t conditionTutorialFlag = 0;
