@@ -582,6 +582,37 @@ void HeartTutorialController::OnStart() {
 
 void HeartTutorialController::OnDestroy() {
     StopWatching();
+    WithdrawWhenFull(false);
+}
+
+void HeartTutorialController::AskWhileShort() {
+    AskFor(step);
+    WithdrawWhenFull(true);
+}
+
+void HeartTutorialController::WithdrawWhenFull(bool watch) {
+    if (watch == std::exchange(watchingFull, watch)) {
+        return;
+    }
+    PlayerHeartMessage& hearts = *Player().HeartState();
+    if (watch) {
+        hearts.PropertyChanged.Add(this, &Self::OnHeartsChanged);
+    } else {
+        hearts.PropertyChanged.Remove(this, &Self::OnHeartsChanged);
+    }
+}
+
+void HeartTutorialController::OnHeartsChanged() {
+    if (StageComplete()) {
+        return WithdrawWhenFull(false);
+    }
+    // Hearts that fill up before the lesson's last tap leave nothing to buy: the stage waits for the next shortage.
+    const PlayerHeartMessage& hearts = *Player().HeartState();
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (hearts.Amount() >= hearts.Capacity() && tutorial && tutorial->WithdrawStage(stage)) {
+        WithdrawWhenFull(false);
+        WatchHearts();
+    }
 }
 
 void HeartTutorialController::WatchHearts() {
@@ -632,7 +663,7 @@ void HeartTutorialController::OnCollectFixChanged(Object& sender, PropertyName n
 }
 
 bool HeartTutorialController::StartTutorial() {
-    AskFor(step);
+    AskWhileShort();
     return true;
 }
 
@@ -646,6 +677,12 @@ void HeartTutorialController::MarkBegun(std::string_view key) const {
     preferences.Save();
 }
 
+bool HeartTutorialController::GoesOnAtLaunch(std::string_view key) const {
+    // Hearts that filled up while the game was shut leave nothing to buy: the stage waits for the next shortage.
+    const PlayerHeartMessage& hearts = *Player().HeartState();
+    return Begun(key) && hearts.Amount() < hearts.Capacity();
+}
+
 void FirstHeartShopTutorialController::OnStart() {
     if (StageComplete()) {
         return;
@@ -654,7 +691,7 @@ void FirstHeartShopTutorialController::OnStart() {
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
         tutorial->SetContentKey(step, {this, &Self::TextKey});
     }
-    if (Begun(StaticType().Name())) {
+    if (GoesOnAtLaunch(StaticType().Name())) {
         StartTutorial();
     } else {
         WatchHearts();
@@ -672,7 +709,7 @@ bool FirstHeartShopTutorialController::StartTutorial() {
         menu->PublicNotifyPropertyChanged("HeartSystemUnlock");
     }
     MarkBegun(StaticType().Name());
-    AskFor(step);
+    AskWhileShort();
     return true;
 }
 
@@ -680,7 +717,7 @@ void SecondHeartShopTutorialController::OnStart() {
     if (StageComplete()) {
         return;
     }
-    if (!Begun(StaticType().Name()) || !StartTutorial()) {
+    if (!GoesOnAtLaunch(StaticType().Name()) || !StartTutorial()) {
         WatchHearts();
     }
 }
@@ -690,7 +727,7 @@ bool SecondHeartShopTutorialController::StartTutorial() {
         return false;
     }
     MarkBegun(StaticType().Name());
-    AskFor(step);
+    AskWhileShort();
     return true;
 }
 

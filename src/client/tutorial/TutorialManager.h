@@ -54,6 +54,9 @@ public:
     void TryClearTutorial(uint64_t stage);
     /// Saves the stage as played and drops its steps, the current one too: for a step whose target is gone.
     void SkipStage(uint64_t stage);
+    /// Takes a stage back, unsaved, as though it had never been asked for: for a lesson whose reason has gone before
+    /// its last tap. False when its last tap has been taken, so that the stage is saved as usual.
+    bool WithdrawStage(uint64_t stage);
     /// Ends `step` as if it had been played, and goes on: for a step whose aim the game reached without it. A step
     /// that has not come yet is gone over when the lesson reaches it.
     void PassStep(GuideStepType step);
