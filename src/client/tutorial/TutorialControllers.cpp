@@ -6,6 +6,7 @@
 #include "client/panels/menu/MainMenuViewModel.h"
 #include "client/panels/missions/DailyMissionViewModel.h"
 #include "client/panels/missions/MainMissionItemModel.h"
+#include "client/panels/shop/ShopViewModel.h"
 #include "client/panels/tourists/TouristViewModel.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/tutorial/TutorialManager.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr std::string_view collectTileGuideStep = "135";
 constexpr std::string_view beganValue = "StartTutorial";
+constexpr std::string_view freeOfferTextKey = "Tutorial.EnterAddHeart1_Free";
 /// How long a lesson that needs a keeper waits for a free one before it asks anyway.
 constexpr double keeperWait = 90;
 
@@ -580,6 +582,37 @@ void HeartTutorialController::OnStart() {
 
 void HeartTutorialController::OnDestroy() {
     StopWatching();
+    WithdrawWhenFull(false);
+}
+
+void HeartTutorialController::AskWhileShort() {
+    AskFor(step);
+    WithdrawWhenFull(true);
+}
+
+void HeartTutorialController::WithdrawWhenFull(bool watch) {
+    if (watch == std::exchange(watchingFull, watch)) {
+        return;
+    }
+    PlayerHeartMessage& hearts = *Player().HeartState();
+    if (watch) {
+        hearts.PropertyChanged.Add(this, &Self::OnHeartsChanged);
+    } else {
+        hearts.PropertyChanged.Remove(this, &Self::OnHeartsChanged);
+    }
+}
+
+void HeartTutorialController::OnHeartsChanged() {
+    if (StageComplete()) {
+        return WithdrawWhenFull(false);
+    }
+    // Hearts that fill up before the lesson's last tap leave nothing to buy: the stage waits for the next shortage.
+    const PlayerHeartMessage& hearts = *Player().HeartState();
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (hearts.Amount() >= hearts.Capacity() && tutorial && tutorial->WithdrawStage(stage)) {
+        WithdrawWhenFull(false);
+        WatchHearts();
+    }
 }
 
 void HeartTutorialController::WatchHearts() {
@@ -630,7 +663,7 @@ void HeartTutorialController::OnCollectFixChanged(Object& sender, PropertyName n
 }
 
 bool HeartTutorialController::StartTutorial() {
-    AskFor(step);
+    AskWhileShort();
     return true;
 }
 
@@ -644,15 +677,30 @@ void HeartTutorialController::MarkBegun(std::string_view key) const {
     preferences.Save();
 }
 
+bool HeartTutorialController::GoesOnAtLaunch(std::string_view key) const {
+    // Hearts that filled up while the game was shut leave nothing to buy: the stage waits for the next shortage.
+    const PlayerHeartMessage& hearts = *Player().HeartState();
+    return Begun(key) && hearts.Amount() < hearts.Capacity();
+}
+
 void FirstHeartShopTutorialController::OnStart() {
     if (StageComplete()) {
         return;
     }
-    if (Begun(StaticType().Name())) {
+    // The first text names what the shop's hole will be on: the free offer when one is open.
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        tutorial->SetContentKey(step, {this, &Self::TextKey});
+    }
+    if (GoesOnAtLaunch(StaticType().Name())) {
         StartTutorial();
     } else {
         WatchHearts();
     }
+}
+
+std::string FirstHeartShopTutorialController::TextKey() const {
+    const Ref<ShopViewModel> shop = ShopViewModel::Instance();
+    return shop && shop->OpenFreeHeartOffer() ? std::string(freeOfferTextKey) : std::string();
 }
 
 bool FirstHeartShopTutorialController::StartTutorial() {
@@ -661,7 +709,7 @@ bool FirstHeartShopTutorialController::StartTutorial() {
         menu->PublicNotifyPropertyChanged("HeartSystemUnlock");
     }
     MarkBegun(StaticType().Name());
-    AskFor(step);
+    AskWhileShort();
     return true;
 }
 
@@ -669,7 +717,7 @@ void SecondHeartShopTutorialController::OnStart() {
     if (StageComplete()) {
         return;
     }
-    if (!Begun(StaticType().Name()) || !StartTutorial()) {
+    if (!GoesOnAtLaunch(StaticType().Name()) || !StartTutorial()) {
         WatchHearts();
     }
 }
@@ -679,7 +727,7 @@ bool SecondHeartShopTutorialController::StartTutorial() {
         return false;
     }
     MarkBegun(StaticType().Name());
-    AskFor(step);
+    AskWhileShort();
     return true;
 }
 

@@ -232,14 +232,21 @@ protected:
     /// The saved word that this stage has begun, so that a later launch goes on with it at once.
     bool Begun(std::string_view key) const;
     void MarkBegun(std::string_view key) const;
+    /// Begun at an earlier launch, and the hearts are still short of full.
+    bool GoesOnAtLaunch(std::string_view key) const;
+    /// Asks for the stage, and takes it back should the hearts fill up before its last tap.
+    void AskWhileShort();
 
 private:
     void StopWatching();
     void OnCollectChanged(Object& sender, PropertyName name);
     void OnCollectFixChanged(Object& sender, PropertyName name);
+    void WithdrawWhenFull(bool watch);
+    void OnHeartsChanged();
 
     List<Weak<CollectTileMapItemModel>> collects;
     List<Weak<CollectFixTileMapItemModel>> collectFixes;
+    bool watchingFull = false;
 };
 
 /// Opens the heart shop's button and points at it.
@@ -251,6 +258,9 @@ public:
 protected:
     void OnStart() override;
     bool StartTutorial() override;
+
+private:
+    std::string TextKey() const;
 };
 
 /// The second heart shortage, after the first shop's stage.

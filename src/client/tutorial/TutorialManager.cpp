@@ -220,6 +220,37 @@ void TutorialManager::SkipStage(uint64_t stage) {
     }
 }
 
+bool TutorialManager::WithdrawStage(uint64_t stage) {
+    if (CheckConditionStageStateComplete(stage)) {
+        return false;
+    }
+    const bool current = currentConfig && currentConfig->stage == stage;
+    if (current && currentConfig->introStep == StepAction::None && currentConfig->checkPoint) {
+        return false; // Tapped, and about to be saved.
+    }
+    queuedSteps.RemoveWhere([&](const Ref<TutorialStepConfig>& config) { return config->stage == stage; });
+    // The steps are played again from the start when the stage is asked for once more.
+    for (const auto& [step, config] : tutorialConfigContainer) {
+        if (config->stage == stage) {
+            pendingConfigs.Remove(step);
+            config->introStep = AuthoredPhases(step);
+            config->currentCount = 0;
+            config->passed = false;
+        }
+    }
+    if (current) {
+        currentConfig = nullptr;
+        GiveBackStepInput();
+        if (contentOpen) {
+            CloseContent();
+        }
+    }
+    if (static_cast<uint64_t>(Preferences::Instance().GetInt(underWayPrefsKey)) == stage) {
+        RememberUnderWay(0);
+    }
+    return true;
+}
+
 void TutorialManager::ClearState() {
     for (const Ref<ConditionTutorialConfig>& config : tutorialConfigs) {
         for (const Ref<TutorialStepConfig>& step : config->stepConfigs) {
@@ -248,6 +279,11 @@ void TutorialManager::DebugTutorialIdle() const {
 }
 
 std::string TutorialManager::GetTutorialContent(GuideStepType step) const {
+    if (const Callback<std::string()>* chooser = contentKeys.Find(step); chooser && *chooser) {
+        if (const std::string key = (*chooser)(); !key.empty()) {
+            return Localized(key);
+        }
+    }
     return Localized(Format("{0}{1}", TutorialLoacalize, step));
 }
 

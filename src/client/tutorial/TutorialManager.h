@@ -54,6 +54,9 @@ public:
     void TryClearTutorial(uint64_t stage);
     /// Saves the stage as played and drops its steps, the current one too: for a step whose target is gone.
     void SkipStage(uint64_t stage);
+    /// Takes a stage back, unsaved, as though it had never been asked for: for a lesson whose reason has gone before
+    /// its last tap. False when its last tap has been taken, so that the stage is saved as usual.
+    bool WithdrawStage(uint64_t stage);
     /// Ends `step` as if it had been played, and goes on: for a step whose aim the game reached without it. A step
     /// that has not come yet is gone over when the lesson reaches it.
     void PassStep(GuideStepType step);
@@ -63,6 +66,9 @@ public:
     void ClearState();
     void DebugTutorialIdle() const;
     std::string GetTutorialContent(GuideStepType step) const;
+    /// For a step whose words depend on the game: `key` names the key of its text when the text shows, or gives
+    /// an empty key for the step's own.
+    void SetContentKey(GuideStepType step, Callback<std::string()> key) { contentKeys.Set(step, std::move(key)); }
 
     /// False when the step is refused, true when it is queued or its stage is complete already.
     bool TryNotifyTutorial(GuideStepType step, bool checkCompleted, bool checkSame, bool forceQueue);
@@ -187,6 +193,7 @@ private:
     Dictionary<uint64_t, SystemUnlockConfig> unlockConfigContainer;
     Dictionary<uint64_t, TutorialHintConfig> tutorialHintConfigContainer;
     Dictionary<GuideStepType, Ref<TutorialStepConfig>> pendingConfigs;
+    Dictionary<GuideStepType, Callback<std::string()>> contentKeys;
     List<Ref<TutorialStepConfig>> queuedSteps;
 
     uint64_t conditionTutorialFlag = 0;

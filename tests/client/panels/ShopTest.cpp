@@ -113,8 +113,18 @@ TEST_F(Shop, ANormalPackageCountsTheCoinsThatTheServerCharges) {
     Mirror().SetVisitGoldCache(0);
 }
 
-// The heart lesson points at the first package on show, so that it always has something to point at.
+// The heart lesson points at the free tea while it may be taken, whatever the coins, and else at the first package
+// on show, so that it always has something to point at.
 TEST_F(Shop, TheHamperHidesTheTeaRoundOnlyWhenTheCoinsPayForItAndTakesTheLessonsMark) {
+    SetPlayer(1000, 2);
+    MessageBoxManager::Instance()->Open("HeartShopMessageBox");
+    RunFor(0.6);
+    EXPECT_EQ(Row("Shop_FreeHearts")->HeartShopPlace(), "First");
+    EXPECT_EQ(Hamper()->HeartShopPlace(), "");
+    Row("Shop_FreeHearts")->BuyCommand()->Execute();
+    RunFor(0.3);
+    MessageBoxManager::Instance()->CloseCurrentMessagebox(true, MessageBoxResult::Cancel);
+    RunFor(0.6);
     for (const auto& [gold, teaShown] : {std::pair(399, true), {400, false}}) {
         SetPlayer(gold, 2);
         MessageBoxManager::Instance()->Open("HeartShopMessageBox");
@@ -125,6 +135,7 @@ TEST_F(Shop, TheHamperHidesTheTeaRoundOnlyWhenTheCoinsPayForItAndTakesTheLessons
         EXPECT_TRUE(view->Filter(Value(Ref<ShopItemModel>(Hamper()))));
         EXPECT_EQ(TeaRound()->HeartShopPlace(), teaShown ? "First" : "") << gold;
         EXPECT_EQ(Hamper()->HeartShopPlace(), teaShown ? "" : "First") << gold;
+        EXPECT_EQ(Row("Shop_FreeHearts")->HeartShopPlace(), "") << gold;
         EXPECT_TRUE(Contains(Panel().HeartShopTitle(), "00:00"));
         MessageBoxManager::Instance()->CloseCurrentMessagebox(true, MessageBoxResult::Cancel);
         RunFor(0.6);

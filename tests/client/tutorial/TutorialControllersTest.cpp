@@ -195,6 +195,7 @@ TEST_F(TutorialControllers, TheSecondHeartShopWaitsForTheFirstEvenWhenItHasBegun
     const Ref<TutorialManager> tutorial =
         Launch({{524288, GuideStepType::EnterAddHeart1}, {2097152, GuideStepType::EnterAddHeart2}});
     Preferences::Instance().SetString("SecondHeartShopTutorialController", "StartTutorial");
+    Hearts().SetAmount(1);
     const Ref<TutorialProbe> second = Probe(GuideStepType::EnterAddHeart2);
     Spawn(R"({"SecondHeartShopTutorialController": {"step": "EnterAddHeart2", "stage": 2097152}})");
     RunFor(1);

@@ -198,6 +198,15 @@ bool ShopViewModel::IsShownInHeartShop(const Value& element) const {
     return !(hearts && hearts->IsNormal() && canAffordLegendHeartPackage);
 }
 
+ShopViewModel::Item ShopViewModel::OpenFreeHeartOffer() const {
+    for (const Item& item : *heartItemModels) {
+        if (Cast<ShopAdsItemModel>(item) && item->GoodsValid()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 void ShopViewModel::OnHeartShopOpened() {
     canAffordLegendHeartPackage = false;
     inHeartShop = true;
@@ -212,23 +221,13 @@ void ShopViewModel::OnHeartShopOpened() {
             break;
         }
     }
-    // The normal packages may have made way for the legend one; the heart lesson points at whichever comes first,
-    // or, when the player cannot pay for that, at a free offer that is open.
-    Ref<ShopItemModel> lessonRow;
-    Ref<ShopItemModel> freeRow;
+    // The heart lesson points at a free offer that is open, so that it never has the player pay for what is free;
+    // else at the first package on show, the normal packages having perhaps made way for the legend one.
+    Item lessonRow = OpenFreeHeartOffer();
     for (const Item& item : *heartItemModels) {
-        if (const Ref<ShopHeartItemModel> hearts = Cast<ShopHeartItemModel>(item)) {
-            if (!lessonRow && IsShownInHeartShop(Value(item))) {
-                lessonRow = hearts;
-            }
-        } else if (const Ref<ShopAdsItemModel> offer = Cast<ShopAdsItemModel>(item)) {
-            if (!freeRow && offer->GoodsValid()) {
-                freeRow = offer;
-            }
+        if (!lessonRow && Cast<ShopHeartItemModel>(item) && IsShownInHeartShop(Value(item))) {
+            lessonRow = item;
         }
-    }
-    if (lessonRow && freeRow && PlayerCharacter::Instance().Gold() < lessonRow->Price()) {
-        lessonRow = freeRow;
     }
     for (const Item& item : *heartItemModels) {
         item->SetFirstShown(item == lessonRow);

@@ -34,6 +34,8 @@ public:
     bool Purchasing() const { return purchasing; }
     const Item& CurrentItem() const { return currentItem; }
     const std::string& HeartShopTitle() const { return heartShopTitle; }
+    /// The heart shop's offer that gives hearts away and may be taken now, if any.
+    Item OpenFreeHeartOffer() const;
 
     void ExitMsgBoxCommand();
 
