@@ -134,9 +134,16 @@ void Disk(Game& game, Words& words) {
     if (what == "full" || what == "mended") {
         game.disk->failing = what == "full";
     } else if (what == "gone") {
-        // Between two of the worker's steps, as a player's delete would come.
+        // Between two of the worker's steps, as a player's delete would come. A file that another thread takes away
+        // meanwhile, such as a finished pass's, is gone all the same, as it is for a player's delete.
         const std::scoped_lock held(game.disk->pause);
-        std::filesystem::remove_all(folder);
+        std::error_code error;
+        do {
+            std::filesystem::remove_all(folder, error);
+        } while (error == std::errc::no_such_file_or_directory);
+        if (error) {
+            throw Failure(Format("cannot delete the data folder: {0}", error.message()));
+        }
     } else {
         throw Failure("the disk is full, mended or gone");
     }
