@@ -52,7 +52,7 @@ public:
         for (const Ref<SceneObject>& stage : FindObjects("DialogueMessageBox/Dialogue/Line/Stage")) {
             for (const Ref<Image>& image : stage->FindAllInChildren<Image>()) {
                 if (image->IsRunning() && image->Alpha() > 0) {
-                    speakers.Add(ScreenAreaOf(image->Rectangle()));
+                    speakers.Add(image->Rectangle().ScreenBounds());
                 }
             }
         }
@@ -79,11 +79,6 @@ public:
     }
 
 private:
-    static Rect ScreenAreaOf(const LayoutRect& rect) {
-        const Rect area = rect.LocalRect();
-        const Vector2 corner = rect.LocalToScreen(area.min);
-        return Rect{corner, corner}.Including(rect.LocalToScreen(area.max));
-    }
     static bool IsBuilding(const TileMapItemModel& model) {
         const TileMapItemCatgory kind = model.NestData()->Catgory;
         return kind == TileMapItemCatgory::Build || kind == TileMapItemCatgory::CollectAndFix;

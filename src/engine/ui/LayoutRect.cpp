@@ -95,6 +95,12 @@ Vector2 LayoutRect::LocalToScreen(Vector2 localPoint) const {
     return Canvas::CameraOf(Node())->WorldToScreen(Node().ToWorld().Point(localPoint));
 }
 
+Rect LayoutRect::ScreenBounds() const {
+    const Rect local = LocalRect();
+    const Vector2 corner = LocalToScreen(local.min);
+    return Rect{corner, corner}.Including(LocalToScreen(local.max));
+}
+
 void LayoutRect::SetAnchor(Anchor anchor) {
     const Rect area = AnchorArea(anchor);
     anchorMin = area.min;

@@ -47,6 +47,8 @@ public:
     // Between its own space and screen pixels, through the camera that draws its canvas.
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
     Vector2 LocalToScreen(Vector2 localPoint) const;
+    /// The upright rectangle of screen pixels that encloses it.
+    Rect ScreenBounds() const;
     /// Pins it to its parent's top left corner so that it covers `area` of the parent's space.
     void PlaceAt(const Rect& area);
 

@@ -8,15 +8,6 @@
 
 namespace ostrel {
 
-namespace {
-
-Rect OnScreen(const LayoutRect& rect) {
-    const Rect local = rect.LocalRect();
-    return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.min)}.Including(rect.LocalToScreen(local.max));
-}
-
-} // namespace
-
 OSTREL_REFLECT(ToastItemModel) {
     OSTREL_READ_WRITE(ItemText, ItemIcon);
 }
@@ -81,7 +72,7 @@ void ToastController::PlaceList() {
     std::optional<Rect> toasts;
     for (const Ref<SceneObject>& child : column->Node().Children()) {
         if (child->IsActiveInHierarchy()) {
-            const Rect bounds = OnScreen(LayoutRect::Of(*child));
+            const Rect bounds = LayoutRect::Of(*child).ScreenBounds();
             toasts = toasts ? toasts->Including(bounds.min).Including(bounds.max) : bounds;
         }
     }
@@ -123,7 +114,7 @@ std::optional<Rect> ToastController::ReadingUnder(const Rect& toasts) const {
     }
     std::optional<Rect> covered;
     for (const Ref<SceneObject>& object : read) {
-        const Rect area = OnScreen(LayoutRect::Of(*object));
+        const Rect area = LayoutRect::Of(*object).ScreenBounds();
         if (object->IsActiveInHierarchy() && area.Overlaps(toasts)) {
             covered = covered ? covered->Including(area.min).Including(area.max) : area;
         }
