@@ -408,7 +408,6 @@ bool RenderQueue::RepairInPlace(Sight& sight, const Camera& camera, const Rect& 
     if (sight.gaps.size() + sight.newGaps.size() > mostGaps) {
         return false;
     }
-    filled.clear();
     for (const int slot : changedSlots) {
         if (placeOf(slot) >= 0 || !InSight(slot, camera, view)) {
             continue;
@@ -427,7 +426,7 @@ bool RenderQueue::RepairInPlace(Sight& sight, const Camera& camera, const Rect& 
         sight.placeOf.resize(std::max(sight.placeOf.size(), renderers.size()), -1);
         drawn[place].slot = slot;
         sight.placeOf[slot] = place;
-        filled.push_back(place);
+        filled.push_back(slot);
     }
     stretches.clear();
     for (const int slot : changedSlots) {
@@ -508,9 +507,10 @@ bool RenderQueue::RepairInPlace(Sight& sight, const Camera& camera, const Rect& 
         sight.gaps.push_back(place);
     }
     sight.newGaps.clear();
-    // From the last, since what is left of a gap is put in after it.
-    std::ranges::sort(filled, std::greater());
-    return std::ranges::all_of(filled, [&](int place) { return FillGap(sight, place); });
+    // Where each is now, for a sort may have moved one that took a gap; from the last, since what is left of a gap is
+    // put in after it.
+    std::ranges::sort(filled, std::greater(), [&](int slot) { return sight.placeOf[slot]; });
+    return std::ranges::all_of(filled, [&](int slot) { return FillGap(sight, sight.placeOf[slot]); });
 }
 
 bool RenderQueue::FillGap(Sight& sight, int place) {
@@ -578,6 +578,10 @@ void RenderQueue::Draw(Renderer& renderer, DrawList& list) {
 bool RenderQueue::RedrawInPlace(Sight& sight, bool viewMoved) {
     const auto redraw = [&](int place) {
         const Drawn& entry = sight.drawn[place];
+        // One that took a gap in this drawing was drawn there as it did.
+        if (std::ranges::find(filled, entry.slot) != filled.end()) {
+            return true;
+        }
         scratch.Begin(sight.list.CameraView());
         Draw(*renderers[entry.slot], scratch);
         return sight.list.Overwrite(entry.range, scratch);
@@ -779,6 +783,7 @@ const DrawList& RenderQueue::Collect(const Camera& camera) {
     const bool whole = sight.whole && !viewMoved;
     const auto findSeen = [&] { whole ? FindSeenAfterChanges(camera, sight, view) : FindSeen(camera, sight, view); };
     bool inPlace = ReadChanges(sight, camera, view) && whole;
+    filled.clear();
     inPlace = inPlace || (whole && RepairInPlace(sight, camera, view));
     bool seenFound = false;
     if (!inPlace) {

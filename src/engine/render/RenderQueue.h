@@ -196,7 +196,7 @@ private:
     /// The stretches of places that `RepairInPlace` sorts, and the new order of one.
     std::vector<std::pair<int, int>> stretches;
     std::vector<Seen> stretchOrder;
-    /// The places of the gaps that those which came into view take.
+    /// Those that came into view and take a gap in this drawing.
     std::vector<int> filled;
 };
 

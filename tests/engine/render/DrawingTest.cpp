@@ -204,6 +204,37 @@ TEST_F(DrawingTest, AFigureSwitchedForAnotherInOneFrameTakesItsPlaceAndTheListIs
     expect("#fff", "#fff");
 }
 
+// A walker that turns switches one figure off and the other on: the one that comes takes the other's place, and is
+// drawn there once.
+TEST_F(DrawingTest, AFigureThatTakesTheStretchOfAnotherIsDrawnOnceForIt) {
+    Load(R"({"name": "Back", "position": [0, 0, 2], "SpriteRenderer": {"sprite": "TestWhite"}},
+            {"name": "Walker", "position": [10, 0, 1], "children": [
+                {"name": "Red", "StartedSquare": {}},
+                {"name": "Blue", "StartedSquare": {}}]},
+            {"name": "Front", "position": [20, 0, 0], "SpriteRenderer": {"sprite": "TestWhite", "color": "#0f0"}})");
+    const Ref<Camera> camera = Node("Camera").Find<Camera>();
+    Node("Walker/Blue").SetActive(false);
+    Shot();
+    Shot();
+    const auto sizes = [&] {
+        const DrawList& list = RenderQueue::Instance().Collect(*camera);
+        return std::pair(list.Vertices().size(), list.Indices().size());
+    };
+    const auto kept = sizes();
+    const auto turn = [&](std::string_view from, std::string_view to) {
+        Node(Format("Walker/{0}", from)).SetActive(false);
+        Node(Format("Walker/{0}", to)).SetActive(true);
+        const StartedSquare& coming = *Node(Format("Walker/{0}", to)).Find<StartedSquare>();
+        const int before = coming.drawings;
+        EXPECT_EQ(sizes(), kept);
+        EXPECT_EQ(coming.drawings - before, 1) << "to " << to;
+    };
+    for (int round = 0; round < 3; ++round) {
+        turn("Red", "Blue");
+        turn("Blue", "Red");
+    }
+}
+
 TEST_F(DrawingTest, OneThatWalksPastManyIsDrawnInItsOrderAmongThemInEveryFrame) {
     // Forty sprites overlapping in a row, each nearer than the one before, and one drawn in every frame that walks
     // through their depths: at a pixel it shows in front of the nearest sprite there once it is nearer.
