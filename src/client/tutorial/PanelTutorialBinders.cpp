@@ -101,7 +101,11 @@ Routine SystemUnlockTutorialBinder::ShowOnMainMenu(Action show) {
         }
         co_await NextFrame();
     }
-    show();
+    // A lesson taken back meanwhile, as a heart lesson is when the hearts fill up, has no text to show.
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        tutorial && tutorial->InTutorialStep(Step())) {
+        show();
+    }
 }
 
 // The held mission
