@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SharedAtlas.h"
 #include "engine/render/SortingGroup.h"
@@ -422,6 +423,8 @@ TEST_F(DrawingTest, APairKernsAsItWouldAloneWhateverWasKernedBefore) {
 }
 
 TEST_F(DrawingTest, GlyphsStandOnTheBaselineAndTakeAnOutline) {
+    // A letter that a slow frame leaves unpainted has no shape yet.
+    const PaintAhead::Unlimited paintAtOnce;
     Font& font = Font::Instance();
     EXPECT_LT(font.Kerning(U'A', U'V'), -0.01f);
     EXPECT_NEAR(font.Kerning(U'H', U'H'), 0, 0.005f);

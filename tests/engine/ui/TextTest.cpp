@@ -57,6 +57,8 @@ TEST_F(TextTest, GlyphsAndQuadsHaveSixVerticesAndBlanksNone) {
 }
 
 TEST_F(TextTest, ItalicLeansTheLettersAndLeavesTheirRoom) {
+    // A letter that a slow frame leaves unpainted has no shape to lean yet.
+    const PaintAhead::Unlimited paintAtOnce;
     label->SetText("l");
     const List<Vertex> upright = label->Vertices();
     const Rect bounds = label->DrawnBounds();
