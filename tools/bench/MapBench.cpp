@@ -401,13 +401,14 @@ void DragOverACrowdedMap(benchmark::State& state) {
 BENCHMARK(DragOverACrowdedMap)->Arg(4)->Arg(9)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Each growth is measured over so many rounds.
-constexpr int growthRounds = 7;
+constexpr int growthRounds = 9;
 
-/// The median drag frame in the widest view on a map of `more` items over that on one of `fewer`, each the median
-/// of its games over several rounds. A round plays both games one after the other, the order turned from one round to
-/// the next, so that a machine whose load changes between two games, or which runs one game on a busier core than the
-/// other, throws out a game rather than the figure. `look` is told of each game before its drag, and may refuse it
-/// with the reason. Gives the growth and the fuller map's median frame; none when a game was refused.
+/// The median drag frame in the widest view on a map of `more` items over that on one of `fewer`. A round plays both
+/// games one after the other, the order turned from one round to the next, and its growth is that of its two games'
+/// median frames; the figure is the median of the rounds'. A machine that runs a stretch of games slower, as one
+/// with other work on its cores does for seconds at a time, slows both games of a round and moves that round's growth
+/// little, where it would move the median of one map's games. `look` is told of each game before its drag, and may
+/// refuse it with the reason. Gives the growth and the fuller map's median frame; none when a game was refused.
 struct Growth {
     double ratio;
     double fullerFrame;
@@ -415,6 +416,7 @@ struct Growth {
 std::optional<Growth> GrowthOverRounds(benchmark::State& state, int fewer, int more,
                                        const std::function<const char*(CrowdedGame&, int items)>& look) {
     std::map<int, std::vector<double>> medians;
+    std::vector<double> growths;
     for (int round = 0; round < growthRounds; ++round) {
         const std::array order = round % 2 == 0 ? std::array{fewer, more} : std::array{more, fewer};
         for (const int items : order) {
@@ -425,11 +427,17 @@ std::optional<Growth> GrowthOverRounds(benchmark::State& state, int fewer, int m
             }
             // A profiler that counts frames counts those of the fuller map.
             CountFrames(items == more);
-            medians[items].push_back(Median(Drag(game, 600)));
+            const std::vector<double> frames = Drag(game, 600);
             CountFrames(false);
+            if (frames.empty()) {
+                state.SkipWithError("nothing was picked up");
+                return std::nullopt;
+            }
+            medians[items].push_back(Median(frames));
         }
+        growths.push_back(medians[more].back() / medians[fewer].back());
     }
-    const Growth growth{Median(medians[more]) / Median(medians[fewer]), Median(medians[more])};
+    const Growth growth{Median(growths), Median(medians[more])};
     state.counters["fewer ms"] = 1000 * Median(medians[fewer]);
     state.counters["more ms"] = 1000 * growth.fullerFrame;
     return growth;
