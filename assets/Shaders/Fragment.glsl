@@ -19,35 +19,17 @@ vec2 PictureSize() {
     return vec2(textureSize(pages[0], 0));
 }
 
-// Only a constant picks a sampler out of an array. Each triangle lies on one page, so its pixels take one way.
+// Only a constant picks a sampler out of an array. Each triangle lies on one page, so its pixels take one way; but
+// where there is no graphics card every way is paid for, so a program is made for the pages that a batch reads:
+// FIRST_PAGE is the first of them and OTHER_PAGES picks among the rest.
 #define PAGE(n) if (page == n) { return texture(pages[n], at, bias); }
 
 // The bias leans to the sharper of two sizes, and further for glyphs, whose thin strokes would fade.
 vec4 Picture(vec2 at) {
     float bias = -0.25 - source.y;
     int page = int(source.x);
-#if PAGES > 1
-    PAGE(1)
-#endif
-#if PAGES > 2
-    PAGE(2)
-#endif
-#if PAGES > 3
-    PAGE(3)
-#endif
-#if PAGES > 4
-    PAGE(4)
-#endif
-#if PAGES > 5
-    PAGE(5)
-#endif
-#if PAGES > 6
-    PAGE(6)
-#endif
-#if PAGES > 7
-    PAGE(7)
-#endif
-    return texture(pages[0], at, bias);
+    OTHER_PAGES
+    return texture(pages[FIRST_PAGE], at, bias);
 }
 
 vec4 Greyed(vec4 value, float amount) {
@@ -58,10 +40,13 @@ vec4 Greyed(vec4 value, float amount) {
 vec4 StandardColor() {
     vec4 texel = Picture(uv);
 
+    // FIELDS is 1 for a batch that holds glyphs.
+#if FIELDS
     float emsPerPixel = length(dFdx(uv * PictureSize())) / fieldTexelsPerEm;
     float emsInside = (texel.a - 0.5) * 2.0 * fieldReach + source.z;
     float cover = clamp(emsInside / max(emsPerPixel, 1e-6) + 0.5, 0.0, 1.0) * min(texel.a * 64.0, 1.0);
     texel = source.y > 0.5 ? vec4(cover) : texel;
+#endif
 
     texel.rgb = mix(texel.rgb, vec3(texel.a), look.z);
     vec4 shown = Greyed(texel * color, look.x);

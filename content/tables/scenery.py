@@ -55,16 +55,19 @@ pond = {place for place in regions["~"] if all(any((place[0] + dx * step, place[
                                                    for step in range(1, 6))
                                                for dx, dy in ((0, 1), (1, 0), (-1, 0), (0, -1)))}
 
+# A path's edge is opaque and reaches past its cell, so no lawn is drawn under it.
+path_edges = paths & land - coast
+
 LAYERS = {
     "Shallows": [(coast, "Shallows")],
     "Waves": [(scattered(open_sea, 0.07), "Wave"), (scattered(open_sea, 0.0012), "Scenery_Sail")],
     "Foam": [(coast, "Foam")],
     "Shore": [(coast, "Shore")],
-    "Lawn": [(land - meadow, *["Lawn"] * 6, "Lawn_Tuft", "Lawn_Tuft", "Lawn_Daisies")],
+    "Lawn": [(land - meadow - path_edges, *["Lawn"] * 6, "Lawn_Tuft", "Lawn_Tuft", "Lawn_Daisies")],
 }
 # The meadow's own tile map lies between these two groups.
 UPPER_LAYERS = {
-    "PathEdges": [(paths & land - coast, "PathEdge")],
+    "PathEdges": [(path_edges, "PathEdge")],
     "Paths": [(paths, "Path", "Path", "Path", "Path_Pebbles")],
     "Pier": [(pier, "Pier")],
     "Plants": [(flowers, "Scenery_Tulip", "Scenery_Daisy", "Scenery_Daisy", "Scenery_Toadstool", "Scenery_Rock"),
@@ -74,8 +77,6 @@ UPPER_LAYERS = {
 gate_x, gate_y = corner(regions["G"])
 
 documents["Game/Island"] = {"Grid": {"cellSize": [1, 0.5]}, "children": [
-    {"name": "Sea", "position": position(25, 0), "SpriteRenderer": {"sprite": "Sea", "size": [200, 120],
-                                                                    "drawMode": "Sliced", **behind(-100)}},
     *({"name": name, "TileMap": tile_map(*patches, **behind(order))}
       for first, layers in ((-90, LAYERS), (-30, UPPER_LAYERS))
       for order, (name, patches) in enumerate(layers.items(), first)),

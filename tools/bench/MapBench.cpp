@@ -19,11 +19,16 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SharedAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -43,9 +48,13 @@ constexpr int sparseCount = 150;
 constexpr int overflowingCount = 6000;
 constexpr int side = 40;
 constexpr Vec2PosInt corner{-10, -20};
-/// Where the items beyond the crowd lie, the map's columns left of it, far from every view of the benches.
+/// Where the items beyond the crowd lie: the map's columns left of it, far from every view of the benches, or round
+/// it, as a grown zoo spreads, in a square about the crowd that no view of the benches reaches the edge of.
+enum class Overflow { FarColumns, AllRound };
 constexpr Vec2PosInt farCorner{-60, -60};
 constexpr Vec2PosInt farSize{40, 120};
+constexpr int roundSide = 100;
+constexpr Vec2PosInt roundCorner = corner - Vec2PosInt((roundSide - side) / 2, (roundSide - side) / 2);
 /// Each of the rows from here up begins with three like items, clear of the clouds.
 constexpr Vec2PosInt firstMerge{23, -4};
 constexpr int mergeCount = 7;
@@ -101,9 +110,38 @@ std::string ItemFor(Vec2PosInt cell) {
     return Format(chains[App().Rng().Range(0, chains.size())], App().Rng().Range(1, 4));
 }
 
+/// The cells for the items beyond the crowd, in the order that they are filled. Those all round leave out `seen`.
+List<Vec2PosInt> OverflowCells(Overflow overflow, const std::function<bool(Vec2PosInt)>& seen) {
+    List<Vec2PosInt> cells;
+    if (overflow == Overflow::FarColumns) {
+        for (int i = 0; i < farSize.x * farSize.y; ++i) {
+            cells.Add(farCorner + Vec2PosInt(i % farSize.x, i / farSize.x));
+        }
+        return cells;
+    }
+    const auto inCrowd = [](Vec2PosInt cell) {
+        const Vec2PosInt place = cell - corner;
+        return place.x >= 0 && place.x < side && place.y >= 0 && place.y < side;
+    };
+    const auto atBooth = [](Vec2PosInt cell) {
+        const Vec2PosInt place = cell - booth;
+        return place.x >= 0 && place.x < 2 && place.y >= 0 && place.y < 2;
+    };
+    // The cells of one colour of a chessboard first, then the others, so that the items spread over all of it.
+    for (const int colour : {0, 1}) {
+        for (int i = 0; i < roundSide * roundSide; ++i) {
+            const Vec2PosInt cell = roundCorner + Vec2PosInt(i % roundSide, i / roundSide);
+            if (!inCrowd(cell) && !atBooth(cell) && !seen(cell) && std::abs(cell.x + cell.y) % 2 == colour) {
+                cells.Add(cell);
+            }
+        }
+    }
+    return cells;
+}
+
 /// Puts `itemCount` items on the map: those of the merges first, then the rest of the rows in order, and those beyond
-/// the crowd far from it.
-void Crowd(ZooMapItemData& map, int itemCount) {
+/// the crowd where `overflow` says.
+void Crowd(ZooMapItemData& map, int itemCount, Overflow overflow, const std::function<bool(Vec2PosInt)>& seen) {
     List<Vec2PosInt>& cells = map.PutableAreas.First().PutableTiles;
     cells.Clear();
     map.ZooInitEntitys.Clear();
@@ -123,8 +161,10 @@ void Crowd(ZooMapItemData& map, int itemCount) {
             map.ZooInitEntitys.Add({cell, ItemFor(cell)});
         }
     }
-    for (int i = 0; i < farSize.x * farSize.y && map.ZooInitEntitys.Count() < itemCount; ++i) {
-        const Vec2PosInt cell = farCorner + Vec2PosInt(i % farSize.x, i / farSize.x);
+    for (const Vec2PosInt cell : OverflowCells(overflow, seen)) {
+        if (map.ZooInitEntitys.Count() == itemCount) {
+            break;
+        }
         cells.Add(cell);
         map.ZooInitEntitys.Add({cell, ItemFor(cell)});
     }
@@ -199,10 +239,15 @@ struct Zoo {
     /// That of the map's camera; none keeps the game's own.
     float cameraSize = 0;
     int itemCount = crowdedCount;
+    Overflow overflow = Overflow::FarColumns;
+    /// The cells that a view of the bench may reach, which those all round leave out.
+    std::function<bool(Vec2PosInt)> seen = [](Vec2PosInt) { return false; };
     /// Whether the ferry's visitors have come ashore, or still wait at the pier.
     bool visitorsIn = true;
     /// What is painted goes to the screen, as the window puts it there, which only memory needs.
     bool drawn = false;
+    /// A new player on the island as it ships, at the opening's first line, in place of the crowded zoo.
+    bool opening = false;
 };
 
 /// The whole game, on a map with an item on nearly every cell.
@@ -214,10 +259,15 @@ public:
                          .clock = &clock,
                          .seed = 1,
                          .logSink = &ShowErrors}) {
-        ProvideMap([&](ZooMapItemData& map) { Crowd(map, zoo.itemCount); });
-        ProvideLateZoo();
+        if (!zoo.opening) {
+            ProvideMap([&](ZooMapItemData& map) { Crowd(map, zoo.itemCount, zoo.overflow, zoo.seen); });
+            ProvideLateZoo();
+        }
         Scene::Instance().LoadNow("Boot");
         UntilInTheZoo([this] { Frame(); });
+        if (zoo.opening) {
+            UntilTheFirstLine();
+        }
         Rest(120);
         if (zoo.visitorsIn) {
             LetTheVisitorsIn();
@@ -296,6 +346,18 @@ public:
     }
 
 private:
+    /// Until the opening's first line of the story shows.
+    void UntilTheFirstLine() {
+        const auto shown = [] {
+            return Scene::Instance().Root().FindAllInChildren<Text>().Any([](const Ref<Text>& text) {
+                return text->IsRunning() && text->GetText().starts_with("Ostrel Zoo. Aunt Mo");
+            });
+        };
+        for (int second = 0; second < 60 && !shown(); ++second) {
+            Rest(60);
+        }
+    }
+
     /// As a player does from the booth's box, then waits until the last of them has come ashore, and brings the
     /// camera back from its sweep over the pier.
     void LetTheVisitorsIn() {
@@ -414,13 +476,15 @@ struct Growth {
     double fullerFrame;
 };
 std::optional<Growth> GrowthOverRounds(benchmark::State& state, int fewer, int more,
-                                       const std::function<const char*(CrowdedGame&, int items)>& look) {
+                                       const std::function<const char*(CrowdedGame&, int items)>& look,
+                                       Overflow overflow = Overflow::FarColumns,
+                                       const std::function<bool(Vec2PosInt)>& seen = {}) {
     std::map<int, std::vector<double>> medians;
     std::vector<double> growths;
     for (int round = 0; round < growthRounds; ++round) {
         const std::array order = round % 2 == 0 ? std::array{fewer, more} : std::array{more, fewer};
         for (const int items : order) {
-            CrowdedGame game({.cameraSize = 9, .itemCount = items});
+            CrowdedGame game({.cameraSize = 9, .itemCount = items, .overflow = overflow, .seen = seen});
             if (const char* refused = look(game, items)) {
                 state.SkipWithError(refused);
                 return std::nullopt;
@@ -462,10 +526,31 @@ size_t TrianglesInView() {
     return RenderQueue::Instance().Collect(*TileMapGridRoot::Instance()->mapCamera).Indices().size() / 3;
 }
 
+/// Whether a cell of the square all round the crowd lies near what the widest view of the drags shows, as a game of
+/// the crowd alone places its camera.
+std::function<bool(Vec2PosInt)> NearTheWidestView() {
+    CrowdedGame game({.cameraSize = 9});
+    const Ref<TileMapGridRoot> map = TileMapGridRoot::Instance();
+    // An item stands taller than its cell.
+    constexpr float margin = 1;
+    const Rect view = map->mapCamera->View();
+    const Rect near{view.min - Vector2(margin, margin), view.max + Vector2(margin, margin)};
+    std::vector<bool> seen(roundSide * roundSide);
+    for (int i = 0; i < roundSide * roundSide; ++i) {
+        const Vector3 center = map->EntityCellCenter(roundCorner + Vec2PosInt(i % roundSide, i / roundSide));
+        seen[i] = near.Contains(Vector2(center.x, center.y));
+    }
+    return [seen](Vec2PosInt cell) {
+        const Vec2PosInt place = cell - roundCorner;
+        return seen[place.y * roundSide + place.x];
+    };
+}
+
 /// The median drag frame in the widest view, with the crowd and as many items again three times over out of view,
-/// over that with the crowd alone.
+/// over that with the crowd alone: the worse of the two ways of laying those out of view, far off or all round.
 void GrowthOfADragFrameOutOfView(benchmark::State& state) {
     std::map<int, size_t> triangles;
+    double moreTriangles = 0;
     const auto look = [&](CrowdedGame& game, int items) {
         if (!game.IsLate() || BagManager::Instance().TileMapItemModels()->Count() < items) {
             return "the zoo lacks its keepers, its visitors or its items";
@@ -474,14 +559,28 @@ void GrowthOfADragFrameOutOfView(benchmark::State& state) {
         return static_cast<const char*>(nullptr);
     };
     for (auto _ : state) {
-        if (const std::optional<Growth> growth = GrowthOverRounds(state, crowdedCount, overflowingCount, look)) {
-            state.SetIterationTime(growth->fullerFrame);
-            NoteFigure("offscreen_growth", growth->ratio, "x");
+        std::optional<Growth> worst;
+        const std::function<bool(Vec2PosInt)> nearTheView = NearTheWidestView();
+        for (const Overflow overflow : {Overflow::FarColumns, Overflow::AllRound}) {
+            const std::optional<Growth> growth =
+                GrowthOverRounds(state, crowdedCount, overflowingCount, look, overflow, nearTheView);
+            if (!growth) {
+                return;
+            }
+            const char* name = overflow == Overflow::FarColumns ? "far growth" : "round growth";
+            state.counters[name] = growth->ratio;
+            const double more =
+                static_cast<double>(triangles[overflowingCount]) - static_cast<double>(triangles[crowdedCount]);
+            moreTriangles = std::max(moreTriangles, more);
+            if (!worst || growth->ratio > worst->ratio) {
+                worst = growth;
+            }
         }
+        state.SetIterationTime(worst->fullerFrame);
+        NoteFigure("offscreen_growth", worst->ratio, "x");
     }
     state.counters["triangles"] = static_cast<double>(triangles[crowdedCount]);
-    state.counters["more triangles"] =
-        static_cast<double>(triangles[overflowingCount]) - static_cast<double>(triangles[crowdedCount]);
+    state.counters["more triangles"] = moreTriangles;
 }
 BENCHMARK(GrowthOfADragFrameOutOfView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -566,32 +665,111 @@ void TimeTheStart(benchmark::State& state, const Path& folder, DateTime start, c
 void StartFromLaunch(benchmark::State& state) {
     const TemporaryFolder folder;
     const auto provide = [] {
-        ProvideMap([&](ZooMapItemData& map) { Crowd(map, crowdedCount); });
+        ProvideMap([&](ZooMapItemData& map) { Crowd(map, crowdedCount, Overflow::FarColumns, {}); });
         ProvideLateZoo();
     };
     TimeTheStart(state, folder.Location(), ManualClock().Now(), provide, "start");
 }
 BENCHMARK(StartFromLaunch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// Copies the game saved by the driver in the folder that `OSTREL_LATE_SAVE` names into `folder`, and gives the moment
+/// just after the driver's clock when it quit, on which the game saved; none, skipping the benchmark, without them.
+std::optional<DateTime> CopyTheLateSave(benchmark::State& state, const TemporaryFolder& folder) {
+    const char* saved = std::getenv("OSTREL_LATE_SAVE");
+    if (!saved) {
+        state.SkipWithError("OSTREL_LATE_SAVE names no data folder");
+        return std::nullopt;
+    }
+    std::filesystem::copy(saved, folder.Location(), std::filesystem::copy_options::recursive);
+    const std::optional<DateTime> end = DateTime::Parse(ReadFile(folder.Location() / "driver-clock").value_or(""));
+    if (!end) {
+        state.SkipWithError("the folder holds no driver-clock");
+        return std::nullopt;
+    }
+    return *end + TimeSpan::FromSeconds(1);
+}
+
 /// The start of a game saved by the driver in the folder that `OSTREL_LATE_SAVE` names (`scripts/bench relaunch` has
 /// it play to the 30th mission), on a copy of it, with the clock just after the driver's when it quit.
 void StartOfALateSave(benchmark::State& state) {
-    const char* saved = std::getenv("OSTREL_LATE_SAVE");
-    if (!saved) {
-        return state.SkipWithError("OSTREL_LATE_SAVE names no data folder");
-    }
     const TemporaryFolder folder;
-    std::filesystem::copy(saved, folder.Location(), std::filesystem::copy_options::recursive);
-    // The driver keeps its clock in the folder, and the game saved on that clock.
-    const OptionalString quit = ReadFile(folder.Location() / "driver-clock");
-    const std::optional<DateTime> end = DateTime::Parse(quit.value_or(""));
-    if (!end) {
-        return state.SkipWithError("the folder holds no driver-clock");
+    const std::optional<DateTime> start = CopyTheLateSave(state, folder);
+    if (!start) {
+        return;
     }
     TimeTheStart(
-        state, folder.Location(), *end + TimeSpan::FromSeconds(1), [] {}, "relaunch_start");
+        state, folder.Location(), *start, [] {}, "relaunch_start");
 }
 BENCHMARK(StartOfALateSave)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A plain program for the reference draw: the picture, blended, and nothing more.
+constexpr std::string_view plainShader = "void main() { result = texture(pages[0], uv); }";
+
+/// Seconds of the clock that drawing something and reading back what was drawn takes, which waits until the driver
+/// has painted it.
+double TimeDrawing(const std::function<void()>& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A frame of the zoo of the save that `OSTREL_LATE_SAVE` names, as the graphics driver paints it, counted in
+/// full-screen textured quads of a plain program, blended, drawn in the same run. Run with one painting thread, as
+/// `scripts/bench relaunch` does, it tells what the driver spends on a frame where there is no graphics card.
+void RasterOfALateSave(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const std::optional<DateTime> start = CopyTheLateSave(state, folder);
+    if (!start) {
+        return;
+    }
+    ManualClock clock(*start);
+    Application app({.assetFolders = FindAssetFolders(), .dataFolder = folder.Location(), .clock = &clock});
+    const auto frame = [&] {
+        clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
+        app.RunFrame();
+    };
+    Scene::Instance().LoadNow("Boot");
+    UntilInTheZoo(frame);
+    for (int i = 0; i < 120; ++i) {
+        frame();
+    }
+    Graphics& graphics = Graphics::Instance();
+    const Bitmap shot = graphics.Screenshot();
+
+    Resources::Instance().Provide("Shaders/BenchPlain", std::string(plainShader), ".frag");
+    const Material plain("BenchPlain");
+    const Vector2 screen = Screen::Instance().Size();
+    const auto picture = New<RenderTarget>(screen.x, screen.y);
+    picture->SetPixels(shot);
+    const auto target = New<RenderTarget>(screen.x, screen.y);
+    constexpr int quads = 8;
+    constexpr int rounds = 9;
+    const auto drawQuads = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            graphics.Pass(*picture, *target, &plain);
+        }
+        graphics.ReadPixels(*target);
+    };
+    // The rounds take turns, so that a machine that is busier for a while slows the frame and the quads alike.
+    for (auto _ : state) {
+        std::vector<double> frames;
+        std::vector<double> nones;
+        std::vector<double> somes;
+        for (int round = 0; round < rounds; ++round) {
+            frames.push_back(TimeDrawing([&] { graphics.Screenshot(); }));
+            nones.push_back(TimeDrawing([&] { drawQuads(0); }));
+            somes.push_back(TimeDrawing([&] { drawQuads(quads); }));
+        }
+        const double frameSeconds = Median(frames);
+        const double none = Median(nones);
+        const double quad = (Median(somes) - none) / quads;
+        state.SetIterationTime(frameSeconds);
+        state.counters["frame ms"] = 1000 * frameSeconds;
+        state.counters["quad ms"] = 1000 * quad;
+        NoteFigure("raster_layers", (frameSeconds - none) / quad, "quads");
+    }
+}
+BENCHMARK(RasterOfALateSave)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// What opens each panel in play: a button of the main menu, or a tap on the ticket booth. The visitors' boxes are
 /// those that let the ferry's visitors in, so they open before the visitors have come.
@@ -662,6 +840,87 @@ void FirstOpeningOfPanels(benchmark::State& state) {
     NoteFigure("panel_open_ms", 1000 * worst, "ms");
 }
 BENCHMARK(FirstOpeningOfPanels)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// What a triangle of the shared atlas shows, told by its texture coordinates, which mark glyphs and plain colours.
+std::string_view KindOfTriangle(const DrawList& list, int firstIndex) {
+    const auto batch = std::ranges::find_if(list.Batches(), [&](const DrawList::Batch& each) {
+        return firstIndex >= each.firstIndex && firstIndex < each.firstIndex + each.indexCount;
+    });
+    if (batch != list.Batches().end() && batch->texture) {
+        return "textures of their own";
+    }
+    const Vector2 uv = list.Vertices()[list.Indices()[firstIndex]].uv;
+    if (uv.y >= SharedAtlas::CoordinateStep - 0.5f) {
+        return "glyphs";
+    }
+    const Rect white = SharedAtlas::Instance().White();
+    return uv == white.min ? "plain colour" : "pictures";
+}
+
+/// Prints where the pixels of the last screenshot went: for each kind of renderer and the name of its object, and
+/// for a canvas its glyphs, plain colours and pictures, the pixels painted over those of the screen.
+void PrintPaintedByKind(std::string_view scene) {
+    std::map<std::string, double> painted;
+    const Vector2 screen = Screen::Instance().Size();
+    for (const Ref<Camera>& camera : Camera::All()) {
+        const DrawList& list = RenderQueue::Instance().Collect(*camera);
+        const Vector2 pixels = camera->PixelSize();
+        RenderQueue::Instance().ForEachDrawn(*camera, [&](Renderer& renderer, const DrawList::Range& range) {
+            std::string name = renderer.Node().Name();
+            std::erase_if(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            const std::string kind = Format("{0} {1}", renderer.GetType().Name(), name);
+            if (!Cast<Canvas>(&renderer)) {
+                painted[kind] += list.PaintedPixels(pixels, range);
+                return;
+            }
+            for (uint32_t i = range.firstIndex; i + 2 < range.firstIndex + range.indexCount; i += 3) {
+                const std::string_view shows = KindOfTriangle(list, static_cast<int>(i));
+                painted[Format("{0}, {1}", kind, shows)] += list.PaintedPixels(pixels, {0, 0, i, 3});
+            }
+        });
+    }
+    std::vector<std::pair<double, std::string>> byShare;
+    for (const auto& [kind, value] : painted) {
+        byShare.emplace_back(value / (screen.x * screen.y), kind);
+    }
+    std::sort(byShare.rbegin(), byShare.rend());
+    for (const auto& [share, kind] : byShare) {
+        if (share >= 0.005) {
+            std::printf("painted %s %.3f %s\n", std::string(scene).c_str(), share, kind.c_str());
+        }
+    }
+}
+
+/// The pixels that a screenshot paints over those of the screen, counted from what it draws, and where they went.
+double PaintedPerPixel(std::string_view scene) {
+    Graphics::Instance().Screenshot();
+    const double painted = Graphics::Instance().PaintedPerPixel();
+    PrintPaintedByKind(scene);
+    return painted;
+}
+
+/// What a frame paints over each pixel of the screen: at the opening's first line, on the crowded zoo, and on it with
+/// the orders' box open.
+void PaintedArea(benchmark::State& state) {
+    for (auto _ : state) {
+        {
+            CrowdedGame opening({.visitorsIn = false, .opening = true});
+            NoteFigure("painted_per_pixel_opening", PaintedPerPixel("opening"), "x");
+        }
+        CrowdedGame game({});
+        if (!game.IsLate()) {
+            return state.SkipWithError("the zoo lacks its keepers or its visitors");
+        }
+        NoteFigure("painted_per_pixel_zoo", PaintedPerPixel("zoo"), "x");
+        game.RestUntilPainted();
+        game.Tap(*FindInMenu("Buttons/Orders/Place/Button"));
+        if (MessageBoxManager::Instance()->CurrentOpenMSG().empty()) {
+            return state.SkipWithError("the orders' box did not open");
+        }
+        NoteFigure("painted_per_pixel_box", PaintedPerPixel("box"), "x");
+    }
+}
+BENCHMARK(PaintedArea)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The most that a crowded zoo holds while the visitors come ashore and an item is dragged about and let go, over
 /// what a window that has drawn one empty frame holds. The game draws as it goes, so pictures go to the device soon

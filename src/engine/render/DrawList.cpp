@@ -68,15 +68,16 @@ void DrawList::Add(const Mesh& mesh) {
     for (const int index : mesh.indices) {
         indices.push_back(first + index);
     }
-    Commit(mesh.indices.Count());
+    Commit(mesh.indices.Count(), ReadsSince(first));
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> triangles) {
+    const size_t first = vertices.size();
     for (const Vertex& vertex : triangles) {
         indices.push_back(vertices.size());
         vertices.push_back(Pack(vertex.position, vertex.uv, Pixel::Of(vertex.color * tint)));
     }
-    Commit(triangles.size());
+    Commit(triangles.size(), ReadsSince(first));
 }
 
 void DrawList::AddQuad(const Rect& area, const Rect& uv, Color color) {
@@ -89,12 +90,30 @@ void DrawList::AddQuad(const Rect& area, const Rect& uv, Color color) {
     vertices.insert(vertices.end(), corners.begin(), corners.end());
     const std::array<uint32_t, 6> quad{first, first + 1, first + 2, first + 2, first + 3, first};
     indices.insert(indices.end(), quad.begin(), quad.end());
-    Commit(6);
+    // A rectangle of coordinates lies on one page.
+    Commit(6, SharedAtlas::ReadsOf(uv.Center()));
+}
+
+void DrawList::AddShape(const Rect& area, const Rect& uv, std::span<const Vector2> corners, Color color) {
+    const Pixel packed = Pixel::Of(color * tint);
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vector2 corner : corners) {
+        vertices.push_back(Pack(area.PointAt(corner), uv.PointAt(corner), packed));
+    }
+    const auto count = static_cast<uint32_t>(corners.size());
+    for (uint32_t i = 1; i + 1 < count; ++i) {
+        indices.insert(indices.end(), {first, first + i, first + i + 1});
+    }
+    Commit(3 * (static_cast<int>(count) - 2), SharedAtlas::ReadsOf(uv.Center()));
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
     SetTexture(&sprite.GetTexture());
-    AddQuad(area, sprite.Uv(), color);
+    const Rect& uv = sprite.Uv();
+    if (sprite.Outline().IsEmpty()) {
+        return AddQuad(area, uv, color);
+    }
+    AddShape(area, uv, sprite.Outline(), color);
 }
 
 void DrawList::AddRect(const Rect& area, Color color) {
@@ -102,15 +121,34 @@ void DrawList::AddRect(const Rect& area, Color color) {
     AddQuad(area, SharedAtlas::Instance().White(), color);
 }
 
-void DrawList::Commit(int indexCount) {
+void DrawList::Commit(int indexCount, uint32_t reads) {
     const int firstIndex = static_cast<int>(indices.size()) - indexCount;
     // Most often the last batch goes on, which is told without copying the settings.
     if (!batches.empty() && batches.back().texture == texture && batches.back().material == material &&
         batches.back().clip == clip) {
         batches.back().indexCount += indexCount;
+        batches.back().reads |= reads;
         return;
     }
-    AddToBatch(firstIndex, indexCount, {texture, material, clip});
+    AddToBatch(firstIndex, indexCount, {.texture = texture, .material = material, .clip = clip, .reads = reads});
+}
+
+uint32_t DrawList::ReadsSince(size_t first) const {
+    uint32_t reads = 0;
+    for (size_t i = first; i < vertices.size(); ++i) {
+        reads |= SharedAtlas::ReadsOf(vertices[i].uv);
+    }
+    return reads;
+}
+
+void DrawList::AddReads(const Range& part, uint32_t reads) {
+    const auto first = static_cast<int>(part.firstIndex);
+    const auto end = static_cast<int>(part.firstIndex + part.indexCount);
+    for (Batch& batch : batches) {
+        if (batch.firstIndex < end && first < batch.firstIndex + batch.indexCount) {
+            batch.reads |= reads;
+        }
+    }
 }
 
 namespace {
@@ -129,6 +167,7 @@ void DrawList::AddToBatch(int firstIndex, int indexCount, const Batch& settings)
         batches.push_back({settings.texture, settings.material, settings.clip, firstIndex});
     }
     batches.back().indexCount += indexCount;
+    batches.back().reads |= settings.reads;
 }
 
 DrawList::Range DrawList::End() const {
@@ -156,6 +195,75 @@ void DrawList::ForBatchesOf(const Range& part, Visit visit) const {
             visit(*batch, count);
         }
     }
+}
+
+namespace {
+
+/// The area of a triangle cut to an upright rectangle: the polygon that is left after cutting it at each side in
+/// turn.
+double AreaInside(std::array<Vector2, 3> triangle, const Rect& area) {
+    std::array<Vector2, 9> polygon{triangle[0], triangle[1], triangle[2]};
+    std::array<Vector2, 9> cut{};
+    int count = 3;
+    // How far a point lies inside each side.
+    const auto inside = [&](int side, Vector2 p) {
+        switch (side) {
+        case 0:
+            return p.x - area.min.x;
+        case 1:
+            return area.max.x - p.x;
+        case 2:
+            return p.y - area.min.y;
+        default:
+            return area.max.y - p.y;
+        }
+    };
+    for (int side = 0; side < 4; ++side) {
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const Vector2 from = polygon[i];
+            const Vector2 to = polygon[(i + 1) % count];
+            const float a = inside(side, from);
+            const float b = inside(side, to);
+            if (a >= 0) {
+                cut[kept++] = from;
+            }
+            if ((a >= 0) != (b >= 0)) {
+                cut[kept++] = from + (to - from) * (a / (a - b));
+            }
+        }
+        polygon = cut;
+        count = kept;
+    }
+    double twice = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vector2 a = polygon[i];
+        const Vector2 b = polygon[(i + 1) % count];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+} // namespace
+
+double DrawList::PaintedPixels(Vector2 outputSize, const Range& part) const {
+    const double pixelsPerArea = outputSize.x / view.Width() * outputSize.y / view.Height();
+    double area = 0;
+    ForBatchesOf(part, [&](const Batch& batch, int count) {
+        const Rect seen = batch.clip ? batch.clip->Intersection(view) : view;
+        const int first = std::max(batch.firstIndex, static_cast<int>(part.firstIndex));
+        for (int i = first; i + 2 < first + count; i += 3) {
+            const std::array corners{vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                                     vertices[indices[i + 2]].position};
+            area += AreaInside(corners, seen);
+        }
+    });
+    return area * pixelsPerArea;
+}
+
+double DrawList::PaintedPixels(Vector2 outputSize) const {
+    return PaintedPixels(outputSize,
+                         {0, static_cast<uint32_t>(vertices.size()), 0, static_cast<uint32_t>(indices.size())});
 }
 
 void DrawList::Append(const DrawList& other, const Range& part) {
@@ -260,6 +368,9 @@ bool DrawList::Overwrite(const Range& part, const DrawList& other) {
     for (size_t i = 0; i < other.indices.size(); ++i) {
         index[i] = other.indices[i] + part.firstVertex;
     }
+    for (const Batch& batch : other.batches) {
+        AddReads(part, batch.reads);
+    }
     return true;
 }
 
@@ -294,6 +405,9 @@ std::optional<DrawList::Range> DrawList::Fill(const Range& gap, const DrawList& 
     uint32_t* index = indices.data() + gap.firstIndex;
     for (size_t i = 0; i < other.indices.size(); ++i) {
         index[i] = other.indices[i] + first;
+    }
+    if (!other.batches.empty()) {
+        AddReads(gap, other.batches.front().reads);
     }
     // The rest repeat the last index written, or else the gap's first.
     const auto filled = static_cast<uint32_t>(other.indices.size());

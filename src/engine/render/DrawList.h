@@ -29,6 +29,9 @@ public:
         std::optional<Rect> clip;
         int firstIndex = 0;
         int indexCount = 0;
+        /// What its triangles read of the shared atlas, as `SharedAtlas::ReadsOf` tells: the device draws it with
+        /// a shader that looks only there. It may say more than they read, but never less.
+        uint32_t reads = 0;
     };
 
     /// Empties it. `view` is the part of the world that is seen.
@@ -63,7 +66,9 @@ public:
     /// Three vertices to a triangle.
     void AddTriangles(std::span<const Vertex> triangles);
     void AddQuad(const Rect& area, const Rect& uv, Color color = Color::White());
-    /// These two choose the texture themselves.
+    /// A convex shape, given by its corners as shares of `area` and of `uv`.
+    void AddShape(const Rect& area, const Rect& uv, std::span<const Vector2> corners, Color color = Color::White());
+    /// These two choose the texture themselves. A sprite is drawn as its outline where it has one.
     void AddSprite(const Sprite& sprite, const Rect& area, Color color = Color::White());
     void AddRect(const Rect& area, Color color);
 
@@ -101,14 +106,23 @@ public:
     /// after all others when not. The rest of the stretch stays empty. Gives where it is now, or none.
     std::optional<Range> Fill(const Range& gap, const DrawList& other);
 
+    /// The pixels that the triangles of a stretch paint when the view fills `outputSize` pixels, each counted as often
+    /// as it is painted: their areas, cut to the view and to their clips. What is blended as nothing counts too.
+    double PaintedPixels(Vector2 outputSize, const Range& part) const;
+    double PaintedPixels(Vector2 outputSize) const;
+
     const std::vector<PackedVertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
     PackedVertex Pack(Vector2 position, Vector2 uv, Pixel color) const;
-    /// Counts the indices that were added last into the batch that the settings call for.
-    void Commit(int indexCount);
+    /// Counts the indices that were added last into the batch that the settings call for. `reads` is what they read.
+    void Commit(int indexCount, uint32_t reads);
+    /// What the vertices from `first` on read.
+    uint32_t ReadsSince(size_t first) const;
+    /// Adds to what every batch that holds indices of the stretch reads.
+    void AddReads(const Range& part, uint32_t reads);
     /// Counts the indices from `firstIndex` on into the last batch, or a new one when that has other settings.
     void AddToBatch(int firstIndex, int indexCount, const Batch& settings);
     /// Calls `visit(batch, count)` for each batch that holds indices of the stretch, with the number that it holds.

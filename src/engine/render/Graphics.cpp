@@ -49,8 +49,10 @@ void Graphics::DrawFrame() {
 
 Bitmap Graphics::Screenshot() {
     const PaintAhead::Unlimited whole;
+    paintedPixels = 0;
     DrawCameras(&Resized(frame, Screen::Instance().Size()));
     Bitmap picture = ReadPixels(*frame);
+    counted = std::exchange(paintedPixels, std::nullopt).value_or(0);
     for (Pixel& pixel : picture.Pixels()) {
         pixel.a = UINT8_MAX;
     }
@@ -115,6 +117,14 @@ void Graphics::Copy(Texture& source, RenderTarget* output, const Material* mater
 void Graphics::Submit(const DrawList& triangles) {
     device->Draw(triangles, globals);
     drawCallCount += static_cast<int>(triangles.Batches().size());
+    if (paintedPixels) {
+        *paintedPixels += triangles.PaintedPixels(device->OutputSize());
+    }
+}
+
+double Graphics::PaintedPerPixel() const {
+    const Vector2 screen = Screen::Instance().Size();
+    return counted / (static_cast<double>(screen.x) * screen.y);
 }
 
 Bitmap Graphics::ReadPixels(Texture& texture) {

@@ -39,6 +39,9 @@ public:
 
     /// Of the last frame or screenshot.
     int DrawCallCount() const { return drawCallCount; }
+    /// Of the last screenshot: the pixels that its triangles painted, wherever they went, over those of the screen. A
+    /// picture that paints each pixel once is 1.
+    double PaintedPerPixel() const;
 
 private:
     Device& OpenDevice();
@@ -55,6 +58,9 @@ private:
     Ref<RenderTarget> frame;
     Ref<RenderTarget> spare;
     int drawCallCount = 0;
+    /// Counted for screenshots only, which can spare the time.
+    std::optional<double> paintedPixels;
+    double counted = 0;
 };
 
 } // namespace ostrel

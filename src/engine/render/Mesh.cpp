@@ -57,7 +57,20 @@ void Mesh::AddQuad(const Rect& area, const Rect& uv, Color color) {
 }
 
 void Mesh::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
-    AddQuad(area, sprite.Uv(), color);
+    const Rect& uv = sprite.Uv();
+    const List<Vector2>& corners = sprite.Outline();
+    if (corners.IsEmpty()) {
+        return AddQuad(area, uv, color);
+    }
+    const int first = vertices.Count();
+    for (const Vector2 corner : corners) {
+        vertices.Add({area.PointAt(corner), uv.PointAt(corner), color});
+    }
+    for (int i = 1; i + 1 < corners.Count(); ++i) {
+        indices.Add(first);
+        indices.Add(first + i);
+        indices.Add(first + i + 1);
+    }
 }
 
 void Mesh::AddSliced(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel) {

@@ -34,6 +34,7 @@ struct Mesh {
     Rect Bounds() const;
 
     void AddQuad(const Rect& area, const Rect& uv, Color color);
+    /// As its outline where it has one.
     void AddSprite(const Sprite& sprite, const Rect& area, Color color);
     /// A pixel of the border measures `unitsPerPixel`. Where the borders do not fit they shrink.
     void AddSliced(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel = 1);

@@ -6,6 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace ostrel {
 
 namespace {
@@ -13,6 +17,34 @@ namespace {
 /// Exactly: the vectors' own comparison lets a slight move pass.
 bool SameArea(const Rect& a, const Rect& b) {
     return a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x && a.max.y == b.max.y;
+}
+
+/// The side of the squares of the world that the watches are filed under, in world units: a view covers a few dozen.
+constexpr float squareSide = 4;
+/// A watch whose renderers reach more squares than this is looked at whenever a view moves, rather than filed.
+constexpr int mostSquares = 64;
+
+int64_t SquareKey(int x, int y) {
+    return static_cast<int64_t>(x) << 32 | static_cast<uint32_t>(y);
+}
+
+/// Calls `visit` with the key of each square that the area overlaps; false, calling nothing, when they are more than
+/// `most`.
+template <class Visit>
+bool ForEachSquare(const Rect& area, int64_t most, const Visit& visit) {
+    const double left = std::floor(area.min.x / squareSide);
+    const double right = std::floor(area.max.x / squareSide);
+    const double bottom = std::floor(area.min.y / squareSide);
+    const double top = std::floor(area.max.y / squareSide);
+    if (!(right >= left && top >= bottom) || (right - left + 1) * (top - bottom + 1) > static_cast<double>(most)) {
+        return false;
+    }
+    for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
+        for (int y = static_cast<int>(bottom); y <= static_cast<int>(top); ++y) {
+            visit(SquareKey(x, y));
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -31,6 +63,8 @@ void RenderQueue::Remove(Renderer& renderer) {
     if (slot < 0) {
         return;
     }
+    // One that stops running may start again anywhere.
+    LookAtWatchesOf(renderer);
     // The last slot moves into the one that is freed; what the cameras kept of it moves along.
     const int last = static_cast<int>(renderers.size()) - 1;
     for (const std::unique_ptr<Sight>& sight : sights) {
@@ -66,7 +100,11 @@ void RenderQueue::Remove(Renderer& renderer) {
 }
 
 void RenderQueue::NoteStale(Renderer& renderer) {
-    watchedChanged = watchedChanged || renderer.watched;
+    // Every move, since a view may come to where it went before it is drawn.
+    LookAtWatchesOf(renderer);
+    if (std::exchange(renderer.stale, true)) {
+        return;
+    }
     // A run that never draws would otherwise remember every renderer that there ever was.
     if (stale.size() == stale.capacity()) {
         std::erase(stale, nullptr);
@@ -155,6 +193,15 @@ RenderQueue::Sight& RenderQueue::SightOf(const Camera& camera) {
     sight.camera = &camera;
     sight.logRead = logStart + std::ssize(changes);
     return sight;
+}
+
+void RenderQueue::ForEachDrawn(const Camera& camera,
+                               const std::function<void(Renderer&, const DrawList::Range&)>& visit) {
+    for (const Drawn& drawn : SightOf(camera).drawn) {
+        if (drawn.slot >= 0) {
+            visit(*renderers[drawn.slot], drawn.range);
+        }
+    }
 }
 
 bool RenderQueue::ReadChanges(Sight& sight, const Camera& camera, const Rect& view) {
@@ -710,36 +757,129 @@ void RenderQueue::TakeViews() {
 
 void RenderQueue::WakeWhenSeen(const List<Weak<Renderer>>& renderers, Weak<const Object> owner,
                                std::function<void()> wake) {
+    int number = 0;
+    if (freeWatches.empty()) {
+        number = static_cast<int>(watches.size());
+        watches.emplace_back();
+    } else {
+        number = freeWatches.back();
+        freeWatches.pop_back();
+    }
+    Watch& watch = watches[number].emplace();
+    watch.owner = std::move(owner);
+    watch.wake = std::move(wake);
     for (const Weak<Renderer>& renderer : renderers) {
+        watch.renderers.push_back(renderer);
         if (renderer) {
-            renderer->watched = true;
+            renderer->watches.push_back(number);
         }
     }
-    watches.push_back({&renderers, std::move(owner), std::move(wake)});
+    File(number);
+}
+
+Rect RenderQueue::ReachOf(const Renderer& renderer) const {
+    constexpr float nearby = 1;
+    const Rect last = renderer.stale ? renderer.Bounds() : bounds[renderer.slot];
+    const Vector2 reach = last.Size() + Vector2(nearby, nearby);
+    return {last.min - reach, last.max + reach};
+}
+
+void RenderQueue::LookAtWatchesOf(const Renderer& renderer) {
+    watchesToLook.insert(watchesToLook.end(), renderer.watches.begin(), renderer.watches.end());
+}
+
+void RenderQueue::File(int number) {
+    Unfile(number);
+    Watch& watch = *watches[number];
+    bool fits = true;
+    for (const Weak<Renderer>& renderer : watch.renderers) {
+        // One that has gone or stopped running wakes it at the next look, wherever it is filed.
+        if (!renderer || renderer->slot < 0) {
+            continue;
+        }
+        fits = fits && ForEachSquare(ReachOf(*renderer), mostSquares, [&](int64_t key) {
+                   if (std::ranges::find(watch.squares, key) == watch.squares.end()) {
+                       watch.squares.push_back(key);
+                   }
+               });
+    }
+    if (!fits || std::ssize(watch.squares) > mostSquares) {
+        watch.squares.clear();
+        watch.wide = true;
+        wideWatches.push_back(number);
+        return;
+    }
+    for (const int64_t key : watch.squares) {
+        watchSquares[key].push_back(number);
+    }
+}
+
+void RenderQueue::Unfile(int number) {
+    Watch& watch = *watches[number];
+    for (const int64_t key : watch.squares) {
+        const auto square = watchSquares.find(key);
+        std::erase(square->second, number);
+        if (square->second.empty()) {
+            watchSquares.erase(square);
+        }
+    }
+    watch.squares.clear();
+    if (std::exchange(watch.wide, false)) {
+        std::erase(wideWatches, number);
+    }
+}
+
+void RenderQueue::DropWatch(int number) {
+    Unfile(number);
+    for (const Weak<Renderer>& renderer : watches[number]->renderers) {
+        if (renderer) {
+            std::erase(renderer->watches, number);
+        }
+    }
+    watches[number].reset();
+    freeWatches.push_back(number);
 }
 
 void RenderQueue::WakeTheSeen() {
     TakeViews();
-    if (!std::exchange(watchedChanged, false) && !viewsMoved) {
+    if (viewsMoved) {
+        // A view wider than the filed watches are looked at whole.
+        constexpr int64_t mostSquaresInView = 4096;
+        for (const auto& [view, layerMask] : views) {
+            const bool filed = ForEachSquare(view, mostSquaresInView, [&](int64_t key) {
+                if (const auto square = watchSquares.find(key); square != watchSquares.end()) {
+                    watchesToLook.insert(watchesToLook.end(), square->second.begin(), square->second.end());
+                }
+            });
+            for (int number = 0; !filed && number < std::ssize(watches); ++number) {
+                watchesToLook.push_back(number);
+            }
+        }
+        watchesToLook.insert(watchesToLook.end(), wideWatches.begin(), wideWatches.end());
+    }
+    if (watchesToLook.empty()) {
         return;
     }
+    ++watchLooks;
     std::vector<std::function<void()>> woken;
-    std::erase_if(watches, [&](Watch& watch) {
+    for (const int number : std::exchange(watchesToLook, {})) {
+        if (!watches[number] || std::exchange(watches[number]->lookedAt, watchLooks) == watchLooks) {
+            continue;
+        }
+        Watch& watch = *watches[number];
         if (!watch.owner) {
-            return true;
+            DropWatch(number);
+            continue;
         }
-        const bool seen =
-            watch.renderers->Any([&](const Weak<Renderer>& renderer) { return !renderer || MayBeSeen(*renderer); });
+        const bool seen = std::ranges::any_of(
+            watch.renderers, [&](const Weak<Renderer>& renderer) { return !renderer || MayBeSeen(*renderer); });
         if (seen) {
-            for (const Weak<Renderer>& renderer : *watch.renderers) {
-                if (renderer) {
-                    renderer->watched = false;
-                }
-            }
             woken.push_back(std::move(watch.wake));
+            DropWatch(number);
+        } else {
+            File(number);
         }
-        return seen;
-    });
+    }
     for (const std::function<void()>& wake : woken) {
         wake();
     }
@@ -750,11 +890,7 @@ bool RenderQueue::MayBeSeen(const Renderer& renderer) {
         return true;
     }
     TakeViews();
-    // A pose may reach as far again as the one last drawn on every side, and a view moves a little before it draws.
-    constexpr float nearby = 1;
-    const Rect last = renderer.stale ? renderer.Bounds() : bounds[renderer.slot];
-    const Vector2 reach = last.Size() + Vector2(nearby, nearby);
-    const Rect area{last.min - reach, last.max + reach};
+    const Rect area = ReachOf(renderer);
     const int layer = layers[renderer.slot];
     for (const auto& [view, layerMask] : views) {
         if ((layerMask >> layer & 1) != 0 && area.Overlaps(view)) {

@@ -4,7 +4,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
+#include <optional>
 #include <span>
+#include <unordered_map>
 
 namespace ostrel {
 
@@ -25,6 +27,9 @@ public:
 
     /// What the camera sees, in drawing order. It holds until the camera is asked for again.
     const DrawList& Collect(const Camera& camera);
+    /// Calls `visit` with each renderer in what the camera saw when last collected, and its stretch of that list, in
+    /// drawing order: for tools that look at where a picture's pixels go.
+    void ForEachDrawn(const Camera& camera, const std::function<void(Renderer&, const DrawList::Range&)>& visit);
     /// Whether a camera may see the renderer when it is next drawn: it lies in or near the view of a camera that sees
     /// its layer, or it is not running and may start.
     /// What a clip moves out of every view need not be posed. The views are taken once a frame.
@@ -76,6 +81,7 @@ private:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    /// Its bounds or its place in the order may have changed: they are worked out again before the next drawing.
     void NoteStale(Renderer& renderer);
     void NoteChanged(Renderer& renderer);
     /// A group has started or stopped running, so that any renderer may have other groups.
@@ -83,15 +89,32 @@ private:
     /// Its groups are looked for again only after a group or a parent has changed anywhere.
     void Refresh(Renderer& renderer);
 
+    /// What waits for one of its renderers to come into view. It is filed under each square of the world that one of
+    /// them may reach, so that a view looks only at those under the squares that it covers, and a renderer that
+    /// changes has only its own watches looked at.
     struct Watch {
-        const List<Weak<Renderer>>* renderers; // The owner holds them.
+        std::vector<Weak<Renderer>> renderers;
         Weak<const Object> owner;
         std::function<void()> wake;
+        /// The squares that it is filed under, or none while it is filed among the wide ones.
+        std::vector<int64_t> squares;
+        bool wide = false;
+        /// The last look at the watches in which it was looked at.
+        uint32_t lookedAt = 0;
     };
 
     /// Takes the views of this frame, once.
     void TakeViews();
     void WakeTheSeen();
+    /// Where the renderer in a slot may be seen from: as far again as its last bounds on every side, since a pose may
+    /// reach so far, and a little more, since a view moves a little before it draws.
+    Rect ReachOf(const Renderer& renderer) const;
+    /// Has the renderer's watches looked at in the next look.
+    void LookAtWatchesOf(const Renderer& renderer);
+    /// Files a watch under the squares that its renderers may reach now.
+    void File(int watch);
+    void Unfile(int watch);
+    void DropWatch(int watch);
 
     Sight& SightOf(const Camera& camera);
     /// Reads the changes that the sight has not yet seen. False when what it sees or their order may have changed.
@@ -163,9 +186,15 @@ private:
     int64_t viewsFrame = -1;
     /// Whether they differ from those of the frame before.
     bool viewsMoved = false;
-    std::vector<Watch> watches;
-    /// Whether a renderer of a watch has changed since they were last looked at.
-    bool watchedChanged = false;
+    /// By number; a number whose watch has ended is free for the next.
+    std::vector<std::optional<Watch>> watches;
+    std::vector<int> freeWatches;
+    /// The watches filed under each square of the world, and those whose renderers reach too many squares to file.
+    std::unordered_map<int64_t, std::vector<int>> watchSquares;
+    std::vector<int> wideWatches;
+    /// The watches to look at in the next look, some perhaps more than once or ended since.
+    std::vector<int> watchesToLook;
+    uint32_t watchLooks = 0;
     /// The renderers that have changed, a renderer again only after every sight has read it. Entries before
     /// `logStart` have been read by every sight and dropped.
     std::vector<Weak<Renderer>> changes;

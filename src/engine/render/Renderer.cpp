@@ -22,7 +22,7 @@ void Renderer::SetMaterial(Ref<ostrel::Material> value) {
 }
 
 void Renderer::Invalidate() {
-    if (slot >= 0 && !std::exchange(stale, true)) {
+    if (slot >= 0) {
         RenderQueue::Instance().NoteStale(*this);
     }
     Redraw();

@@ -67,8 +67,8 @@ private:
     uint64_t groupsFoundAt = 0;
     int slot = -1;
     bool stale = false;
-    /// Whether something waits for it to come into view.
-    bool watched = false;
+    /// The queue's watches that wait for it to come into view.
+    std::vector<int> watches;
     /// Where it last stands in the queue's log of changes.
     int64_t loggedAt = -1;
     /// The drawing in which it was last found changed.

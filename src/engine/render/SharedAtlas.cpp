@@ -2,6 +2,8 @@
 
 #include "engine/render/paint/BitmapFilters.h"
 
+#include <cmath>
+
 namespace ostrel {
 
 namespace {
@@ -32,6 +34,13 @@ Bitmap MakeCell(const Bitmap& picture) {
 SharedAtlas::SharedAtlas() : Texture(PageSize, PageSize, levels), packer(PageSize, MostPages) {
     white = Rect::Around(Add(Bitmap(cellGrid, cellGrid, Pixel::Of(Color::White()))).Center(), {});
     clear = Rect::Around(Add(Bitmap(cellGrid, cellGrid)).Center(), {});
+}
+
+uint32_t SharedAtlas::ReadsOf(Vector2 uv) {
+    // As Shaders/Vertex.glsl takes them apart: the half leaves room for coordinates that stray a little.
+    const int page = Clamp(static_cast<int>(std::floor((uv.x + 0.5f) / CoordinateStep)), 0, MostPages - 1);
+    const bool field = std::floor((uv.y + 0.5f) / CoordinateStep) > 0;
+    return (1u << page) | (field ? FieldRead : 0);
 }
 
 Rect SharedAtlas::Add(const Bitmap& picture, Content content) {

@@ -19,6 +19,8 @@ public:
     static constexpr int LargestPicture = 2000;
     /// As many as Shaders/Fragment.glsl reads.
     static constexpr int MostPages = 8;
+    /// Of what texture coordinates read, with a bit for each page below it: a distance field.
+    static constexpr uint32_t FieldRead = 1u << MostPages;
 
     enum class Content { Picture, DistanceField };
 
@@ -32,6 +34,8 @@ public:
     static List<Bitmap> Cells(const Bitmap& picture);
     /// Adds a picture of this size, given as its `Cells`. Throws `ArgumentError` when the pages are full.
     Rect Place(List<Bitmap> cells, Vector2 pictureSize, Content content = Content::Picture);
+    /// What texture coordinates read: the bit of their page, and `FieldRead` for a distance field.
+    static uint32_t ReadsOf(Vector2 uv);
     /// Coordinates for a shape in one plain colour.
     Rect White() const { return white; }
     /// Coordinates of a clear spot, which shows nothing.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Outline.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SharedAtlas.h"
 #include "engine/render/paint/PaintThread.h"
@@ -59,7 +60,12 @@ const Rect& Sprite::Paint() const {
         return *uv;
     }
     SharedAtlas& atlas = SharedAtlas::Instance();
-    if (!Guarded(this, [&] { uv = atlas.Add(PaintRecipe(*recipe)); })) {
+    const bool painted = Guarded(this, [&] {
+        const Bitmap picture = PaintRecipe(*recipe);
+        uv = atlas.Add(picture);
+        outline = TightOutline(picture);
+    });
+    if (!painted) {
         uv = atlas.Clear();
     }
     PaintAhead::Instance().Painted();
@@ -95,6 +101,7 @@ void Sprite::TakePainting(PaintedPicture done) const {
             std::rethrow_exception(done.error);
         }
         uv = atlas.Place(std::move(done.cells), done.size);
+        outline = std::move(done.outline);
     });
     if (!placed) {
         uv = atlas.Clear();

@@ -59,6 +59,9 @@ public:
     Texture& GetTexture() const;
     const Rect& Uv() const { return uv ? *uv : PaintInTime(); }
     bool IsPainted() const { return uv.has_value(); }
+    /// Once painted: the corners of the shape that holds all of it that shows, as shares of its size from the bottom
+    /// left, anticlockwise. Empty where its rectangle is as good.
+    const List<Vector2>& Outline() const { return outline; }
     /// Paints it now, if it has not been.
     const Rect& Paint() const;
     /// Paints it again into a picture of its own, at `resolution` texels to a pixel. Empty for a sprite that is cut
@@ -82,6 +85,7 @@ private:
     Ref<Texture> texture;
     std::unique_ptr<SpriteRecipe> recipe;
     mutable std::optional<Rect> uv;
+    mutable List<Vector2> outline;
     mutable bool given = false;
 };
 

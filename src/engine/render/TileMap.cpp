@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
@@ -195,6 +196,10 @@ struct PaintedApart {
 
 } // namespace
 
+/// A layer is drawn in so many bands, each only as wide as what shows in it: a cloud leaves most of its rectangle
+/// clear.
+constexpr int layerBandCount = 24;
+
 void TileMap::ComposeLayer() {
     layerStale = false;
     layer = nullptr;
@@ -231,6 +236,7 @@ void TileMap::ComposeLayer() {
         LayOver(pixels, source, {left, bottom, width, height}, picture->color);
     }
     layerArea = Rect::FromSize(area.min, pixels.Size() / density);
+    layerBands = TightBands(pixels, layerBandCount);
     layer = New<Texture>(std::move(pixels));
 }
 
@@ -242,7 +248,9 @@ void TileMap::Draw(DrawList& list) {
         if (layer) {
             list.SetTint(color);
             list.SetTexture(layer.Get());
-            list.AddQuad(layerArea, Texture::Whole);
+            for (const Rect& band : layerBands) {
+                list.AddQuad({layerArea.PointAt(band.min), layerArea.PointAt(band.max)}, band);
+            }
         }
         return;
     }

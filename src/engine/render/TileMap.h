@@ -89,6 +89,8 @@ private:
     /// The tiles as one picture, and where it lies.
     Ref<Texture> layer;
     Rect layerArea;
+    /// The parts of the layer in which something shows.
+    List<Rect> layerBands;
     bool layerStale = true;
 };
 

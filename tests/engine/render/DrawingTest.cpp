@@ -394,6 +394,46 @@ TEST_F(DrawingTest, PagesLooksMeshesAndGlyphsShareOneDrawCall) {
     EXPECT_EQ(Graphics::Instance().DrawCallCount(), 1);
 }
 
+// The device draws a batch with a shader that reads only what the batch says, so it may say more than its triangles
+// read but never less, however they came into it.
+TEST(DrawListReads, ABatchSaysAllThatItsTrianglesReadWhereverTheyCameFrom) {
+    constexpr float step = SharedAtlas::CoordinateStep;
+    const Rect area{{0, 0}, {10, 10}};
+    const auto onPage = [&](int page, bool field = false) {
+        return Rect::FromSize(Vector2(page, field ? 1 : 0) * step + Vector2(0.1f, 0.1f), {0.1f, 0.1f});
+    };
+    const auto quadOn = [&](const Rect& uv) {
+        DrawList list;
+        list.Begin(area);
+        list.AddQuad(area, uv);
+        return list;
+    };
+    const DrawList thirdPage = quadOn(onPage(2));
+    const DrawList glyph = quadOn(onPage(0, true));
+    const auto readsOf = [](const DrawList& list) { return list.Batches().empty() ? 0 : list.Batches()[0].reads; };
+    EXPECT_EQ(readsOf(thirdPage), 4u);
+    EXPECT_EQ(readsOf(glyph), 1u | SharedAtlas::FieldRead);
+
+    DrawList list = quadOn(onPage(0));
+    const DrawList::Range quad = list.Since({});
+    ASSERT_TRUE(list.Overwrite(quad, thirdPage));
+    EXPECT_EQ(readsOf(list), 5u);
+
+    list.Blank(quad);
+    ASSERT_TRUE(list.Fill(quad, glyph));
+    EXPECT_EQ(readsOf(list), 5u | SharedAtlas::FieldRead);
+
+    DrawList kept;
+    kept.BeginOver(list);
+    kept.AppendKept(list, quad);
+    EXPECT_EQ(readsOf(kept), 5u | SharedAtlas::FieldRead);
+
+    Mesh mesh;
+    mesh.AddQuad(area, onPage(1), {1, 1, 1});
+    kept.Add(mesh);
+    EXPECT_EQ(readsOf(kept), 7u | SharedAtlas::FieldRead);
+}
+
 TEST_F(DrawingTest, ClipsNest) {
     Load("");
     AddSketch([](DrawList& list) {
@@ -521,6 +561,43 @@ TEST_F(DrawingTest, ATileMapAsOneLayerIsSeeThroughEvenlyWhereItsTilesOverlap) {
     ExpectPixels(Shot(), {{60, 50, "#808080"}, {60, 40, "#000"}});
     map->SetColor(Color::White());
     ExpectPixels(Shot(), {{60, 50, "#fff"}});
+}
+
+TEST_F(DrawingTest, APictureWithClearMarginsPaintsOnlyItsShapeAndLooksTheSame) {
+    Resources::Instance().Provide("Sprites/Diamond", R"({"TestDiamond": {"size": 80, "pixelsPerUnit": 1, "pivot": 0,
+        "svg": "<path d='M40 0 80 40 40 80 0 40Z' fill='#f00'/>"}})");
+    Load(R"({"name": "Diamond", "position": [10, 10], "SpriteRenderer": {"sprite": "TestDiamond"}})");
+    const Bitmap shot = Shot();
+    // Its tips and edges show as they are, and what lies outside stays black.
+    for (const auto& [x, y, color] : std::initializer_list<std::tuple<int, int, const char*>>{{50, 50, "#f00"},
+                                                                                              {11, 50, "#f00"},
+                                                                                              {88, 50, "#f00"},
+                                                                                              {50, 11, "#f00"},
+                                                                                              {50, 88, "#f00"},
+                                                                                              {35, 35, "#f00"},
+                                                                                              {65, 65, "#f00"},
+                                                                                              {15, 15, "#000"},
+                                                                                              {85, 85, "#000"}}) {
+        EXPECT_THAT(shot.At(x, y), Shows(color)) << x << ", " << y;
+    }
+    EXPECT_FALSE(Sprite::Find("TestDiamond")->Outline().IsEmpty());
+    EXPECT_LT(Graphics::Instance().PaintedPerPixel(), 0.8 * 0.64);
+}
+
+TEST_F(DrawingTest, WhatIsPaintedIsCountedAsOftenAsItIsPaintedAndOnlyInView) {
+    Load(R"({"name": "Nothing"})");
+    AddSketch([](DrawList& list) {
+        list.AddRect({{0, 0}, {20, 20}}, Color::White());
+        // Over the first, and half out of the view.
+        list.AddRect({{10, 10}, {30, 30}}, Color::White());
+        list.AddRect({{90, 0}, {110, 10}}, Color::White());
+        // A clip lets through a quarter.
+        list.PushClip({{50, 50}, {60, 60}});
+        list.AddRect({{50, 50}, {70, 70}}, Color::White());
+        list.PopClip();
+    });
+    Shot();
+    EXPECT_NEAR(Graphics::Instance().PaintedPerPixel(), (400 + 400 + 100 + 100) / 10000.0, 1e-4);
 }
 
 } // namespace

@@ -73,8 +73,8 @@ void Device::Draw(const DrawList& list, const ShaderValues& globals) {
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const DrawList::Batch& batch : list.Batches()) {
-        const ShaderProgram* own = batch.material ? ProgramFor(batch.material->shader) : nullptr;
-        const ShaderProgram* program = own ? own : ProgramFor(ShaderProgram::StandardName);
+        const ShaderProgram* own = batch.material ? ProgramFor(batch.material->shader, batch.reads) : nullptr;
+        const ShaderProgram* program = own ? own : ProgramFor(ShaderProgram::StandardName, batch.reads);
         if (!program) {
             continue;
         }
@@ -117,16 +117,20 @@ DeviceTexture& Device::CopyOf(Texture& texture) {
     return *copy;
 }
 
-const ShaderProgram* Device::ProgramFor(std::string_view name) {
+const ShaderProgram* Device::ProgramFor(std::string_view name, uint32_t reads) {
     const int pageCount = SharedAtlas::Instance().PageCount();
     if (programPages != pageCount) {
         programs.Clear();
         programPages = pageCount;
     }
-    if (programs.TryAdd(name, nullptr)) {
-        Guarded(nullptr, [&] { programs[name] = std::make_unique<ShaderProgram>(name, pageCount); });
+    // Another texture has one page, whatever its coordinates say.
+    const uint32_t pages = reads & ((1u << pageCount) - 1);
+    const uint32_t own = (pages != 0 ? pages : 1u) | (reads & SharedAtlas::FieldRead);
+    const std::string key = Format("{0}/{1}", name, own);
+    if (programs.TryAdd(key, nullptr)) {
+        Guarded(nullptr, [&] { programs[key] = std::make_unique<ShaderProgram>(name, pageCount, own); });
     }
-    return programs[name].get();
+    return programs[key].get();
 }
 
 } // namespace ostrel

@@ -15,6 +15,8 @@ public:
 
     /// Where the next two go; null is the window.
     void SetOutput(RenderTarget* target);
+    /// That of the output, in pixels.
+    Vector2 OutputSize() const { return outputSize; }
     void Clear(Color color);
     /// Stretches the list's view over the output.
     void Draw(const DrawList& list, const ShaderValues& globals);
@@ -25,11 +27,13 @@ public:
 
 private:
     DeviceTexture& CopyOf(Texture& texture);
-    const ShaderProgram* ProgramFor(std::string_view name);
+    /// The program for a batch that reads `reads` of the atlas.
+    const ShaderProgram* ProgramFor(std::string_view name, uint32_t reads);
     void SetClip(const std::optional<Rect>& clip, const Rect& view);
 
     Dictionary<const Texture*, std::unique_ptr<DeviceTexture>> textures;
-    /// Null for one that does not compile, which is logged once for each size of the atlas.
+    /// By name and what it reads. Null for one that does not compile, which is logged once for each such pair and size
+    /// of the atlas.
     Dictionary<std::string, std::unique_ptr<ShaderProgram>> programs;
     /// The atlas' pages when the programs were made.
     int programPages = 0;

@@ -28,16 +28,19 @@ void StartVideo() {
     }
 }
 
-/// The largest size of the given shape, at most the given size, that fits in a display's usable part. A window
-/// manager's frame is taken off once it is known.
+/// The given size where a display's usable part holds it, or else the whole of that part: the interface lays itself
+/// out for any shape, and a window kept in its own shape would leave a band of the screen unused. A window manager's
+/// frame is taken off once it is known.
 Vector2 FitInDisplay(Vector2 size, int display, Vector2 frame = {}) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
         return size;
     }
-    const Vector2 room{float(usable.w) - frame.x, float(usable.h) - frame.y};
-    const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
-    return {std::max(std::floor(size.x * scale), 1.0f), std::max(std::floor(size.y * scale), 1.0f)};
+    const Vector2 room{std::max(float(usable.w) - frame.x, 1.0f), std::max(float(usable.h) - frame.y, 1.0f)};
+    if (size.x <= room.x && size.y <= room.y) {
+        return size;
+    }
+    return {std::floor(room.x), std::floor(room.y)};
 }
 
 /// A window manager puts its frame round the window only once it is shown; if window and frame together overflow the

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/io/Resources.h"
+#include "engine/render/SharedAtlas.h"
 
 #include <GLES3/gl3.h>
 
@@ -23,11 +24,28 @@ OptionalString ReadShader(std::string_view name, std::string_view extension) {
     return Resources::Instance().ReadText(Format("Shaders/{0}", name), extension);
 }
 
-std::string SourceOf(std::string_view name, const Stage& stage, int pageCount) {
+/// The pages that it reads, of those that there are, and whether it reads distance fields.
+std::string Defines(int pageCount, uint32_t reads) {
+    std::string firstPage;
+    std::string otherPages;
+    for (int page = 0; page < pageCount; ++page) {
+        if ((reads & (1u << page)) == 0) {
+            continue;
+        }
+        if (firstPage.empty()) {
+            firstPage = Format("{0}", page);
+        } else {
+            otherPages += Format(" PAGE({0})", page);
+        }
+    }
+    return Format("#define PAGES {0}\n#define FIRST_PAGE {1}\n#define OTHER_PAGES{2}\n#define FIELDS {3}\n", pageCount,
+                  firstPage.empty() ? "0" : firstPage, otherPages, (reads & SharedAtlas::FieldRead) != 0 ? 1 : 0);
+}
+
+std::string SourceOf(std::string_view name, const Stage& stage, const std::string& defines) {
     const OptionalString own = ReadShader(name, stage.extension);
-    return Format("#version 300 es\nprecision highp float;\n#define PAGES {0}\n", pageCount) +
-           ReadShader(stage.preamble, ".glsl").value_or("") + "\n#line 1\n" +
-           (own ? own : ReadShader(ShaderProgram::StandardName, stage.extension)).value_or("");
+    return "#version 300 es\nprecision highp float;\n" + defines + ReadShader(stage.preamble, ".glsl").value_or("") +
+           "\n#line 1\n" + (own ? own : ReadShader(ShaderProgram::StandardName, stage.extension)).value_or("");
 }
 
 /// Gives what the compiler had to say.
@@ -61,15 +79,16 @@ void SetUniform(GLint location, GLenum type, const float* numbers) {
 
 } // namespace
 
-ShaderProgram::ShaderProgram(std::string_view name, int pageCount) {
+ShaderProgram::ShaderProgram(std::string_view name, int pageCount, uint32_t reads) {
     if (std::ranges::none_of(stages,
                              [&](const Stage& stage) { return ReadShader(name, stage.extension).has_value(); })) {
         throw DataError(Format("Shaders/{0}: there is no such shader", name));
     }
     program = glCreateProgram();
+    const std::string defines = Defines(pageCount, reads);
     std::string remarks;
     for (const Stage& stage : stages) {
-        remarks += Attach(program, stage.kind, SourceOf(name, stage, pageCount));
+        remarks += Attach(program, stage.kind, SourceOf(name, stage, defines));
     }
     glLinkProgram(program);
 

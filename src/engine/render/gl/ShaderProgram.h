@@ -6,13 +6,14 @@
 namespace ostrel {
 
 /// "Shaders/NAME.vert" and "Shaders/NAME.frag", compiled. Where one of the two is missing the standard one is used.
-/// It reads as many pages of a texture as it is made for; the device makes it again when the atlas has more.
+/// It is made for as many pages as the atlas has, of which it reads those in `reads` (as `SharedAtlas::ReadsOf`
+/// tells), and for distance fields only if that says so; the device makes it again when the atlas has more pages.
 class ShaderProgram {
 public:
     static constexpr std::string_view StandardName = "Standard";
 
     /// Throws `DataError` with the compiler's complaint.
-    ShaderProgram(std::string_view name, int pageCount);
+    ShaderProgram(std::string_view name, int pageCount, uint32_t reads);
     ShaderProgram(const ShaderProgram&) = delete;
     ~ShaderProgram();
 

@@ -1,4 +1,5 @@
 #include "engine/render/paint/PaintThread.h"
+#include "engine/render/Outline.h"
 
 #include "engine/render/SharedAtlas.h"
 #include "engine/render/paint/RecipePainter.h"
@@ -92,6 +93,7 @@ void PaintThread::Work() {
                 const Bitmap picture = PaintRecipe(job.recipe, {faces, job.files});
                 painted.size = picture.Size();
                 painted.cells = SharedAtlas::Cells(picture);
+                painted.outline = TightOutline(picture);
             }
         } catch (...) {
             painted.error = std::current_exception();

@@ -25,6 +25,8 @@ struct PaintedPicture {
     uint64_t id = 0;
     Vector2 size;
     List<Bitmap> cells;
+    /// As `TightOutline` gives it.
+    List<Vector2> outline;
     FontFaces::GlyphPicture glyph;
     /// What painting threw, if it did.
     std::exception_ptr error;
