@@ -80,10 +80,11 @@ protected:
 
 private:
     static void Place(ZooMapItemData& map, char letter, Vec2PosInt cell) {
-        const Dictionary<char, std::string> items = {
-            {'p', "ZX_YingWu_L1"},        {'q', "ZX_YingWu_L2"},        {'T', "ZX_YingWu_L8"},
-            {'w', "TY_WanNengWuJian_L4"}, {'v', "TY_WanNengWuJian_L1"}, {'B', "CJ_GuanMuCong_L1_02"},
-            {'H', "CJ_BaoYuShi_L1_A"},    {'K', "SYY_Peter"},           {'s', "ZX_YingWu_L5_Yanghu"}};
+        const Dictionary<char, std::string> items = {{'p', "ZX_YingWu_L1"},        {'q', "ZX_YingWu_L2"},
+                                                     {'T', "ZX_YingWu_L8"},        {'w', "TY_WanNengWuJian_L4"},
+                                                     {'v', "TY_WanNengWuJian_L1"}, {'B', "CJ_GuanMuCong_L1_02"},
+                                                     {'H', "CJ_BaoYuShi_L1_A"},    {'K', "SYY_Peter"},
+                                                     {'s', "ZX_YingWu_L5_Yanghu"}, {'c', "SC_XiangJiao_L4_A1"}};
         if (letter != '.') {
             map.ZooInitEntitys.Add({cell, items.At(letter)});
         }

@@ -35,14 +35,17 @@ public:
 /// The file system refused.
 class IoError : public Exception {
 public:
-    explicit IoError(const std::string& message, std::string reason = {})
-        : Exception(message), reason(std::move(reason)) {}
+    explicit IoError(const std::string& message, std::string reason = {}, std::string file = {})
+        : Exception(message), reason(std::move(reason)), file(std::move(file)) {}
 
     /// The system's own words for why, such as "No space left on device"; empty where it gave none.
     const std::string& Reason() const { return reason; }
+    /// The file that stands in the way, where the player must see to that one; empty otherwise.
+    const std::string& File() const { return file; }
 
 private:
     std::string reason;
+    std::string file;
 };
 
 /// A document is malformed. Each level that the error passes on its way out adds its share of the place.

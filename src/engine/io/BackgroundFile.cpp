@@ -9,17 +9,23 @@ namespace {
 
 /// A folder that has gone is the saves' to make again and to tell the player of, as is one that another has replaced;
 /// until then a write is warned of, and the next version tries again.
-bool TryWrite(const HeldFolder& folder, const Path& path, const std::string& contents) {
+/// `reason` gets the system's words for a write that failed in the folder held.
+bool TryWrite(const HeldFolder& folder, const Path& path, const std::string& contents, std::string& reason) {
     HeldFolder::Look look = folder.LookAtIt();
+    const uint64_t generation = folder.Generation();
     bool written = false;
+    bool remade = false;
     if (look == HeldFolder::Look::Held) {
         written = Guarded(nullptr, [&] {
             try {
-                WriteFileAtomically(path, contents);
-            } catch (const IoError&) {
-                // The folder may have gone in the middle of the write.
+                WriteFileAtomically(*folder.Open(), path.filename(), contents);
+            } catch (const IoError& error) {
+                // The folder may have gone in the middle of the write; one made again since gets these contents
+                // again.
                 look = folder.LookAtIt();
-                if (look == HeldFolder::Look::Held) {
+                remade = folder.Generation() != generation;
+                if (look == HeldFolder::Look::Held && !remade) {
+                    reason = error.Reason().empty() ? error.what() : error.Reason();
                     throw;
                 }
             }
@@ -32,7 +38,7 @@ bool TryWrite(const HeldFolder& folder, const Path& path, const std::string& con
             "{0} is not written: another folder has taken the place of the one that this copy of the game holds",
             path.string());
     }
-    return written && look == HeldFolder::Look::Held;
+    return written && !remade && look == HeldFolder::Look::Held;
 }
 
 } // namespace
@@ -100,6 +106,11 @@ bool BackgroundFile::Failed() const {
     return failed;
 }
 
+WriteReport BackgroundFile::Report() const {
+    const std::scoped_lock guard(lock);
+    return report;
+}
+
 void BackgroundFile::Run() {
     std::unique_lock guard(lock);
     while (true) {
@@ -111,10 +122,15 @@ void BackgroundFile::Run() {
         waiting.reset();
         writing = true;
         guard.unlock();
-        const bool written = TryWrite(folder, path, contents);
+        std::string reason;
+        const bool written = TryWrite(folder, path, contents, reason);
         guard.lock();
         writing = false;
         failed = !written;
+        const bool failing = !reason.empty();
+        if ((failing && reason != report.reason) || (written && report.failing)) {
+            report = {failing, reason, report.serial + 1};
+        }
         wake.notify_all();
     }
 }

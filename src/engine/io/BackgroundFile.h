@@ -8,6 +8,15 @@
 
 namespace ostrel {
 
+/// How the writes of a file go, as the player is to be told of it. It changes with `serial`.
+struct WriteReport {
+    /// The last write failed though the folder was there, for `reason`.
+    bool failing = false;
+    /// The system's words for why.
+    std::string reason;
+    int64_t serial = 0;
+};
+
 /// A file that a thread of its own writes, each version whole and all at once as `WriteFileAtomically` does, so that
 /// whoever gives it new contents never waits for the disk. Contents given while a write is under way replace any that
 /// wait behind it: the file may skip a version, but the last one given is always written, and a kill loses at most
@@ -21,6 +30,7 @@ public:
     /// Waits until the last contents given are on disk.
     ~BackgroundFile();
 
+    const Path& Location() const { return path; }
     void Write(std::string contents);
     /// What the file holds already, to be written again should the folder be made again.
     void SetOnDisk(std::string contents);
@@ -30,6 +40,9 @@ public:
     bool Flush();
     /// Whether the last write that has ended failed (it is logged). The next `Write` tries again.
     bool Failed() const;
+    /// Tells of a write that failed in the folder that this copy holds, and of the next that succeeds; a folder that
+    /// has gone or been replaced is the saves' to tell of.
+    WriteReport Report() const;
 
 private:
     void Run();
@@ -46,6 +59,7 @@ private:
     std::optional<std::string> last;
     bool writing = false;
     bool failed = false;
+    WriteReport report;
     bool stopping = false;
     /// Started at the first write.
     std::thread writer;

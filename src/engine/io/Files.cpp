@@ -26,16 +26,10 @@ void Check(bool succeeded, std::string_view action, const Path& path) {
     }
 }
 
-void Rename(const Path& from, const Path& to) {
-    if (DiskFaults* faults = diskFaults) {
-        faults->BeforeRename(from, to);
-    }
-    Check(rename(from.c_str(), to.c_str()) == 0, "replace", to);
-}
-
 class Descriptor {
 public:
     Descriptor(const Path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    explicit Descriptor(int number) : number(number) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() { Close(); }
 
@@ -57,26 +51,21 @@ std::atomic<std::chrono::milliseconds::rep>& FlushDelay() {
 
 thread_local double diskWaitSeconds = 0;
 
-int Flush(int descriptor) {
+int FlushDescriptor(int descriptor) {
     if (const auto delay = FlushDelay().load(); delay > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     }
     return fsync(descriptor);
 }
 
-void WriteAndFlush(const Path& path, std::string_view contents) {
-    const DiskWait wait;
-    if (DiskFaults* faults = diskFaults) {
-        faults->BeforeWrite(path);
+std::string ReadAll(const Descriptor& file, const Path& path) {
+    std::string contents;
+    char buffer[1 << 16];
+    while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), buffer, sizeof(buffer)))) {
+        Check(count > 0, "read", path);
+        contents.append(buffer, count);
     }
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    Check(file.IsOpen(), "create", path);
-    while (!contents.empty()) {
-        const ssize_t written = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
-        Check(written >= 0, "write", path);
-        contents.remove_prefix(written);
-    }
-    Check(Flush(file.Number()) == 0 && file.Close(), "flush", path);
+    return contents;
 }
 
 } // namespace
@@ -87,14 +76,7 @@ std::optional<std::string> ReadFile(const Path& path) {
         return std::nullopt;
     }
     Check(file.IsOpen(), "open", path);
-
-    std::string contents;
-    char buffer[1 << 16];
-    while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), buffer, sizeof(buffer)))) {
-        Check(count > 0, "read", path);
-        contents.append(buffer, count);
-    }
-    return contents;
+    return ReadAll(file, path);
 }
 
 std::optional<std::string> ReadFilePart(const Path& path, uint64_t offset, size_t size) {
@@ -119,37 +101,105 @@ std::optional<std::string> ReadFilePart(const Path& path, uint64_t offset, size_
     return contents;
 }
 
-StagedFile::StagedFile(Path target, std::string_view contents)
-    : path(std::move(target)), temporary(path.string() + ".tmp") {
+OpenFolder::OpenFolder(const Path& location)
+    : descriptor(open(location.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), location(location) {
+    Check(descriptor >= 0, "open the folder", location);
+}
+
+OpenFolder::OpenFolder(int held, Path location)
+    : descriptor(fcntl(held, F_DUPFD_CLOEXEC, 0)), location(std::move(location)) {
+    Check(descriptor >= 0, "open the folder", this->location);
+}
+
+OpenFolder::~OpenFolder() {
+    close(descriptor);
+}
+
+std::optional<std::string> OpenFolder::Read(const Path& name) const {
+    const Descriptor file(openat(descriptor, name.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) {
+        return std::nullopt;
+    }
+    Check(file.IsOpen(), "open", PathOf(name));
+    return ReadAll(file, PathOf(name));
+}
+
+bool OpenFolder::Exists(const Path& name) const {
+    struct stat present {};
+    return fstatat(descriptor, name.c_str(), &present, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+bool OpenFolder::HoldsFolder(const Path& name) const {
+    struct stat present {};
+    return fstatat(descriptor, name.c_str(), &present, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(present.st_mode);
+}
+
+void OpenFolder::WriteAndFlush(const Path& name, std::string_view contents) const {
+    const DiskWait wait;
+    if (DiskFaults* faults = diskFaults) {
+        faults->BeforeWrite(PathOf(name));
+    }
+    Descriptor file(openat(descriptor, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Check(file.IsOpen(), "create", PathOf(name));
+    while (!contents.empty()) {
+        const ssize_t written = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
+        Check(written >= 0, "write", PathOf(name));
+        contents.remove_prefix(written);
+    }
+    Check(FlushDescriptor(file.Number()) == 0 && file.Close(), "flush", PathOf(name));
+}
+
+void OpenFolder::Rename(const Path& from, const Path& to) const {
+    const DiskWait wait;
+    if (DiskFaults* faults = diskFaults) {
+        faults->BeforeRename(PathOf(from), PathOf(to));
+    }
+    Check(renameat(descriptor, from.c_str(), descriptor, to.c_str()) == 0, "replace", PathOf(to));
+}
+
+void OpenFolder::Remove(const Path& name) const {
+    unlinkat(descriptor, name.c_str(), 0);
+}
+
+void OpenFolder::Flush() const {
+    const DiskWait wait;
+    Check(FlushDescriptor(descriptor) == 0 || errno == EINVAL, "flush the folder", location);
+}
+
+StagedFile::StagedFile(const OpenFolder& folder, Path target, std::string_view contents)
+    : folder(folder), name(std::move(target)), temporary(name.string() + ".tmp") {
     try {
-        WriteAndFlush(temporary, contents);
+        folder.WriteAndFlush(temporary, contents);
     } catch (const IoError&) {
-        unlink(temporary.c_str());
+        folder.Remove(temporary);
         throw;
     }
 }
 
 StagedFile::~StagedFile() {
     if (!temporary.empty()) {
-        unlink(temporary.c_str());
+        folder.Remove(temporary);
     }
 }
 
 void StagedFile::Commit() {
     CommitUnflushed();
-    FlushFolder(path.has_parent_path() ? path.parent_path() : ".");
+    folder.Flush();
 }
 
 void StagedFile::CommitUnflushed() {
-    const DiskWait wait;
-    Rename(temporary, path);
+    folder.Rename(temporary, name);
     temporary.clear();
 }
 
+void BeforeMakeAgain(const Path& folder) {
+    if (DiskFaults* faults = diskFaults) {
+        faults->BeforeMakeAgain(folder);
+    }
+}
+
 void FlushFolder(const Path& path) {
-    const DiskWait wait;
-    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
-    Check(folder.IsOpen() && (Flush(folder.Number()) == 0 || errno == EINVAL), "flush the folder", path);
+    OpenFolder(path).Flush();
 }
 
 DiskFaultScope::DiskFaultScope(DiskFaults& faults) : previous(diskFaults.exchange(&faults)) {}
@@ -158,8 +208,13 @@ DiskFaultScope::~DiskFaultScope() {
     diskFaults = previous;
 }
 
+void WriteFileAtomically(const OpenFolder& folder, const Path& name, std::string_view contents) {
+    StagedFile(folder, name, contents).Commit();
+}
+
 void WriteFileAtomically(const Path& path, std::string_view contents) {
-    StagedFile(path, contents).Commit();
+    const OpenFolder folder(path.has_parent_path() ? path.parent_path() : Path("."));
+    WriteFileAtomically(folder, path.filename(), contents);
 }
 
 double DiskWaitSeconds() {

@@ -37,7 +37,12 @@ public:
     virtual ~DiskFaults() = default;
     virtual void BeforeWrite(const Path& path) = 0;
     virtual void BeforeRename(const Path& from, const Path& to) = 0;
+    /// Before a held folder looks whether it must be made again.
+    virtual void BeforeMakeAgain(const Path& /*folder*/) {}
 };
+
+/// Asks the faults in place, if any, before a held folder is made again.
+void BeforeMakeAgain(const Path& folder);
 
 /// Puts `faults` in the file layer's way for as long as it lasts, on every thread, and then those before it again.
 /// They must outlive every write and rename that may be under way.
@@ -51,28 +56,65 @@ private:
     DiskFaults* previous;
 };
 
+/// A folder held open, so that what is read, written and renamed in it by name stays in that very folder, whatever
+/// takes its place under its path meanwhile. The path serves for messages. Failures throw `IoError`.
+class OpenFolder {
+public:
+    /// Throws `IoError` where it cannot be opened.
+    explicit OpenFolder(const Path& location);
+    /// A folder that `descriptor` holds open already; it is not taken over.
+    OpenFolder(int descriptor, Path location);
+    OpenFolder(const OpenFolder&) = delete;
+    ~OpenFolder();
+
+    const Path& Location() const { return location; }
+    Path PathOf(const Path& name) const { return location / name; }
+
+    /// None when there is no such file.
+    std::optional<std::string> Read(const Path& name) const;
+    /// Also true for a file that cannot be looked at for the moment.
+    bool Exists(const Path& name) const;
+    bool HoldsFolder(const Path& name) const;
+    void WriteAndFlush(const Path& name, std::string_view contents) const;
+    void Rename(const Path& from, const Path& to) const;
+    /// Harmless where there is no such file.
+    void Remove(const Path& name) const;
+    /// Flushes the folder's list of names, so that renames and removals in it survive a power cut.
+    void Flush() const;
+
+private:
+    int descriptor;
+    Path location;
+};
+
 /// New contents for a file, written and flushed to disk under a temporary name beside it.
 /// The file itself changes only at `Commit`, and then all at once. Failures throw `IoError`.
 class StagedFile {
 public:
-    StagedFile(Path path, std::string_view contents);
+    /// `folder` must outlive it.
+    StagedFile(const OpenFolder& folder, Path name, std::string_view contents);
     StagedFile(const StagedFile&) = delete;
     ~StagedFile();
 
     void Commit();
     /// Renames the new contents into place, but leaves flushing the folder to the caller.
     void CommitUnflushed();
+    /// Leaves the new contents under their temporary name, for a later pass to put in place.
+    void Keep() { temporary.clear(); }
 
     const Path& Temporary() const { return temporary; }
 
 private:
-    Path path;
+    const OpenFolder& folder;
+    Path name;
     Path temporary;
 };
 
 /// Flushes a folder's list of names, so that renames and removals in it survive a power cut.
 void FlushFolder(const Path& folder);
 
+/// As `WriteFileAtomically`, by name in a folder held open.
+void WriteFileAtomically(const OpenFolder& folder, const Path& name, std::string_view contents);
 /// After a crash or a full disk the file holds either its old or its new contents.
 void WriteFileAtomically(const Path& path, std::string_view contents);
 

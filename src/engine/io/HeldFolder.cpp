@@ -60,7 +60,22 @@ void HeldFolder::RequireHeld() const {
     }
 }
 
+uint64_t HeldFolder::Generation() const {
+    const std::scoped_lock guard(lock);
+    return generation;
+}
+
+std::unique_ptr<OpenFolder> HeldFolder::Open() const {
+    const std::scoped_lock guard(lock);
+    // A folder that could not be opened at the start is this copy's once it is there.
+    if (descriptor < 0) {
+        return std::make_unique<OpenFolder>(folder);
+    }
+    return std::make_unique<OpenFolder>(descriptor, folder);
+}
+
 bool HeldFolder::MakeAgain() {
+    BeforeMakeAgain(folder);
     const std::scoped_lock guard(lock);
     struct stat present {};
     if (stat(folder.c_str(), &present) == 0 || (errno != ENOENT && errno != ENOTDIR)) {
@@ -77,10 +92,21 @@ bool HeldFolder::MakeAgain() {
     }
     Log::Warning("The data folder {0} had gone, and is made again", folder.string());
     HoldPresent();
+    ++generation;
     for (BackgroundFile* file : kept) {
         file->WriteAgain();
     }
     return true;
+}
+
+void HeldFolder::WriteLostFilesAgain() {
+    const std::scoped_lock guard(lock);
+    for (BackgroundFile* file : kept) {
+        struct stat present {};
+        if (stat(file->Location().c_str(), &present) != 0 && errno == ENOENT) {
+            file->WriteAgain();
+        }
+    }
 }
 
 void HeldFolder::Keep(BackgroundFile& file) {

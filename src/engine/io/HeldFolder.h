@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/io/Files.h"
 
+#include <memory>
 #include <mutex>
 
 namespace ostrel {
@@ -32,10 +33,18 @@ public:
     Look LookAtIt() const;
     /// Throws `IoError` while the folder is gone, `FolderReplacedError` where another has taken its place.
     void RequireHeld() const;
+    /// Counts the times that the folder has been made again, so that a write that failed in the one before is known.
+    uint64_t Generation() const;
+    /// The folder held, wherever it is now, for writes that must land in it. Throws `IoError` where it cannot be
+    /// opened.
+    std::unique_ptr<OpenFolder> Open() const;
 
     /// Makes the folder again where it has gone, holds the new one, and writes the files kept in it there again.
     /// True when it was made; throws `IoError` when it cannot be.
     bool MakeAgain();
+
+    /// Writes those of the files kept in it that have gone from it there again, as a folder that has lost files needs.
+    void WriteLostFilesAgain();
 
     /// The files whose last contents are written again when the folder is made again.
     void Keep(BackgroundFile& file);
@@ -51,6 +60,7 @@ private:
     bool known = false;
     uint64_t device = 0;
     uint64_t inode = 0;
+    uint64_t generation = 0;
     std::vector<BackgroundFile*> kept;
 };
 

@@ -32,6 +32,9 @@ public:
     void Save();
     /// Waits until what `Save` wrote last is on disk, as a quit does.
     void Flush() { file.Flush(); }
+    /// Any thread may ask.
+    WriteReport Report() const { return file.Report(); }
+    const Path& Location() const { return path; }
 
 private:
     const Json* Find(std::string_view key, Json::Kind kind) const;

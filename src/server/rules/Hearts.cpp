@@ -38,7 +38,7 @@ void LocalServerService::BeginHeart() {
     if (IsHeartFull()) {
         return;
     }
-    const int64_t elapsed = std::max<int64_t>((TimeUtility::Now() - Hearts().RefillStartTime()).Ticks(), 0);
+    const int64_t elapsed = std::max<int64_t>((HeartNow() - Hearts().RefillStartTime()).Ticks(), 0);
     const int64_t interval = Config::HeartRefillTime.Ticks();
     const int missing = Hearts().Capacity() - Hearts().Amount();
     const int count = static_cast<int>(std::min<int64_t>(elapsed / interval, missing));
@@ -68,13 +68,13 @@ void LocalServerService::CheckHeartAmount() {
 
 void LocalServerService::StartRefillHeartTask() {
     logger.Debug("Start refill heart task");
-    Hearts().SetRefillStartTime(TimeUtility::Now());
+    Hearts().SetRefillStartTime(HeartNow());
     DoStartRefillHeartTask(Config::HeartRefillTime);
 }
 
 void LocalServerService::StartRefillHeartTask(TimeSpan elapsedTime) {
     logger.Debug("Start refill heart task, elapsedTime={0}", elapsedTime);
-    Hearts().SetRefillStartTime(TimeUtility::Now() - elapsedTime);
+    Hearts().SetRefillStartTime(HeartNow() - elapsedTime);
     DoStartRefillHeartTask(Config::HeartRefillTime - elapsedTime);
 }
 
@@ -82,37 +82,35 @@ void LocalServerService::DoStartRefillHeartTask(TimeSpan delayTime) {
     if (heartRefillTask) {
         return logger.Error("Task is already started");
     }
-    heartRefillDue = App().Time().Real() + std::max(delayTime.TotalSeconds(), 0.0);
     heartRefillTask = CreatTask(Action(this, &LocalServerService::RefillHeartCallback), TimeUtility::Now() + delayTime);
 }
 
 void LocalServerService::RefillHeartCallback() {
     logger.Debug("RefillHeartCallback called.");
     heartRefillTask = nullptr;
-    HoldRefillStart(TimeSpan::Zero(), TimeSpan::Zero());
+    // The task has waited the interval out; a rounding of the two clocks must not cost the heart.
+    const DateTime latest = HeartNow() - Config::HeartRefillTime;
+    if (Hearts().RefillStartTime() > latest) {
+        Hearts().SetRefillStartTime(latest);
+    }
     BeginHeart();
     Publish({Doc::Player});
 }
 
-/// While the game runs the countdown goes by the steady clock, on which its task waits: a calendar set back would hold
-/// it back, and the heart that the player saw come due would not come. So the refill counts as started no later than
-/// an interval before `left` from now. Gives whether that moved the start by more than `leeway`.
-bool LocalServerService::HoldRefillStart(TimeSpan left, TimeSpan leeway) {
-    const DateTime latest = TimeUtility::Now() + left - Config::HeartRefillTime;
-    if (Hearts().RefillStartTime() <= latest + leeway) {
-        return false;
-    }
-    Hearts().SetRefillStartTime(latest);
-    return true;
+/// The refill goes by real time alone, so that a calendar turned either way and put right again, while the game runs
+/// or between two launches, pays no heart that was not waited for. Between launches only the calendar tells the time
+/// that passed; one behind the moment that the hearts last reached has been set back, and counts from that moment.
+void LocalServerService::StartHeartClock() {
+    heartClockStart = std::max(TimeUtility::Now(), Hearts().RefillStartTime());
+    heartClockStartReal = App().Time().Real();
+}
+
+DateTime LocalServerService::HeartNow() const {
+    return heartClockStart + TimeSpan::FromSeconds(App().Time().Real() - heartClockStartReal);
 }
 
 void LocalServerService::GetHeartRefillCountdown() {
-    // A second's leeway keeps the two clocks' drift from moving the start at every question.
-    const TimeSpan left = TimeSpan::FromSeconds(std::max(heartRefillDue - App().Time().Real(), 0.0));
-    if (heartRefillTask && HoldRefillStart(left, TimeSpan::FromSeconds(1))) {
-        Publish({Doc::Player});
-    }
-    const auto remaining = [&] { return Hearts().RefillStartTime() + Config::HeartRefillTime - TimeUtility::Now(); };
+    const auto remaining = [&] { return Hearts().RefillStartTime() + Config::HeartRefillTime - HeartNow(); };
     if (!IsHeartFull() && remaining() < TimeSpan::Zero()) {
         EndHeart();
         BeginHeart();

@@ -34,6 +34,7 @@ void LocalServerService::Init() {
         player->SetFirstLogin(TimeUtility::Now());
     }
     player->SetLoginCount(AddCapped(player->LoginCount(), 1));
+    StartHeartClock();
     LoginEvent();
 }
 
@@ -83,6 +84,11 @@ void LocalServerService::ResumeTimedTasks() {
 
 void LocalServerService::EndGame() {
     EndHeart();
+    // Full hearts have no refill under way, and the start of the next one tells the next launch how far their clock
+    // had come, should the calendar then have been set back.
+    if (IsHeartFull()) {
+        Hearts().SetRefillStartTime(HeartNow());
+    }
     EndMission();
     SavePlayer();
     SaveInventory();
@@ -153,15 +159,31 @@ void LocalServerService::DailyReset() {
 
 void LocalServerService::DailyResetCountdownTask() {
     if (!dailyResetTask) {
-        const DateTime midnight = TimeUtility::Now().Date() + TimeSpan::FromDays(1);
-        dailyResetTask = CreatTask(Action(this, &LocalServerService::OnDailyReset), midnight);
+        // Looked at each minute as well, so that a calendar put right meanwhile is seen before the next midnight.
+        const DateTime now = TimeUtility::Now();
+        const DateTime midnight = now.Date() + TimeSpan::FromDays(1);
+        const DateTime due = std::min(midnight, now + TimeSpan::FromMinutes(1));
+        dailyResetTask = CreatTask(Action(this, &LocalServerService::OnDailyReset), due);
     }
 }
 
 /// A calendar set back leaves the last login where it was, so that the day that it names does not begin again once the
 /// calendar is right.
 void LocalServerService::KeepLastLogin() {
+    TakeBackLastLogin();
     player->SetLastLogin(std::max(player->LastLogin(), TimeUtility::Now()));
+}
+
+/// A last login more than a day ahead is the calendar's fault, as when it once showed a wrong year: it is taken back to
+/// the calendar, so that the next day renews the dailies, and the present day, which may have had its share, does not.
+bool LocalServerService::TakeBackLastLogin() {
+    const DateTime now = TimeUtility::Now();
+    if (player->LastLogin() <= now + TimeUtility::OneDay()) {
+        return false;
+    }
+    logger.Warn("The last login {0} is ahead of the clock {1}, and is taken back to it", player->LastLogin(), now);
+    player->SetLastLogin(now);
+    return true;
 }
 
 void LocalServerService::OnDailyReset() {
@@ -169,6 +191,9 @@ void LocalServerService::OnDailyReset() {
     DailyResetCountdownTask();
     // The wait runs on another clock than the calendar, and can end just before midnight, or on a calendar set back.
     if (!TimeUtility::IsLaterDay(player->LastLogin(), TimeUtility::Now())) {
+        if (TakeBackLastLogin()) {
+            SavePlayer();
+        }
         return;
     }
     KeepLastLogin();

@@ -116,6 +116,8 @@ private:
     void DailyResetCountdownTask();
     void OnDailyReset();
     void KeepLastLogin();
+    /// True when it was taken back.
+    bool TakeBackLastLogin();
     void LoginEvent();
     /// Calls a method of a hook, if there is anyone to hear it.
     template <class Listener, class... Parameters, class... Args>
@@ -182,7 +184,8 @@ private:
     void StartRefillHeartTask(TimeSpan elapsedTime);
     void DoStartRefillHeartTask(TimeSpan delayTime);
     void RefillHeartCallback();
-    bool HoldRefillStart(TimeSpan left, TimeSpan leeway);
+    void StartHeartClock();
+    DateTime HeartNow() const;
     void ResetDailyBoughtCount();
 
     // Entities.cpp
@@ -372,8 +375,9 @@ private:
 
     RoutineHandle dailyResetTask;
     RoutineHandle heartRefillTask;
-    /// When that task runs, on the steady clock of `App().Time().Real()`.
-    double heartRefillDue = 0;
+    /// The hearts' own clock, which real time alone moves: where it stood at the start, and `App().Time().Real()` then.
+    DateTime heartClockStart;
+    double heartClockStartReal = 0;
     Dictionary<HumanTaskType, Ref<ItemTasks>> jobTaskDics;
     const Ref<ItemTasks> growTaskDic = New<ItemTasks>();
     const Ref<ItemTasks> collect3IntervalTaskDic = New<ItemTasks>();

@@ -43,8 +43,19 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     preferences.Flush();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot create")));
     EXPECT_EQ(ReadFile(dataFolder / "Preferences.json"), saved);
+    const WriteReport failing = preferences.Report();
+    EXPECT_TRUE(failing.failing) << "The player is to be told";
+    EXPECT_EQ(failing.reason, "Is a directory");
+    preferences.Save();
+    preferences.Flush();
+    EXPECT_EQ(preferences.Report().serial, failing.serial) << "Told once while it lasts";
+    TakeErrors();
 
     remove(dataFolder / "Preferences.json.tmp");
+    preferences.Save();
+    preferences.Flush();
+    EXPECT_FALSE(preferences.Report().failing);
+    EXPECT_GT(preferences.Report().serial, failing.serial) << "And told when it is mended";
     Restart();
     EXPECT_EQ(Preferences::Instance().GetInt("level"), 2);
 }

@@ -115,6 +115,36 @@ TEST_F(GameStart, ACalendarSetBackAcrossMidnightBeginsNoDay) {
     EXPECT_NE(stateOf(MyState().DailyMissions().Keys().First()), MissionState::Claimed);
 }
 
+// Once a year ahead, as after a battery change, and then right again, at a launch or while the game runs: the day of
+// the mend pays no second time, and the next day renews the dailies.
+TEST_F(GameStart, ACalendarOnceAYearAheadHoldsBackNoLaterDay) {
+    const auto today = [] { return std::string(MyState().DailyMissionRewards().At(0)->ItemID()); };
+    for (const bool whileRunning : {false, true}) {
+        SCOPED_TRACE(whileRunning);
+        const DateTime right = clock.Now();
+        Restart();
+        clock.SetNow(right + TimeSpan::FromDays(365));
+        StartGame();
+        const std::string renewed = today();
+        if (whileRunning) {
+            clock.SetNow(right);
+            Wait(90);
+        } else {
+            Restart();
+            clock.SetNow(right);
+            StartGame();
+        }
+        EXPECT_EQ(today(), renewed);
+        const TimeSpan toMidnight = clock.Now().Date() + TimeSpan::FromDays(1) - clock.Now();
+        Wait(toMidnight.TotalSeconds() + 5);
+        EXPECT_NE(today(), renewed) << "The next day renews the dailies";
+        const std::string next = today();
+        RestartGame(TimeSpan::FromHours(1));
+        EXPECT_EQ(today(), next);
+    }
+    TakeWarnings();
+}
+
 TEST_F(GameStart, TutorialProgressIsSaved) {
     Ask(&Request::SetTutorialState, 7);
     Ask(&Request::SetTutorialFlag, uint64_t{1} << 63 | 3);

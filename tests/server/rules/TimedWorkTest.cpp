@@ -140,7 +140,7 @@ TEST_P(EveryEnding, AHeartComesBackOnce) {
     Sync();
     // Hearts cannot be hurried, but the panel's question credits one that the timer is late for.
     ExpectEndsOnce(180, Hearts, 1, [&] {
-        clock.SetNow(clock.Now() + TimeSpan::FromSeconds(181));
+        clock.Advance(TimeSpan::FromSeconds(181));
         Ask(&Request::GetHeartRefillCountdown);
         return "Success";
     });
@@ -176,6 +176,47 @@ TEST_F(TimedWork, AHeartComesWhenItsCountdownRunsOutThoughTheCalendarIsSetBack) 
     Wait(4);
     RunFrames(2);
     EXPECT_EQ(Hearts(), expected + 1);
+}
+
+// Real time alone fills hearts: a calendar turned either way and put right, while the game runs or between launches,
+// pays nothing that was not waited for.
+TEST_F(TimedWork, ACalendarTurnedAndPutRightPaysNoHeart) {
+    const List<std::function<void()>> turns = {
+        [&] {
+            clock.SetNow(clock.Now() - TimeSpan::FromHours(1));
+            Ask(&Request::GetHeartRefillCountdown);
+            Wait(60);
+            clock.SetNow(clock.Now() + TimeSpan::FromHours(1));
+        },
+        [&] {
+            clock.SetNow(clock.Now() + TimeSpan::FromHours(1));
+            Ask(&Request::GetHeartRefillCountdown);
+            Wait(60);
+            clock.SetNow(clock.Now() - TimeSpan::FromHours(1));
+        },
+        [&] {
+            Restart();
+            clock.SetNow(clock.Now() - TimeSpan::FromHours(2));
+            StartGame();
+            Wait(60);
+            Restart();
+            clock.SetNow(clock.Now() + TimeSpan::FromHours(2));
+            StartGame();
+        },
+    };
+    for (int turn = 0; turn < turns.Count(); ++turn) {
+        SCOPED_TRACE(turn);
+        Rules().GMSubHeart(Hearts());
+        Sync();
+        Wait(1);
+        turns[turn]();
+        Ask(&Request::GetHeartRefillCountdown);
+        RunFrames(2);
+        EXPECT_EQ(Hearts(), 0) << "A minute of real time";
+        Wait(120);
+        Ask(&Request::GetHeartRefillCountdown);
+        EXPECT_EQ(Hearts(), 1) << "The first interval, counted in real time";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TimedWork, EveryEnding,

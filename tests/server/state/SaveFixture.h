@@ -5,7 +5,9 @@
 #include "server/state/save/DatabaseService.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace ostrel {
 
@@ -26,6 +28,15 @@ protected:
     DatabaseService& Reopen() {
         Restart();
         return Open();
+    }
+
+    /// The worker writes on its own thread; this waits for its report, not for a time. False when it never came.
+    static bool WaitForReport(const DatabaseService& database, SaveReport::Kind kind) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (database.Report().kind != kind && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return database.Report().kind == kind;
     }
 
     std::string Contents(const Path& name) const { return ReadFile(dataFolder / name).value_or(""); }

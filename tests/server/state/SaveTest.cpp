@@ -151,6 +151,36 @@ TEST_F(SaveTest, LostCountersOrOneCopyOfTheVersionCostNothing) {
     }
 }
 
+// As a cleaning tool might leave it: the save's other documents are sound, and a copy of the version file is gone.
+TEST_F(SaveTest, AVersionFileThatHasGoneIsToldAndCostsTheZooNothing) {
+    const struct {
+        List<std::string> gone;
+        bool countersTorn;
+        std::string_view told;
+    } cases[] = {
+        {{"Version.json"}, false, "Version.json is missing, and its backup is read"},
+        {{"Version.json", "_Version.json"}, false, "Version.json and its backup are missing"},
+        {{"Version.json", "_Version.json"}, true, "UnusableSave1"},
+    };
+    for (const auto& [gone, countersTorn, told] : cases) {
+        SCOPED_TRACE(told);
+        MakeSave();
+        for (const std::string& name : gone) {
+            fs::remove(dataFolder / name);
+        }
+        if (countersTorn) {
+            Put("Metadata.json", "torn"), Put("_Metadata.json", "torn");
+        }
+        DatabaseService& database = Reopen();
+        EXPECT_EQ(database.Load(), countersTorn) << "Only a save that is otherwise whole is taken as it is";
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(told)));
+        EXPECT_EQ(database.playerDoc->Gold(), countersTorn ? newPlayerGold : 2);
+        database.Shutdown();
+        EXPECT_THAT(JsonOf("Version.json"), HasSubstr("1.0.5"));
+        EXPECT_EQ(Contents("_Version.json"), Contents("Version.json"));
+    }
+}
+
 TEST_F(SaveTest, ASaveThatCannotBeUsedIsKeptAsideUnchanged) {
     const List<std::function<void()>> mishaps = {
         [&] { Put("State.json", "torn"), Put("_State.json", "torn"); },
@@ -302,12 +332,7 @@ TEST_F(SaveTest, ADataFolderThatGoesWithNothingMarkedIsMadeAgainWithTheWholeSave
     fs::remove_all(dataFolder);
 
     RunFor(3);
-    // The worker writes on its own thread; this waits for it, not for a time.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (database.Report().kind != SaveReport::Kind::FolderMade && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(database.Report().kind, SaveReport::Kind::FolderMade) << "Made again before anything is marked";
+    EXPECT_TRUE(WaitForReport(database, SaveReport::Kind::FolderMade)) << "Made again before anything is marked";
     for (const std::string& name : documentFiles) {
         EXPECT_TRUE(SaveFolder::Exists(dataFolder / name)) << name;
     }

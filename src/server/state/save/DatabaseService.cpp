@@ -69,6 +69,8 @@ bool DatabaseService::Load() {
     const bool isNew = !VerifyFile() || !LoadData();
     if (isNew) {
         StartNewPlayer();
+    } else {
+        folder.Found({VersionDocPath, PlayerDocPath, InventoryDocPath, StateDocPath, MetadataDocPath});
     }
     // What the files hold, for a folder that must be made again before these are next marked.
     playerSlot.written = Snapshot(*playerDoc);
@@ -79,7 +81,8 @@ bool DatabaseService::Load() {
 }
 
 bool DatabaseService::VerifyFile() const {
-    for (const Path& path : {VersionDocPath, PlayerDocPath, InventoryDocPath, StateDocPath}) {
+    // A version file that has gone is no reason to lose a zoo whose documents are all sound: see LoadDocuments.
+    for (const Path& path : {PlayerDocPath, InventoryDocPath, StateDocPath}) {
         if (!SaveFolder::Exists(path) && !SaveFolder::Exists(GetBackupPath(path))) {
             Debug("File {0} not exist", path.string());
             return false;
@@ -103,10 +106,18 @@ bool DatabaseService::LoadData() {
 bool DatabaseService::LoadDocuments() {
     const std::optional<Version> version = TryLoadFromJson<Version>(VersionDocPath);
     const std::optional<Version> backupVersion = TryLoadFromJson<Version>(GetBackupPath(VersionDocPath));
-    if (!version && !backupVersion) {
+    const bool versionGone = !SaveFolder::Exists(VersionDocPath) && !SaveFolder::Exists(GetBackupPath(VersionDocPath));
+    if (!version && !backupVersion && !versionGone) {
         return false;
     }
-    versionDoc = version ? *version : *backupVersion;
+    if (version || backupVersion) {
+        versionDoc = version ? *version : *backupVersion;
+    } else {
+        versionDoc.saveVersion = Version::CurrentVersion;
+    }
+    if (!version && backupVersion && !SaveFolder::Exists(VersionDocPath)) {
+        Log::Error("File {0} is missing, and its backup is read", VersionDocPath.string());
+    }
     if (!versionDoc.IsCurrent()) {
         return UpgradeSave();
     }
@@ -117,7 +128,16 @@ bool DatabaseService::LoadDocuments() {
     if (!playerDoc || !inventoryDoc || !stateDoc) {
         return false;
     }
-    metadataDoc = LoadMetadata();
+    const std::optional<Metadata> counters = LoadFromJson<Metadata>(MetadataDocPath);
+    if (versionGone) {
+        // Only a save whose other documents are all there and sound is taken for one of this version.
+        if (!counters) {
+            return false;
+        }
+        Log::Error("File {0} and its backup are missing, and the save is read as version {1}", VersionDocPath.string(),
+                   Version::CurrentVersion);
+    }
+    metadataDoc = counters.value_or(Metadata());
     // No rule ever marks the version, so a copy that is lost or stale would stay so.
     if (!version || !backupVersion || !backupVersion->IsCurrent()) {
         MarkForSave(versionDoc);
@@ -222,7 +242,7 @@ bool DatabaseService::SaveDocuments() {
         }
         const bool replaced = dynamic_cast<const FolderReplacedError*>(&error) != nullptr;
         const SaveReport before = Report();
-        Tell(replaced ? SaveReport::Kind::FolderReplaced : SaveReport::Kind::Failing, error.Reason());
+        Tell(replaced ? SaveReport::Kind::FolderReplaced : SaveReport::Kind::Failing, error.Reason(), error.File());
         if (Report().serial != before.serial) {
             Log::Error(error.what());
         }
@@ -234,26 +254,30 @@ bool DatabaseService::SaveDocuments() {
 }
 
 void DatabaseService::WritePass(const List<Slot*>& marked) {
-    // The documents of one pass are written together or not at all, with the counters that say so. A folder that
-    // has gone is made again with every document in it.
-    const bool whole = folder.IsGone();
+    // The documents of one pass are written together or not at all, with the counters that say so. The others go
+    // with them, for a folder that must be made again or has lost a file: the folder decides.
     Metadata counters = *metadataDoc;
     List<SaveFolder::Change> changes;
     for (Slot* slot : {&playerSlot, &inventorySlot, &stateSlot, &versionSlot}) {
-        if (marked.Contains(slot)) {
+        const bool isMarked = marked.Contains(slot);
+        if (isMarked) {
             int64_t& counter = counters.*slot->counter;
             counter = std::min(counter, INT64_MAX - 1) + 1;
-        } else if (!whole || slot->written.empty()) {
+        } else if (slot->written.empty()) {
             continue;
         }
-        changes.Add(ChangeOf(slot->path, slot->written));
+        SaveFolder::Change change = ChangeOf(slot->path, slot->written);
+        change.unchanged = !isMarked;
+        changes.Add(std::move(change));
     }
     changes.Add(ChangeOf(MetadataDocPath, Snapshot(counters)));
 
-    const bool made = folder.Write(changes);
+    const SaveFolder::Made made = folder.Write(changes);
     *metadataDoc = counters;
-    if (made) {
+    if (made == SaveFolder::Made::Folder) {
         Tell(SaveReport::Kind::FolderMade);
+    } else if (made == SaveFolder::Made::Files) {
+        Tell(SaveReport::Kind::FilesMade);
     } else if (Report().kind == SaveReport::Kind::Failing || Report().kind == SaveReport::Kind::FolderReplaced) {
         Log::Info("The game saves in {0} again", folder.Location().string());
         Tell(SaveReport::Kind::Saved);
@@ -265,15 +289,17 @@ SaveReport DatabaseService::Report() const {
     return report;
 }
 
-void DatabaseService::Tell(SaveReport::Kind kind, std::string reason) {
+void DatabaseService::Tell(SaveReport::Kind kind, std::string reason, std::string file) {
     const std::scoped_lock guard(reportLock);
-    // A pass that fails as the one before tells nobody again; a folder made again is news each time.
-    if (report.kind == kind && report.reason == reason && kind != SaveReport::Kind::FolderMade) {
+    // A pass that fails as the one before tells nobody again; a folder or files made again are news each time.
+    const bool made = kind == SaveReport::Kind::FolderMade || kind == SaveReport::Kind::FilesMade;
+    if (report.kind == kind && report.reason == reason && report.file == file && !made) {
         return;
     }
     report.kind = kind;
     report.folder = folder.Location().string();
     report.reason = std::move(reason);
+    report.file = std::move(file);
     ++report.serial;
 }
 

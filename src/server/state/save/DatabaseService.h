@@ -18,6 +18,8 @@ struct SaveReport {
         FolderReplaced,
         /// The folder had gone, and was made again and written.
         FolderMade,
+        /// A file of the save had gone from the folder, and the whole save was written again.
+        FilesMade,
     };
 
     Kind kind = Kind::Saved;
@@ -25,6 +27,8 @@ struct SaveReport {
     std::string folder;
     /// The system's words for why, where it gave some.
     std::string reason;
+    /// The file that stands in the way, where the trouble is one file's.
+    std::string file;
     int64_t serial = 0;
 };
 
@@ -155,7 +159,7 @@ private:
     void WritePass(const List<Slot*>& marked);
     SaveFolder::Change ChangeOf(const Path& path, std::string json) const;
     void WriteFile(const Path& path, std::string_view json);
-    void Tell(SaveReport::Kind kind, std::string reason = {});
+    void Tell(SaveReport::Kind kind, std::string reason = {}, std::string file = {});
 
     SaveFolder folder;
     GameSaveManager gameSaveManager;

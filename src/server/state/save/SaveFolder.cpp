@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "server/state/save/SaveHelper.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ostrel {
@@ -19,11 +20,10 @@ std::string CodeOf(std::string_view contents) {
 }
 
 /// A file that no rename can replace, such as a folder of the same name, fails the pass before anything moves.
-void RequireReplaceable(const Path& path) {
-    std::error_code ignored;
-    const fs::file_type type = fs::symlink_status(path, ignored).type();
-    if (type == fs::file_type::directory) {
-        throw IoError(Format("Cannot replace {0}: {1}", path.string(), std::strerror(EISDIR)), std::strerror(EISDIR));
+void RequireReplaceable(const OpenFolder& folder, const Path& name) {
+    if (folder.HoldsFolder(name)) {
+        const std::string path = folder.PathOf(name).string();
+        throw IoError(Format("Cannot replace {0}: {1}", path, std::strerror(EISDIR)), std::strerror(EISDIR), path);
     }
 }
 
@@ -32,13 +32,13 @@ void RequireReplaceable(const Path& path) {
 SaveFolder::SaveFolder(HeldFolder& held, AesCipher cipher)
     : held(held), folder(held.Location()), cipher(std::move(cipher)) {
     claim.emplace(folder);
-    FinishCutPass();
+    FinishAtStart();
 }
 
 SaveFolder::SaveFolder(Path folder, AesCipher cipher)
     : ownHold(std::make_unique<HeldFolder>(folder)), held(*ownHold), folder(folder), cipher(std::move(cipher)) {
     claim.emplace(folder);
-    FinishCutPass();
+    FinishAtStart();
 }
 
 Path SaveFolder::BackupPath(const Path& path) {
@@ -50,39 +50,79 @@ bool SaveFolder::Exists(const Path& path) {
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
-bool SaveFolder::Write(const List<Change>& changes) {
+void SaveFolder::FinishAtStart() {
+    // One that cannot be finished leaves its list for the first pass, which then fails aloud.
+    if (Exists(folder)) {
+        Guarded(nullptr, [&] { FinishCutPass(*held.Open()); });
+    }
+}
+
+bool SaveFolder::IsAmiss() const {
+    if (held.LookAtIt() != HeldFolder::Look::Held) {
+        return true;
+    }
     const std::scoped_lock guard(lock);
+    return LostAFile();
+}
+
+bool SaveFolder::LostAFile() const {
+    return std::ranges::any_of(placed, [&](const std::string& name) { return !Exists(folder / name); });
+}
+
+void SaveFolder::Found(const List<Path>& paths) {
+    const std::scoped_lock guard(lock);
+    for (const Path& path : paths) {
+        if (Exists(path)) {
+            placed.Add(path.filename().native());
+        }
+    }
+}
+
+SaveFolder::Made SaveFolder::Write(const List<Change>& changes) {
+    const std::scoped_lock guard(lock);
+    // Whether the pass must be whole is known only once the folder is claimed: it may go until then. From then on
+    // every file is read, written and renamed in the folder held, wherever another folder takes its name meanwhile.
     const bool remade = ClaimFolder();
+    const std::unique_ptr<OpenFolder> open = held.Open();
+    FinishCutPass(*open);
+    const Made made = remade ? Made::Folder : LostAFile() ? Made::Files : Made::Nothing;
+    if (made == Made::Files) {
+        Log::Warning("A file of the save had gone from {0}, and the whole save is written again", folder.string());
+        held.WriteLostFilesAgain();
+    }
+    const List<Change> written =
+        changes.Where([&](const Change& change) { return !change.unchanged || made != Made::Nothing; });
 
     // Everything is written and flushed under temporary names first, so that a full disk changes nothing.
     List<std::unique_ptr<StagedFile>> staged;
     std::string journal;
-    const auto stage = [&](const Path& path, const std::string& contents) {
-        RequireReplaceable(path);
-        staged.Add(std::make_unique<StagedFile>(path, contents));
-        journal += CodeOf(contents) + ' ' + path.filename().string() + '\n';
+    const auto stage = [&](const Path& name, const std::string& contents) {
+        RequireReplaceable(*open, name);
+        staged.Add(std::make_unique<StagedFile>(*open, name, contents));
+        journal += CodeOf(contents) + ' ' + name.string() + '\n';
     };
-    for (const Change& change : changes) {
+    for (const Change& change : written) {
+        const Path name = change.path.filename();
         if (untouchable.Contains(change.path.native())) {
             throw IoError(Format("{0} belongs to an earlier save, and is not overwritten", change.path.string()));
         }
         const std::string contents = SaveHelper::Seal(change.json, cipher);
-        const Path backupPath = BackupPath(change.path);
-        if (!untouchable.Contains(backupPath.native())) {
+        const Path backupName = BackupPath(name);
+        if (!untouchable.Contains(BackupPath(change.path).native())) {
             const bool same = change.backup == Backup::SameContents;
-            if (const OptionalString kept = same ? contents : ReadIfSound(change.path)) {
-                stage(backupPath, *kept);
+            if (const OptionalString kept = same ? contents : ReadIfSound(*open, name)) {
+                stage(backupName, *kept);
             }
         }
-        stage(change.path, contents);
+        stage(name, contents);
     }
 
     // From here on nothing is written or flushed until the last rename: a crash between two renames is mended by the
-    // next start, which finds the list and renames the rest.
-    const Path journalPath = folder / passFileName;
-    const bool listed = changes.Count() > 1;
+    // next start, which finds the list and renames the rest. A rename that is refused stops the pass there, and the
+    // files not yet renamed stay staged under the list, for the next pass or start to put in place.
+    const bool listed = written.Count() > 1;
     if (listed) {
-        WriteFileAtomically(journalPath, journal);
+        WriteFileAtomically(*open, passFileName, journal);
     }
     std::optional<IoError> failure;
     for (const auto& file : staged) {
@@ -90,20 +130,27 @@ bool SaveFolder::Write(const List<Change>& changes) {
             file->CommitUnflushed();
         } catch (const IoError& error) {
             failure.emplace(error);
+            break;
         }
     }
-    FlushFolder(folder);
+    if (failure && listed) {
+        for (const auto& file : staged) {
+            file->Keep();
+        }
+    }
     if (failure) {
+        Guarded(nullptr, [&] { open->Flush(); });
         throw *failure;
     }
+    open->Flush();
     if (listed) {
-        std::error_code ignored;
-        fs::remove(journalPath, ignored);
+        open->Remove(passFileName);
     }
-    for (const Change& change : changes) {
+    for (const Change& change : written) {
         rejected.Remove(change.path.native());
+        placed.Add(change.path.filename().native());
     }
-    return remade;
+    return made;
 }
 
 bool SaveFolder::ClaimFolder() {
@@ -116,50 +163,56 @@ bool SaveFolder::ClaimFolder() {
     return remade;
 }
 
-void SaveFolder::FinishCutPass() {
-    const Path journalPath = folder / passFileName;
+void SaveFolder::FinishCutPass(const OpenFolder& open) {
     OptionalString journal;
     try {
-        journal = ReadFile(journalPath);
+        journal = open.Read(passFileName);
     } catch (const IoError&) {
     }
     if (!journal) {
         return;
     }
     int finished = 0;
+    std::optional<IoError> failure;
     for (const std::string& line : Split(*journal, "\n")) {
         const size_t space = line.find(' ');
         const Path name = space == std::string::npos ? Path() : Path(line.substr(space + 1));
         if (name.empty() || name != name.filename()) {
             continue;
         }
-        const Path target = folder / name;
-        const Path temporary = target.string() + ".tmp";
+        const Path temporary = name.string() + ".tmp";
         OptionalString contents;
         try {
-            contents = ReadFile(temporary);
+            contents = open.Read(temporary);
         } catch (const IoError&) {
         }
-        std::error_code error;
-        if (contents && CodeOf(*contents) == line.substr(0, space)) {
-            fs::rename(temporary, target, error);
-            finished += error ? 0 : 1;
+        if (!contents || CodeOf(*contents) != line.substr(0, space)) {
+            continue;
+        }
+        try {
+            open.Rename(temporary, name);
+            ++finished;
+        } catch (const IoError& error) {
+            failure.emplace(error);
+            break;
         }
     }
-    Guarded(nullptr, [&] { FlushFolder(folder); });
-    std::error_code ignored;
-    fs::remove(journalPath, ignored);
+    Guarded(nullptr, [&] { open.Flush(); });
     if (finished > 0) {
         Log::Warning("The last save was cut short, and {0} of its files are put in place now", finished);
     }
+    if (failure) {
+        throw *failure;
+    }
+    open.Remove(passFileName);
 }
 
-std::optional<std::string> SaveFolder::ReadIfSound(const Path& path) const {
+std::optional<std::string> SaveFolder::ReadIfSound(const OpenFolder& open, const Path& name) const {
     OptionalString contents;
-    if (!rejected.Contains(path.native())) {
+    if (!rejected.Contains(open.PathOf(name).native())) {
         // One that cannot be read is no backup; the write that follows says what is wrong.
         try {
-            contents = ReadFile(path);
+            contents = open.Read(name);
         } catch (const IoError&) {
         }
     }
