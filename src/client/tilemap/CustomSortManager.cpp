@@ -89,8 +89,11 @@ void CustomSortManager::OnUpdate() {
     float depth = depthBehindKeepers;
     for (const Weak<OstrelTileMapEntity>& keeper : keepers) {
         depth -= depthBetweenKeepers;
-        SetDepth(*keeper, depth);
-        PullForwardAround(*keeper);
+        // One on ground that a cloud hides, or under the puffs in front of it, walks behind the cloud as a visitor
+        // does; what it pulls forward stays in front of the cloud all the same.
+        const bool covered = TileMapGridRoot::Instance()->UnderACloud(keeper->sortZTarget->Position());
+        SetDepth(*keeper, depth + (covered ? foggedDepth : 0));
+        PullForwardAround(*keeper, depth);
     }
     for (const Weak<OstrelTileMapEntity>& entity : pulledBefore) {
         if (HasDepthNode(entity) && !tempList.Contains(entity)) {
@@ -99,7 +102,7 @@ void CustomSortManager::OnUpdate() {
     }
 }
 
-void CustomSortManager::PullForwardAround(const OstrelTileMapEntity& keeper) {
+void CustomSortManager::PullForwardAround(const OstrelTileMapEntity& keeper, float keeperDepth) {
     const Vec2PosInt center = TileMapGridRoot::Instance()->EntityCell(keeper.sortZTarget->Position());
     for (int y = -checkRange; y < checkRange; ++y) {
         for (int x = -checkRange; x < checkRange; ++x) {
@@ -110,7 +113,7 @@ void CustomSortManager::PullForwardAround(const OstrelTileMapEntity& keeper) {
             const OstrelTileMapEntity& item = **slot;
             if (!item.humman && HeightOf(keeper) > HeightOf(item) + item.sortYOffset) {
                 tempList.Add(*slot);
-                SetDepth(item, keeper.sortZTarget->LocalPosition().z - depthInFrontOfKeeper);
+                SetDepth(item, keeperDepth - depthInFrontOfKeeper);
             }
         }
     }

@@ -18,7 +18,7 @@ private:
     void OnUpdate() override;
 
     void Collect();
-    void PullForwardAround(const OstrelTileMapEntity& keeper);
+    void PullForwardAround(const OstrelTileMapEntity& keeper, float keeperDepth);
     /// Null for a cell that the table has no place for.
     Weak<OstrelTileMapEntity>* SlotOf(Vec2PosInt cell);
 

@@ -6,7 +6,6 @@
 #include "client/presentation/effects/MergeRewardPopManager.h"
 #include "client/presentation/widgets/ObjectTouchDown.h"
 #include "client/tilemap/CustomProjectSettingConfig.h"
-#include "client/tilemap/GridInformationSimplify.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/GameStateManager.h"
 #include "client/zoo/DisplayZoneItemModel.h"
@@ -14,8 +13,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/navigation/NavigationMesh.h"
 #include "framework/utility/ArrayExtention.h"
-
-#include <algorithm>
 
 namespace ostrel {
 
@@ -27,22 +24,6 @@ constexpr float waveSeconds = 2;
 
 TileMapGridRoot& Map() {
     return *TileMapGridRoot::Instance();
-}
-
-bool Clouded(Vec2PosInt cell) {
-    const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
-    return layers && layers->Has(cell, InformationType::FogPutNotOverrite);
-}
-
-/// How far, in cells, a cloud's puffs hang over the open path in front of it.
-constexpr float overhang = 0.4f;
-
-/// Whether the point lies under the puffs of a cloud: on its ground, or on the open path just in front of it on screen.
-bool UnderACloud(Vector3 place) {
-    // Towards the neighbours behind: upper right, upper left and straight above on screen.
-    const Vector3 behind[] = {{0, 0, 0}, {0.5f, 0.25f, 0}, {-0.5f, 0.25f, 0}, {0, 0.5f, 0}};
-    return std::ranges::any_of(behind,
-                               [&](Vector3 step) { return Clouded(Map().EntityCell(place + step * overhang)); });
 }
 
 } // namespace
@@ -95,7 +76,7 @@ Vector3 NavHuman::Place() const {
 void NavHuman::MoveTo(Vector3 place) {
     // Sorted as an item is, but behind the clouds wherever one covers the visitor, as on the path in front of a cloud,
     // which its puffs overhang. Items stand clear of the puffs.
-    const bool covered = UnderACloud(place);
+    const bool covered = Map().UnderACloud(place);
     moveRoot->SetPosition({place.x, place.y, (covered ? foggedDepth : 0) + place.y * depthPerHeight});
 }
 

@@ -11,9 +11,14 @@
 #include "engine/render/Screen.h"
 #include "gamedata/GameDataSet.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
+
+/// How far, in cells, a cloud's puffs hang over the open path in front of it.
+constexpr float cloudOverhang = 0.4f;
 
 void Mark(const List<Vec2PosInt>& cells, InformationType layer, std::string_view itemID = {}) {
     const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
@@ -127,6 +132,18 @@ void TileMapGridRoot::OnUpdate() {
 
 void TileMapGridRoot::OnPointerClick(PointerEvent&) {
     TileMapItemViewModel::AnyClick();
+}
+
+bool TileMapGridRoot::UnderACloud(Vector3 pos) const {
+    const Ref<GridInformationSimplify> layers = GridInformationSimplify::Instance();
+    if (!layers) {
+        return false;
+    }
+    // Towards the neighbours behind: upper right, upper left and straight above on screen.
+    const Vector3 behind[] = {{0, 0, 0}, {0.5f, 0.25f, 0}, {-0.5f, 0.25f, 0}, {0, 0.5f, 0}};
+    return std::ranges::any_of(behind, [&](Vector3 step) {
+        return layers->Has(EntityCell(pos + step * cloudOverhang), InformationType::FogPutNotOverrite);
+    });
 }
 
 } // namespace ostrel

@@ -102,12 +102,12 @@ Vector3 HumanTileMapItemModel::StandingPos() const {
     return localOnPath ? Vector3(RealPos()) : TileMapGridRoot::Instance()->EntityCellCenter(TilePos());
 }
 
-void HumanTileMapItemModel::SetLocalOnPath(bool value) {
+void HumanTileMapItemModel::SetLocalOnPath(bool value, std::optional<Vec2PosInt> cell) {
     if (!SetProperty(localOnPath, value, "LocalOnPath") || !entityData) {
         return;
     }
     ReleasePutValues();
-    AddPutValues();
+    AddPutValues(cell.value_or(TilePos()));
     if (const Ref<TileMapItemViewModel> registry = TileMapItemViewModel::Instance()) {
         registry->RefreshOverritePutableSum();
     }

@@ -29,7 +29,8 @@ public:
 
     /// The keeper has left the cells, for the finer path grid or the tourists' paths, and holds none.
     bool LocalOnPath() const { return localOnPath; }
-    void SetLocalOnPath(bool value);
+    /// Off the paths, he holds `cell` where given, else the one that his record names.
+    void SetLocalOnPath(bool value, std::optional<Vec2PosInt> cell = std::nullopt);
     bool OnPath() const { return nestHumanTileMapItem->OnPath(); }
     /// Where the keeper is while off the cells.
     Vec3Pos RealPos() const { return nestHumanTileMapItem->RealPos(); }

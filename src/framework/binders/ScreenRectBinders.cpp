@@ -45,10 +45,14 @@ void ScreenRectBinder::OnLateUpdate() {
     if (!followTransform) {
         return;
     }
-    if (const Ref<Camera> camera = Camera::ForLayer(followTransform->Layer())) {
-        MoveTo(camera->WorldToScreen(followTransform->Position() + Vector3(offset.x, offset.y, 0)));
+    const Ref<Camera> camera = Camera::ForLayer(followTransform->Layer());
+    if (!camera) {
+        return;
     }
-    if (keepInside) {
+    MoveTo(camera->WorldToScreen(followTransform->Position() + Vector3(offset.x, offset.y, 0)));
+    // Kept in sight only while what it follows is; once that leaves the screen, the label goes with it.
+    const Rect screen = Rect::FromSize({}, camera->PixelSize());
+    if (keepInside && screen.Contains(camera->WorldToScreen(followTransform->Position()))) {
         KeepInsideParent(*keepInside);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/binding/BindableObject.h"
@@ -47,6 +48,19 @@ protected:
 
     static std::string Picture(std::string_view attributes) {
         return Format(R"(<color="#00000000"><quad name={0} /></color>)", attributes);
+    }
+
+    /// Two figures that wiggle up and down the same way, "Seen" at 0 and "Unseen" at 8.
+    Weak<SceneObject> SpawnWigglers() {
+        const std::string wiggler = R"({"name": "NAME", "position": [X, 0], "LightWeightAnimationPlayer": {"clip": {
+            "loop": true, "tracks": {"Figure:LocalPosition.y": [[0, 0], [0.7, 1, "Linear"]]}}},
+            "children": [{"name": "Figure", "SpriteRenderer": {"sprite": "ItemShadow"}}]})";
+        return Spawn(R"({"children": [)" + ReplaceAll(ReplaceAll(wiggler, "NAME", "Seen"), "X", "0") + ", " +
+                     ReplaceAll(ReplaceAll(wiggler, "NAME", "Unseen"), "X", "8") + "]}");
+    }
+
+    static float HeightOf(const Weak<SceneObject>& wigglers, std::string_view name) {
+        return wigglers->FindChild(name)->FindChild("Figure")->LocalPosition().y;
     }
 };
 
@@ -97,14 +111,8 @@ TEST_F(WidgetsTest, AClipThatStandsStillMovesAgainOnTimeAndAPauseDoesNotCount) {
 TEST_F(WidgetsTest, AClipOutOfViewPosesNothingAndComesIntoViewWhereItWouldHaveBeen) {
     // It sees the one at 0, and nothing near the one at 8 until it widens.
     const auto camera = Spawn(R"({"Camera": {"size": 2}})");
-    const std::string wiggler = R"({"name": "NAME", "position": [X, 0], "LightWeightAnimationPlayer": {"clip": {
-        "loop": true, "tracks": {"Figure:LocalPosition.y": [[0, 0], [0.7, 1, "Linear"]]}}},
-        "children": [{"name": "Figure", "SpriteRenderer": {"sprite": "ItemShadow"}}]})";
-    const auto pair = Spawn(R"({"children": [)" + ReplaceAll(ReplaceAll(wiggler, "NAME", "Seen"), "X", "0") + ", " +
-                            ReplaceAll(ReplaceAll(wiggler, "NAME", "Unseen"), "X", "8") + "]}");
-    const auto heightOf = [&](std::string_view name) {
-        return pair->FindChild(name)->FindChild("Figure")->LocalPosition().y;
-    };
+    const auto pair = SpawnWigglers();
+    const auto heightOf = [&](std::string_view name) { return HeightOf(pair, name); };
     RunFor(0.5);
     ASSERT_GT(heightOf("Seen"), 0.5f);
     EXPECT_EQ(heightOf("Unseen"), 0) << "posed out of view";
@@ -119,6 +127,24 @@ TEST_F(WidgetsTest, AClipOutOfViewPosesNothingAndComesIntoViewWhereItWouldHaveBe
         RunFor(0.2);
         EXPECT_NEAR(heightOf("Unseen"), heightOf("Seen"), 0.001f);
     }
+}
+
+TEST_F(WidgetsTest, AClipOutOfViewWakesWhereAViewFindsItAfterItMoved) {
+    // One camera stays on the one at 0, to pose it as the one out of view would be; the other goes looking.
+    Spawn(R"({"Camera": {"size": 2}})");
+    const auto seeker = Spawn(R"({"position": [0, -40], "Camera": {"size": 2}})");
+    const auto pair = SpawnWigglers();
+    const auto heightOf = [&](std::string_view name) { return HeightOf(pair, name); };
+    RunFor(0.5);
+    ASSERT_EQ(heightOf("Unseen"), 0) << "posed out of view";
+
+    // Moved far off while asleep, it is found where it went.
+    pair->FindChild("Unseen")->SetPosition({-60, 90, 0});
+    RunFor(0.1);
+    ASSERT_EQ(heightOf("Unseen"), 0);
+    seeker->SetPosition({-60, 90, 0});
+    RunFrames();
+    EXPECT_NEAR(heightOf("Unseen"), heightOf("Seen"), 0.001f);
 }
 
 TEST_F(WidgetsTest, ParticlesLastFromTheLastPlay) {
@@ -265,6 +291,21 @@ TEST_F(WidgetsTest, TextsAndPicturesComeFromTheLanguage) {
     EXPECT_EQ(textOf("Loop")->GetText(), "OK..");
     EXPECT_EQ(textOf("Bound")->GetText(), "1,234,567");
     EXPECT_THAT(view->FindChild("Sign")->Find<LayoutRect>()->Size(), IsAbout(30, 30));
+}
+
+TEST_F(WidgetsTest, AChosenAnswerGlowsUnderItsWords) {
+    const auto option = Show(R"({"extends": "Menu/Mail/Option"})");
+    List<std::string> drawn; // a canvas draws its graphics parents first, in the order of the tree
+    option->Walk(Inactive::Include, [&](const SceneObject& node) {
+        if (node.Find<Graphic>()) {
+            drawn.Add(node.Name());
+        }
+    });
+    const auto glow = std::ranges::find(drawn, "Chosen");
+    const auto words = std::ranges::find(drawn, "Label");
+    ASSERT_NE(glow, drawn.end());
+    ASSERT_NE(words, drawn.end());
+    EXPECT_LT(glow, words);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "client/tilemap/CustomProjectSettingConfig.h"
 #include "client/tilemap/CustomSortManager.h"
+#include "client/tilemap/OstrelLockFog.h"
 #include "client/tilemap/Pathfinding.h"
+#include "client/world/GameStateManager.h"
+#include "client/world/LockFogItemModel.h"
 #include "client/zoo/HumanTileMapItemModel.h"
 #include "client/zoo/keepers/KeeperRoute.h"
 #include "framework/dispatch/UpdateMono.h"
@@ -57,6 +60,19 @@ TEST_F(KeeperWalkTest, AKeeperLeavesTheCellForThePathsAndTakesAnotherOnReturning
     ExpectSettled();
 }
 
+// Until the server has heard of it, the keeper's record still names the cell where he last stood: the cell that he
+// has come back to is his at once, or a reward that drops meanwhile lands under him.
+TEST_F(KeeperWalkTest, TheCellThatAKeeperComesBackToIsTakenBeforeTheServerAnswers) {
+    Play({"K"});
+    WalkTo(Center(8, 3));
+    ASSERT_TRUE(Keeper()->GenerateNewPath(Center(2, 5), false));
+    ASSERT_TRUE(RunUntil([] { return !Keeper()->LocalOnPath(); }));
+    EXPECT_FALSE(Map().GetOverritePutable(At(2, 5)));
+    RunFrames(2);
+    EXPECT_FALSE(Map().GetOverritePutable(At(2, 5)));
+    ExpectSettled();
+}
+
 TEST_F(KeeperWalkTest, AKeeperBesideACloudLeavesByTheNearestCrossingThatItCanReach) {
     // Of the crossings to the paths, the nearest lies deep under the clouds above.
     Play({"", "", "", "", "", "", "K"});
@@ -64,6 +80,24 @@ TEST_F(KeeperWalkTest, AKeeperBesideACloudLeavesByTheNearestCrossingThatItCanRea
     WalkTo(Center(8, 3));
     EXPECT_TRUE(Keeper()->LocalOnPath());
     ExpectSettled();
+}
+
+TEST_F(KeeperWalkTest, AKeeperUnderTheCloudsPuffsIsDrawnBehindTheCloud) {
+    Play({"K"});
+    RunFor(0.5);
+    ASSERT_TRUE(Map().GetBeFog(At(3, 7)));
+    const Ref<LockFogItemModel> fog = GameStateManager::Instance().LockFogItemModels()->Items().First();
+    const float cloud = fog->OstrelLockFog()->Node().FindChild("Clouds")->Position().z;
+    const struct {
+        Vector3 place;
+        bool behind;
+    } rows[] = {{Center(3, 3), false}, {Lerp(Center(3, 6), Center(3, 7), 0.45f), true}, {Center(3, 7), true}};
+    for (const auto& row : rows) {
+        Keeper()->RootTransform()->SetPosition(row.place);
+        RunFrames(1);
+        EXPECT_EQ(Keeper()->OstrelTileMapEntity()->sortZTarget->Position().z > cloud, row.behind)
+            << row.place.x << ", " << row.place.y;
+    }
 }
 
 TEST_F(KeeperWalkTest, APlaceThatNoCrossingLeadsToIsNoPlanAndTheOldPathStands) {

@@ -315,6 +315,23 @@ TEST_F(BinderTest, ALabelStaysOverItsObjectWhileTheCameraPans) {
     EXPECT_THAT(ScreenPointOf(view), IsAbout(640 - 200, 360 + 200));
 }
 
+TEST_F(BinderTest, ALabelKeepsInsideTheScreenWhileItsObjectShowsAndLeavesWithIt) {
+    const auto map = Spawn(R"({"children": [{"name": "Eye", "Camera": {"layers": [0]}}, {"name": "Lion"}]})");
+    model->SetAnything(map->FindChild("Lion"));
+    ShowBound(R"({"LayoutRect": {"size": [100, 50]},
+        "ScreenRectBinder": {"followTransformPath": "Anything", "keepInside": "Card"},
+        "children": [{"name": "Card", "LayoutRect": {"anchor": "Fill"}}]})");
+    const struct {
+        float lionY;
+        float labelY;
+    } rows[] = {{3.5f, 510 - 25}, {4.5f, 360 + 450}, {-4, 360 - 400}, {-3.5f, 210 + 25}}; // in a room of 400x300
+    for (const auto& row : rows) {
+        map->FindChild("Lion")->SetPosition({0, row.lionY, 0});
+        RunFrames();
+        EXPECT_THAT(ScreenPointOf(view), IsAbout(640, row.labelY)) << row.lionY;
+    }
+}
+
 TEST_F(BinderTest, TheFrameRateIsShownAlsoWhileTimeStandsStill) {
     App().Time().SetScale(0);
     view =

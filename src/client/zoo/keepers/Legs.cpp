@@ -116,7 +116,9 @@ void HumanTileMapItemModel::ReportPlace() {
     const Vec2PosInt cell = grid->EntityCell(position);
     const bool isBackOnACell = pathNodes.IsEmpty() && grid->GetOverritePutable(cell) &&
                                Distance(position, grid->EntityCellCenter(cell)) <= cellCenterTolerance;
-    SetLocalOnPath(!isBackOnACell);
+    // The cell is his at once: his record names it only once the server has answered, and a reward that dropped
+    // meanwhile would land under him.
+    SetLocalOnPath(!isBackOnACell, cell);
     Server().SetHumanWanderState(InstanceID(), !isBackOnACell, position, isBackOnACell ? cell : Vec2PosInt::Zero);
 }
 
