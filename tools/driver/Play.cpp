@@ -54,7 +54,8 @@ struct Goal {
     bool IsReached(double idle) const {
         switch (kind) {
         case Kind::Tutorial:
-            return AllStagesDone();
+            // A stage is saved with its last tap; its step ends a moment later.
+            return AllStagesDone() && !TutorialManager::Instance()->InTutorial();
         case Kind::Mission:
             return IsClaimed(missionID);
         case Kind::Lesson:

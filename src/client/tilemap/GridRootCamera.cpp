@@ -58,7 +58,7 @@ void TileMapGridRoot::UpdateCameraZoom() {
     if (pinch == 0 && initCameraZoon) {
         return;
     }
-    if (MessageBoxManager::IsAnyOpen() || disableInput || TutorialManager::Instance()->InTutorial()) {
+    if (MessageBoxManager::IsAnyOpen() || disableInput || TutorialManager::Instance()->HoldsMapView()) {
         return;
     }
     const float target =

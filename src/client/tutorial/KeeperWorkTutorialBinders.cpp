@@ -27,7 +27,7 @@ OSTREL_REFLECT(CollectAllTutorialBinder) {
 }
 
 OSTREL_REFLECT(CollectFixTutorialBinder) {
-    OSTREL_FIELDS(collectFixItemID);
+    OSTREL_FIELDS(collectFixItemID, toastHint, hintOffLeft, hintOffRight, hintOffUp, hintOffDown);
 }
 
 // Cleaning
@@ -266,13 +266,34 @@ Routine CollectFixTutorialBinder::ShowItem() {
     GiveBackMapInput();
     validInput = true;
     GiveBackMenuInput();
+    std::string shownHint;
+    watching = true;
     while (collectFixTileMapItemModel && !Ref<CollectFixTileMapItemModel>(collectFixTileMapItemModel)->ShowInfo()) {
+        // The map is the player's while the lesson waits: the line keeps saying for what, and where.
+        if (const std::string& hint = HintFor(position); hint != shownHint && !hint.empty()) {
+            shownHint = hint;
+            SetMergeHint(Localized(hint));
+        }
         co_await NextFrame();
     }
+    watching = false;
+    HideMergeHint();
     if (mark) {
         mark->Destroy();
     }
     Complete();
+}
+
+const std::string& CollectFixTutorialBinder::HintFor(Vector3 position) const {
+    const Ref<TileMapGridRoot> grid = TileMapGridRoot::Instance();
+    if (grid->InSight(position)) {
+        return toastHint;
+    }
+    const Vector3 away = position - grid->mapCamera->Node().Position();
+    if (std::abs(away.x) >= std::abs(away.y)) {
+        return away.x < 0 ? hintOffLeft : hintOffRight;
+    }
+    return away.y > 0 ? hintOffUp : hintOffDown;
 }
 
 } // namespace ostrel

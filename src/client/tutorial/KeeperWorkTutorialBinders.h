@@ -57,18 +57,30 @@ private:
     bool checkCollectAll = false;
 };
 
-/// Shows the player a collect-and-fix item, gives the input back, and waits until its info is opened.
+/// Shows the player a collect-and-fix item, gives the input back, and waits until its info is opened. Meanwhile the
+/// hint line says what the lesson waits for, and, once the map has moved the item out of view, which way it lies.
 class CollectFixTutorialBinder final : public MapTutorialBinder {
     OSTREL_OBJECT(CollectFixTutorialBinder, MapTutorialBinder)
 public:
     void OnTriggerTutorial(Action completed) override;
+    bool LeavesMapToPlayer() const override { return watching; }
 
     std::string collectFixItemID;
+    /// Localisation key of the hint while the item is in view.
+    std::string toastHint;
+    /// Localisation keys of the hint while it lies out of view to the left, right, top and bottom.
+    std::string hintOffLeft;
+    std::string hintOffRight;
+    std::string hintOffUp;
+    std::string hintOffDown;
 
 private:
     Routine ShowItem();
+    /// The hint's key for where the item stands from the view.
+    const std::string& HintFor(Vector3 position) const;
 
     Weak<CollectFixTileMapItemModel> collectFixTileMapItemModel;
+    bool watching = false;
 };
 
 } // namespace ostrel

@@ -212,7 +212,8 @@ void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
         const bool inside =
             collider2Ds.Any([&](const Weak<Collider>& weak) { return weak && InsideAtDepth(*weak, point); });
         if (!inside) {
-            return SayNotNow(Localized(TranslationID::Hint_LessonFirst));
+            return SayNotNow(
+                Localized(IsLookAlikeAt(*item, point.XY()) ? "Hint_LessonTheArrowsOne" : "Hint_LessonFirst"));
         }
     }
     validInput = true;
@@ -222,6 +223,21 @@ void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
     if (const Ref<OstrelTileMapEntity> entity = item->OstrelTileMapEntity()) {
         entity->OnPointerClick(event);
     }
+}
+
+bool TileFocusTutorialBinder::IsLookAlikeAt(const TileMapItemModel& target, Vector2 point) {
+    for (const auto& [id, model] : *BagManager::Instance().TileMapItemModels()) {
+        const Ref<OstrelTileMapEntity> entity = model->OstrelTileMapEntity();
+        if (model.Get() == &target || model->ItemID() != target.ItemID() || !entity) {
+            continue;
+        }
+        for (const Ref<Collider>& collider : entity->Node().FindAllInChildren<Collider>()) {
+            if (collider->Contains(point)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void TileFocusTutorialBinder::Finish() {
@@ -408,9 +424,17 @@ Routine IndicatorTutorialBinder::Focus() {
         SetMergeHint(Localized(toastHint));
     }
     _duration = duration;
-    while (_duration > 0) {
+    waiting = true;
+    while (_duration > 0 && waiting) {
         co_await NextFrame();
         _duration -= App().Time().Delta();
+    }
+    EndWait();
+}
+
+void IndicatorTutorialBinder::EndWait() {
+    if (!std::exchange(waiting, false)) {
+        return;
     }
     while (!indicatorCache.IsEmpty()) {
         indicatorCache.Last()->Destroy();
@@ -420,10 +444,29 @@ Routine IndicatorTutorialBinder::Focus() {
     HandBack();
 }
 
-void IndicatorTutorialBinder::OnPointerClick(PointerEvent&) {
-    if (_duration > 0) {
-        _duration = 0;
+void IndicatorTutorialBinder::OnPointerClick(PointerEvent& event) {
+    if (!waiting) {
+        return;
     }
+    // The hint asks for a tap on what is marked: that tap pockets it as well as ending the wait.
+    const Ref<OstrelTileMapEntity> item = event.dragging ? nullptr : MarkedItemAt(event);
+    EndWait();
+    if (item) {
+        item->OnPointerClick(event);
+    }
+}
+
+Ref<OstrelTileMapEntity> IndicatorTutorialBinder::MarkedItemAt(const PointerEvent& event) const {
+    const Vector3 point = WorldPoint(event, nullptr, 0);
+    for (const Vec2PosInt cell : indicatorPosInt) {
+        const Ref<TileMapItemModel> model = BagManager::Instance().GetTileMapItemModel(cell);
+        const Ref<OstrelTileMapEntity> entity = model ? model->OstrelTileMapEntity() : nullptr;
+        const std::optional<Rect> picture = entity ? PictureOf(*entity) : std::nullopt;
+        if (picture && picture->Contains(point.XY())) {
+            return entity;
+        }
+    }
+    return nullptr;
 }
 
 // A tap on the map through the mask

@@ -43,6 +43,8 @@ public:
     bool validateInput = true;
 
 private:
+    /// Whether another item like the target, which the player may take for it, is under the point.
+    static bool IsLookAlikeAt(const TileMapItemModel& target, Vector2 point);
     void OnCreate() override;
     Ref<TileMapItemModel> FindTarget() const;
     Routine Search();
@@ -100,7 +102,8 @@ private:
     Weak<TileMapItemModel> tileMapItemModel;
 };
 
-/// Marks some cells for a while, with a copy of `indicator` on each; a tap ends the wait early.
+/// Marks some cells for a while, with a copy of `indicator` on each; a tap ends the wait early, and one on what a
+/// marked cell holds goes on to it.
 class IndicatorTutorialBinder final : public MapTutorialBinder, public IClickHandler {
     OSTREL_OBJECT(IndicatorTutorialBinder, MapTutorialBinder)
 public:
@@ -115,9 +118,13 @@ public:
 
 private:
     Routine Focus();
+    void EndWait();
+    /// What a marked cell holds under the tap, if anything.
+    Ref<OstrelTileMapEntity> MarkedItemAt(const PointerEvent& event) const;
 
     List<Ref<SceneObject>> indicatorCache;
     float _duration = 0;
+    bool waiting = false;
 };
 
 /// Opens the tutorial's mask onto a place of the map, and passes the player's tap on to a scene object there.

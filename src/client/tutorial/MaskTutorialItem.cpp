@@ -99,12 +99,17 @@ Routine MaskTutorialItem::Focus() {
             toasts->SetEnableMergeHint(true);
         }
     }
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    // The step may have been taken back while the camera moved or the frame passed (hearts that filled meanwhile):
+    // a shade shown then would hold every tap for a step that is gone.
+    if (tutorial && (!tutorial->InTutorialStep(stepType) || trigger != triggeredCount)) {
+        co_return;
+    }
     float timer = 0;
     if (maskSizeMin.x > noMaskWidth) {
         completedAction();
         co_return;
     }
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->circleMask) {
         completedAction();
         co_return;

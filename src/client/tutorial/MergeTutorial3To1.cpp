@@ -209,7 +209,6 @@ void MergeTutorial3To1::OnIntroMessageResult(MessageBoxResult) {
     if (meshGenerator) {
         meshGenerator->ApplyConfig(currentStepData.data, true);
     }
-    rowOpened = true;
     SetMask(true);
     StartRoutine(DoMergeStep1());
     TutorialManager::Instance()->SaveConditonTutorialState(ConditionTutorialStage::FirstEnterLevel);
@@ -237,12 +236,11 @@ Routine MergeTutorial3To1::DoMergeStep1() {
         TryToDoNextStep();
         co_return;
     }
-    // The row's cells open beside those of the merges played before it, whose results it may use; a row skipped for
+    // Only the row's own cells are lit, so that the shade shows which pieces this merge is about; a row skipped for
     // want of its pieces opens none.
     if (meshGenerator) {
-        meshGenerator->ApplyConfig(currentStepData.data, !rowOpened);
+        meshGenerator->ApplyConfig(currentStepData.data, true);
     }
-    rowOpened = true;
     SetMask(true);
     targetTile = BagManager::Instance().GetTileMapItemModel(currentStepData.tileTarget);
     UpdateValidItems(currentStepData.data, currentStepData.sourceTarget);
@@ -293,7 +291,7 @@ void MergeTutorial3To1::UpdateValidItems(const TutorialMaskGenerator::ConfigData
 
 void MergeTutorial3To1::ShowHint(const TileMapItemModel& source) const {
     if (const Ref<ToastController> toasts = ToastController::Instance()) {
-        toasts->SetMergeHintText(ToastText(source));
+        toasts->SetMergeHintText(refusal.empty() ? ToastText(source) : refusal);
         toasts->SetEnableMergeHint(true);
     }
 }
@@ -310,6 +308,7 @@ void MergeTutorial3To1::StartHand() {
 
 // The filters are only for the guided drop.
 void MergeTutorial3To1::ReleaseSource() {
+    refusal.clear();
     if (const Ref<TileMapItemModel> source = currentTile) {
         source->MergeTargetFilter = nullptr;
         source->MergeFilter = nullptr;
@@ -338,6 +337,7 @@ void MergeTutorial3To1::OnBeginDrag(PointerEvent& event) {
     if (moveAnimator) {
         moveAnimator->SetEnable(false, nullptr, nullptr, nullptr);
     }
+    refusal.clear();
     event.pressedObject = &collider2Ds[0]->Node();
     source->OstrelTileMapEntity()->OnBeginDrag(event);
     currentState = DragState::Dragging;
@@ -370,7 +370,9 @@ void MergeTutorial3To1::OnEndDrag(PointerEvent& event) {
     }
     currentState = DragState::None;
     if (IsOtherPartner(dropCell)) {
-        SayNotNow(Localized(TranslationID::Tutorial_MergeWrongPartner, source->IconName()));
+        // The hint line keeps the answer once the toast has gone, until the piece is picked up again.
+        refusal = Localized(TranslationID::Tutorial_MergeWrongPartner, source->IconName());
+        SayNotNow(refusal);
     }
     StartRoutine(ResumeOnceBack());
 }

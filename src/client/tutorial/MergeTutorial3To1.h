@@ -98,9 +98,9 @@ private:
     OrderedSet<int64_t> validItems;
     int64_t currentTargetTile = 0;
     DragState currentState = DragState::None;
+    /// The answer to the last drop on the wrong partner, which the hint line keeps until the piece is taken again.
+    std::string refusal;
     int mergeTutorialIndex = 0;
-    /// The mask has opened onto a row of this step.
-    bool rowOpened = false;
     MergeConfigData currentStepData;
     Weak<HitTester> menuInput;
     bool registerTutorial = false;

@@ -412,11 +412,53 @@ Routine DisplayableTutorialController::WaitForMission() {
     }
     if (const Ref<MainMissionItemModel> previous = preMission) {
         previous->SetDisplayableEntityMissionItem(true);
+        previous->PropertyChanged.Add(this, &Self::OnMissionProperty);
+        watchingMission = true;
     }
     while (!HasBinderFor(step)) {
+        if (LearntIfMissionMovedOn()) {
+            co_return;
+        }
         co_await NextFrame();
     }
-    AskFor(step);
+    if (!LearntIfMissionMovedOn()) {
+        AskFor(step);
+    }
+}
+
+bool DisplayableTutorialController::LearntIfMissionMovedOn() {
+    const Ref<MainMissionItemModel> mission = preMission;
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (StageComplete()) {
+        StopWatchingMission();
+        return true;
+    }
+    if (!mission || !tutorial || mission->State() == MissionState::Uncompleted) {
+        return false;
+    }
+    StopWatchingMission();
+    const Ref<TutorialStepConfig>& current = tutorial->GetCurrentTutorial();
+    if (current && current->stage == stage) {
+        return false; // Begun: it ends as it began.
+    }
+    Log::Info("The main mission {0} went on before its lesson {1} came; its stage is saved as learnt", preMainMissionID,
+              step);
+    tutorial->SkipStage(stage);
+    return true;
+}
+
+void DisplayableTutorialController::StopWatchingMission() {
+    if (!std::exchange(watchingMission, false)) {
+        return;
+    }
+    if (const Ref<MainMissionItemModel> mission = preMission) {
+        mission->PropertyChanged.Remove(this, &Self::OnMissionProperty);
+    }
+}
+
+void DisplayableTutorialController::OnDestroy() {
+    StopWatchingMission();
+    MissionUnlockTutorialController::OnDestroy();
 }
 
 void HandbookTutorialController::OnPreviousMissionChanged() {
@@ -691,9 +733,7 @@ void FirstHeartShopTutorialController::OnStart() {
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
         tutorial->SetContentKey(step, {this, &Self::TextKey});
     }
-    if (GoesOnAtLaunch(StaticType().Name())) {
-        StartTutorial();
-    } else {
+    if (!GoesOnAtLaunch(StaticType().Name()) || !StartTutorial()) {
         WatchHearts();
     }
 }
@@ -704,6 +744,12 @@ std::string FirstHeartShopTutorialController::TextKey() const {
 }
 
 bool FirstHeartShopTutorialController::StartTutorial() {
+    // The lesson ends with hearts taken from the shop: with no free offer open and no coins for a round, it would teach
+    // a purchase that cannot be made, and waits for a shortage that the shop can meet.
+    const Ref<ShopViewModel> shop = ShopViewModel::Instance();
+    if (shop && !shop->CanTakeHearts()) {
+        return false;
+    }
     inTutorial = true;
     if (const Ref<MainMenuViewModel> menu = MainMenuViewModel::Instance()) {
         menu->PublicNotifyPropertyChanged("HeartSystemUnlock");

@@ -140,13 +140,21 @@ private:
 };
 
 /// Marks the previous mission as the one of the displayable animal once its entry is in the list, and then asks.
+/// The lesson speaks of the mission as new: one that has gone on before the lesson came counts it as learnt.
 class DisplayableTutorialController final : public MissionUnlockTutorialController {
     OSTREL_OBJECT(DisplayableTutorialController, MissionUnlockTutorialController)
 protected:
+    void OnDestroy() override;
     void OnPreviousMissionChanged() override;
 
 private:
     Routine WaitForMission();
+    /// True, and the stage saved as learnt, when the mission is no longer under way and its lesson has not begun.
+    bool LearntIfMissionMovedOn();
+    void OnMissionProperty(Object&, PropertyName) { LearntIfMissionMovedOn(); }
+    void StopWatchingMission();
+
+    bool watchingMission = false;
 };
 
 /// Also opens the handbook early while its stage runs.

@@ -200,6 +200,14 @@ void TutorialManager::SubscribeConditionStages() {
 
 // Queries
 
+bool TutorialManager::HoldsMapView() const {
+    if (!currentConfig) {
+        return false;
+    }
+    const Ref<ITutorialBinder> binder = tutorialContainer.Get(currentConfig->stepType);
+    return !binder || !binder->LeavesMapToPlayer();
+}
+
 bool TutorialManager::IsTutorialIdle() const {
     return (!currentConfig || currentConfig->stepType == GuideStepType::None) && !doingTutorial;
 }
@@ -726,6 +734,11 @@ void TutorialManager::OnPointerClick(PointerEvent& event) {
     if (const Ref<ITutorialBinder> binder = config->item) {
         binder->OnClick();
     }
+    // The last tap of a step that ends its stage does the stage's deed: the stage is saved with it, not after the
+    // pause that follows, so that a quit meanwhile does not play the lesson again over a deed already done.
+    if (config->checkPoint && config->currentCount >= config->repeatCount) {
+        SaveConditonTutorialState(config->stage);
+    }
     if (inputMask) {
         inputMask->SetActive(true);
     }
@@ -933,6 +946,13 @@ void TutorialManager::ShowPanel(std::string text) {
     }
     contentOpen = true;
     activeContentTime = App().Time().Unscaled();
+    SetContentButtonReady(false);
+}
+
+void TutorialManager::SetContentButtonReady(bool ready) {
+    if (const Ref<Button> next = contentPanel ? contentPanel->FindInChildren<Button>(Inactive::Include) : nullptr) {
+        next->SetInteractable(ready);
+    }
 }
 
 void TutorialManager::PlaceContent() {
@@ -981,10 +1001,10 @@ void TutorialManager::PlaceContent() {
     place(atTop == 2 || atBottom == 0);
 }
 
-// In its first second a tap anywhere closes the text, so its own button does too: a press that did nothing there
-// read as a button that does not work.
+// In its first second a tap anywhere closes the text and the button does nothing (it shows greyed until then); after
+// it only the button does, so that a tap meant for the map does not close a text that has not been read.
 void TutorialManager::OnClick() {
-    if (!canClick) {
+    if (!canClick || App().Time().Unscaled() - activeContentTime < contentActiveTime) {
         return;
     }
     if (currentConfig) {
@@ -1042,10 +1062,22 @@ void TutorialManager::SetMaskShown(bool shown) {
 }
 
 void TutorialManager::OnLateUpdate() {
+    // The shade and the hand belong to the step under way: with none, whatever started them, they would hold every
+    // tap for a step that is gone.
+    if (!currentConfig || currentConfig->stepType == GuideStepType::None) {
+        if (circleMask && circleMask->IsActiveInHierarchy()) {
+            SetMaskShown(false);
+        }
+        if (hand && hand->IsActiveInHierarchy()) {
+            hand->SetActive(false);
+        }
+    }
     UpdateMaskFrame();
     // A box that opens with the text is still growing: its control settles where it will stay.
     if (contentOpen && App().Time().Unscaled() - activeContentTime < contentActiveTime) {
         PlaceContent();
+    } else if (contentOpen) {
+        SetContentButtonReady(true);
     }
 }
 

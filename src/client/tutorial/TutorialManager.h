@@ -43,6 +43,8 @@ public:
     bool FlagKnown() const { return flagKnown; }
 
     bool InTutorial() const { return currentConfig != nullptr; }
+    /// A step is under way that holds the map's view, as all do but those that give the map back and only watch.
+    bool HoldsMapView() const;
     bool InTutorialStage(ConditionTutorialStage stage) const {
         return currentConfig && currentConfig->stage == static_cast<uint64_t>(stage);
     }
@@ -163,6 +165,8 @@ private:
     /// The text keeps clear of the control that the step's hole will open onto: when that lies under the text's own
     /// place, the text goes to the same place at the bottom.
     void PlaceContent();
+    /// The text's button works, and looks it, only once the text has stood for its first second.
+    void SetContentButtonReady(bool ready);
     void CloseContent();
     void SetMaskShown(bool shown);
     void UpdateMaskFrame();

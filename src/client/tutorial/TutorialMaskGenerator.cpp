@@ -111,6 +111,7 @@ Polygon OvalIn(const Rect& box) {
 
 OSTREL_REFLECT(TutorialMaskGenerator) {
     OSTREL_FIELDS(targetTile, size, row, column, yScale, meshRenderer);
+    OSTREL_READ_ONLY(HoleCount);
 }
 
 Event<bool>& TutorialMaskGenerator::OnEnableStateChange() {

@@ -26,6 +26,7 @@ public:
     void SetEnableMask(bool flag);
     bool MaskEnabled() const;
     bool IsHole(Vec2PosInt cell) const { return configDatas.Contains(cell); }
+    int HoleCount() const { return configDatas.Count(); }
 
     ConfigData targetTile;
     /// Half a cell's width, and its height over its width.

@@ -148,6 +148,8 @@ public:
     virtual bool IsOverrideContent() const { return false; }
     /// Whether what the step points at is there to be pointed at now.
     virtual bool HasTarget() const { return true; }
+    /// The step has given the map back and only watches: the view is the player's to move and zoom meanwhile.
+    virtual bool LeavesMapToPlayer() const { return false; }
 };
 
 /// A binder that may refuse its step when it comes.

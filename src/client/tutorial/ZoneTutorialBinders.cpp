@@ -295,9 +295,17 @@ void FixDisplayZoneTutorialBinder::RefreshHint() {
     case ZoneState::Normal:
         return SetMergeHint(bubbleOpen ? Localized("Hint_TapExpand")
                                        : Localized(TranslationID::Hint_extensionexhibitiom));
+    case ZoneState::Fixing:
+    case ZoneState::Expanding:
+        return SetMergeHint(KeeperAtWork(*zone));
     default:
         return HideMergeHint();
     }
+}
+
+// The lesson never leads to spending a gem: a speed-up that costs one is left to the keeper's own time.
+std::string FixDisplayZoneTutorialBinder::KeeperAtWork(const DisplayZoneItemModel& zone) {
+    return Localized(zone.AccelerateFree() ? "Hint_KeeperAtWorkFree" : "Hint_KeeperAtWork");
 }
 
 void FixDisplayZoneTutorialBinder::OnPointerClick(PointerEvent& event) {
@@ -306,10 +314,16 @@ void FixDisplayZoneTutorialBinder::OnPointerClick(PointerEvent& event) {
         return;
     }
     const Ref<DisplayZoneGround> ground = zone->Ground();
-    if (!TapsTarget(event, ground ? &ground->Node() : nullptr, "ZoneInfo")) {
+    const ZoneState state = zone->CurDisplayZoneState();
+    const bool working = state == ZoneState::Fixing || state == ZoneState::Expanding;
+    const bool onTarget = TapsTarget(event, ground ? &ground->Node() : nullptr, "ZoneInfo");
+    if (working && (!onTarget || !zone->AccelerateFree())) {
+        return SayNotNow(KeeperAtWork(*zone));
+    }
+    if (!onTarget) {
         return SayNotNow(Localized(TranslationID::Hint_LessonFirst));
     }
-    switch (zone->CurDisplayZoneState()) {
+    switch (state) {
     case ZoneState::NeedFix:
         if (zone->ShowInfo()) {
             OstrelAnalyticsManager::Instance()->SendGuide("124");

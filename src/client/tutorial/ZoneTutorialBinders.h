@@ -90,6 +90,8 @@ private:
     Routine WaitForRepair();
     void RefreshHint();
     void OnZoneChanged(Object& sender, PropertyName name);
+    /// What the line says while a keeper works on the enclosure.
+    static std::string KeeperAtWork(const DisplayZoneItemModel& zone);
 };
 
 /// The player fills the nutrition room: taps show its info, then fetch what it takes, until it runs.

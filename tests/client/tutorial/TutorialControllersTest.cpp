@@ -298,6 +298,38 @@ TEST_F(TutorialControllers, FeedingStartsAtTheFocusWhileTheBananaCropIsUnreapedA
     FeedAnimalTutorialController::inTutorial = false;
 }
 
+// The neighbours' lesson speaks of its mission as new. Should the mission be done while the lesson waits behind
+// another, the lesson counts as learnt rather than show on the card of the mission after it.
+TEST_F(TutorialControllers, AMissionsLessonWhoseMissionGoesOnWhileItWaitsCountsAsLearnt) {
+    constexpr std::string_view player = R"({
+      "player": {"HeartState": {"Amount": 79, "Capacity": 79}},
+      "state": {"TutorialFlag": 15, "MainMissions": {"8": {"MissionID": 8, "State": "Claimed"},
+                                                     "9": {"MissionID": 9, "State": "Uncompleted"}}},
+      "version": {"saveVersion": "1.0.5"}
+    })";
+    const Ref<TutorialManager> tutorial =
+        Launch({{65536, GuideStepType::RawIndicatorHint}, {16384, GuideStepType::DisplayableEntityMission}}, player);
+    const Ref<TutorialProbe> before = TutorialTest::Probe(GuideStepType::RawIndicatorHint);
+    const Ref<TutorialProbe> entry = Probe(GuideStepType::DisplayableEntityMission);
+    Spawn(Format(R"({{"LevelTutorialController": {{"step": "RawIndicatorHint", "stage": 65536, "level": {0}}}}})",
+                 PlayerCharacter::Instance().EcologyLevel()));
+    RunFor(1);
+    ASSERT_EQ(before->triggered, 1);
+    Spawn(R"({"DisplayableTutorialController": {"step": "DisplayableEntityMission", "stage": 16384,
+                                                 "preMainMissionID": 9}})");
+    RunFor(1);
+    ASSERT_EQ(GameStateManager::Instance().TryGetMainMissionModel(9)->State(), MissionState::Uncompleted);
+    EXPECT_FALSE(tutorial->CheckConditionStageStateComplete(16384));
+
+    DatabaseService::Instance().FindState()->MainMissions().At(9)->SetState(MissionState::Completed);
+    LocalServerService::Instance().SyncState();
+    RunFor(1);
+    before->Complete();
+    RunFor(1);
+    EXPECT_EQ(entry->triggered, 0);
+    EXPECT_TRUE(tutorial->CheckConditionStageStateComplete(16384));
+}
+
 // With none of its own item left, a map step points at the first of its alternatives that is out in the open.
 TEST_F(TutorialControllers, AMapStepPointsAtAnAlternativeWhenItsOwnItemIsGone) {
     const Ref<TutorialManager> tutorial = Launch({{32, GuideStepType::FocusCollectTile}});

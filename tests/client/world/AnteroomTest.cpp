@@ -87,6 +87,7 @@ TEST_F(AnteroomTest, AVisitDrawsTheOpenBlocksTouristsWhoPayTheirSharesAndLeaveBy
     EXPECT_EQ(Ferry().Time(), 0) << "the ferry is at the pier";
     const int64_t goldBefore = ServerGold();
     const int gold = 2 * Booth()->GoldAmount();
+    EXPECT_EQ(Booth()->TicketMoney(), gold) << "the box tells what the visitors will pay";
 
     const List<Ref<NavHuman>> walkers = OpenVisit();
     ASSERT_EQ(walkers.Count(), 7);

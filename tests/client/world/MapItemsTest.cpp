@@ -109,6 +109,24 @@ TEST_F(MapItemsTest, AnAnimalOnShowLeavesItsCellItsNeighboursAndItsShadow) {
     ExpectSettled();
 }
 
+TEST_F(MapItemsTest, ADropThatMergesNothingForAReasonOutOfSightSaysWhy) {
+    // The third egg touches the target only at a corner, which looks as close on the map; cloud lies left of column 0.
+    Play({"p..p", ".p..", "...p", "q..."});
+    Carry(PointOf(3, 0), PointOf(1, 1));
+    Release();
+    RunFor(1);
+    EXPECT_THAT(LastToast(), HasSubstr("share a side"));
+    EXPECT_EQ(ItemAt(0, 0)->ItemID(), "ZX_YingWu_L1");
+
+    ToastController::Instance()->ItemList()->Clear();
+    DragAndSettle(PointOf(3, 2), PointOf(3, 0)); // Nothing like it at a corner: a plain change of places.
+    EXPECT_EQ(LastToast(), "");
+    DragAndSettle(PointOf(0, 3), PointOf(-1, 3));
+    EXPECT_THAT(LastToast(), HasSubstr("under the clouds"));
+    EXPECT_EQ(ItemAt(0, 3)->ItemID(), "ZX_YingWu_L2");
+    ExpectSettled();
+}
+
 TEST_F(MapItemsTest, AnAnimalMovedInIsNoLongerOfferedByTheOtherEmptyPlaces) {
     Play({"p"});
     Put("ZX_YingWu_L4", At(2, 0));

@@ -34,7 +34,7 @@ List<Ref<DisplayZoneItemModel>> Zones() {
 OSTREL_REFLECT(AnteroomTileMapItemModel) {
     OSTREL_READ_ONLY(NestAnteroomItemData, NestAnteroomTileMapItem, RemainCount, DailyFirst);
     OSTREL_READ_ONLY(SimpleDailyRemainString, DailyRemainString, NextVisit, CountDown, CurAnteroomState);
-    OSTREL_READ_ONLY(TotalTourist, GoldAmount);
+    OSTREL_READ_ONLY(TotalTourist, GoldAmount, TicketMoney);
     OSTREL_COMMANDS(ClickBubbleCommand, OpenCommand, AccelerateCommand);
 }
 
@@ -91,6 +91,10 @@ int AnteroomTileMapItemModel::GoldAmount() const {
         gold += zone->GoldPlus();
     }
     return gold;
+}
+
+int AnteroomTileMapItemModel::TicketMoney() const {
+    return GoldAmount() * static_cast<int>(DailyFirst() ? firstVisitFactor : 1);
 }
 
 void AnteroomTileMapItemModel::RefreshTotalTourist() {
@@ -158,7 +162,8 @@ void AnteroomTileMapItemModel::RefreshBoad() const {
 
 void AnteroomTileMapItemModel::OnRecordChanged(Object&, PropertyName name) {
     if (name == "RemainCount") {
-        NotifyPropertiesChanged({"RemainCount", "DailyFirst", "SimpleDailyRemainString", "DailyRemainString"});
+        NotifyPropertiesChanged(
+            {"RemainCount", "DailyFirst", "TicketMoney", "SimpleDailyRemainString", "DailyRemainString"});
         // The daily reset may come while the ferry is on its way.
         WatchCountDown();
         NotifyPropertyChanged("CurAnteroomState");
@@ -172,7 +177,7 @@ void AnteroomTileMapItemModel::OnZoneChanged(Object&, PropertyName name) {
     if (name == "TouristCount") {
         RefreshTotalTourist();
     } else if (name == "GoldPlus") {
-        NotifyPropertyChanged("GoldAmount");
+        NotifyPropertiesChanged({"GoldAmount", "TicketMoney"});
     }
 }
 

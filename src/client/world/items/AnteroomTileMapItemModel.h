@@ -31,6 +31,8 @@ public:
     void SetTotalTourist(int value) { SetProperty(totalTourist, value, "TotalTourist"); }
     /// What a visit pays, before the day's first one is doubled.
     int GoldAmount() const;
+    /// What the next ferry's visitors pay in all: the day's first pays double.
+    int TicketMoney() const;
     /// The panel calls it when it begins.
     void RefreshTotalTourist();
     /// For the visitors' box, which counts down every second.

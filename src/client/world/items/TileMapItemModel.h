@@ -119,6 +119,8 @@ public:
     void AddPutablePathableValues();
     void ReleasePutablePathableValues();
     void AddPutValues();
+    /// The same as the item stands on `anchor`, which its record may not name yet.
+    void AddPutValues(Vec2PosInt anchor);
     void AddPathNotValues();
     void ReleasePutValues();
     void ReleasePathNotValues();

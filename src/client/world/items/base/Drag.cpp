@@ -4,11 +4,13 @@
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/effects/MergeRewardPopManager.h"
 #include "client/tilemap/OstrelTileMapEntity.h"
+#include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/BagManager.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/MapFeedback.h"
 #include "client/world/items/NutritionRoomTileMapItemModel.h"
 #include "client/world/items/NutritionTileMapItemModel.h"
+#include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
 #include "client/zoo/HumanTaskViewModel.h"
 #include "client/zoo/HumanTileMapItemModel.h"
@@ -34,6 +36,40 @@ Ref<TileMapItemModel> ModelOf(const IEntityData& data) {
 
 DisplayResult DisplayResultOf(const DropInteraction& drop, std::string_view itemID) {
     return GameStateManager::Instance().GetDisplayZoneItemModel(drop.displayZone)->GetDispalyResult(itemID, drop.block);
+}
+
+bool IsBlockUnready(const DropInteraction& drop) {
+    const Ref<DisplayZoneItemModel> zone = drop.result == Result::Display
+                                               ? GameStateManager::Instance().GetDisplayZoneItemModel(drop.displayZone)
+                                               : nullptr;
+    return zone && zone->ExpandLevel() < drop.block;
+}
+
+/// Says why the ground refuses a drop, where the reason is one that the player cannot see: cloud over the cell, or a
+/// part of an enclosure that is still to be mended or built. Other refusals show for themselves.
+void SayWhereRefused(const DropInteraction& drop, Vec2PosInt cell) {
+    if (TileMapGridRoot::Instance()->GetBeFog(cell)) {
+        ShowToast(Localized(TranslationID::Hint_AreaBefog));
+    } else if (IsBlockUnready(drop)) {
+        ShowToast(Localized(TranslationID::Display_BlockNotReady));
+    }
+}
+
+/// An animal dropped on one just like it in an enclosure with no place free would only change places with it.
+bool TakesNoRoom(const DropInteraction& drop, const TileMapItemModel& animal) {
+    const Ref<DisplayZoneItemModel> zone = GameStateManager::Instance().GetDisplayZoneItemModel(drop.displayZone);
+    const Ref<DisplayZoneBlockItemModel> block = zone->Block(drop.block);
+    const Ref<TileMapItemModel> occupant = block ? block->CurTileMapItemModel() : nullptr;
+    if (!occupant || occupant->ItemID() != animal.ItemID() || animal.DisplayZone() == drop.displayZone) {
+        return false;
+    }
+    for (int number = 1; number <= zone->ExpandLevel(); ++number) {
+        const Ref<DisplayZoneBlockItemModel> other = zone->Block(number);
+        if (other && !other->CurTileMapItemModel()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -90,6 +126,7 @@ Result TileMapItemModel::OstrelTileMapEntity_OnEndDragEvent(PointerEvent*) {
     const bool mergesOnly = static_cast<bool>(MergeTargetFilter);
     if (TutorialRefusesTarget(drop) || (mergesOnly && drop.result != Result::TryMerge) ||
         (tutorialDisplay && drop.result != Result::Display)) {
+        SayWhereRefused(drop, drop.cell);
         MoveBack();
         return Result::None;
     }
@@ -103,6 +140,7 @@ Result TileMapItemModel::CarryOut(const Drop& drop) {
     case Result::Destroy:
         break;
     case Result::Return:
+        SayWhereRefused(drop, drop.cell);
         MoveBack();
         break;
     case Result::PutNearestEmpty:
@@ -234,11 +272,18 @@ Result TileMapItemModel::PutOnDisplay(const Drop& drop) {
         PopZoneExperience(*GameStateManager::Instance().GetDisplayZoneItemModel(drop.displayZone));
         [[fallthrough]];
     case DisplayResult::Display:
+        if (TakesNoRoom(drop, *this)) {
+            ShowToast(Localized(TranslationID::Display_NoRoom));
+            break;
+        }
         displayReply.Await(ClientService::Instance().ReplyEntityToDisplayZoneEvent, this, IsAboutThis(),
                            &Self::Instance_ReplyEntityToDisplayZoneEvent);
         Server().EntityToDisplayZone(InstanceID(), drop.displayZone, drop.block);
         return Result::Display;
     case DisplayResult::Close:
+        if (!IsOwnBlock(drop)) {
+            ShowToast(Localized(TranslationID::Display_BlockNotReady));
+        }
         RefreshPos();
         return Result::Display;
     case DisplayResult::Filter:

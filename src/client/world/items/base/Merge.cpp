@@ -80,6 +80,21 @@ void ShowMergeHint(const TileMapItemModel& target, int groupSize) {
     toasts->SetEnableMergeHint(wasteful);
 }
 
+/// A merge takes only items whose cells share a side. When it failed for want of a third that only touches a corner,
+/// the player is told why, since on the map that one looks as close as the others.
+void ExplainCornerOnly(const IEntityData& dropped, const IEntityData& target, Vec2PosInt cell) {
+    const Vec2PosInt corners[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    const bool cornerOnly = std::ranges::any_of(corners, [&](Vec2PosInt offset) {
+        const Ref<IEntityData> other = EntityAt(cell + offset);
+        return other && other != &dropped && other->IsMovable() &&
+               BagManager::Instance().CanMerge(other->ItemID(), target.ItemID());
+    });
+    if (cornerOnly) {
+        const Row<TileMapItemData> row = GameDataSet::Instance().GetTileMapItemData(target.ItemID());
+        ShowToast(Localized(TranslationID::Hint_MergeSideBySide, row ? row->IconName : ""));
+    }
+}
+
 } // namespace
 
 void TileMapItemModel::PreviewMerge(const TileMapItemModel& target) {
@@ -117,6 +132,7 @@ TileMapItemModel::InteractionResult TileMapItemModel::Merge(const Drop& drop) {
     TileMapItemModel& target = *drop.target;
     const MergeOutcome outcome = MergeResult(*entityData, *target.entityData, MergeFilter, true);
     if (outcome.results <= 0) {
+        ExplainCornerOnly(*entityData, *target.entityData, drop.cell);
         Swap(drop);
         return InteractionResult::None;
     }

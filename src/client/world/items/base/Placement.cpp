@@ -60,8 +60,12 @@ void TileMapItemModel::ReleasePutablePathableValues() {
 }
 
 void TileMapItemModel::AddPutValues() {
+    AddPutValues(TilePos());
+}
+
+void TileMapItemModel::AddPutValues(Vec2PosInt anchor) {
     if (!moveAnimLock && !IsOffGrid()) {
-        putMarks.Add(InformationType::EntityPutNotOverrite, InstanceID(), CellsAt(TilePos()));
+        putMarks.Add(InformationType::EntityPutNotOverrite, InstanceID(), CellsAt(anchor));
     }
 }
 
