@@ -1,7 +1,7 @@
 """Starts the real game on a virtual display, waits until it draws the zoo, stops it, and has the driver load its save.
 With --fullscreen the display is larger than the window that the game asks for, and the zoo must fill it. With
---small-screen the game is started plainly on a display smaller than its usual window, which must fit it whole,
-keeping the game's shape.
+--small-screen the game is started plainly on a display smaller than its usual window, and its window must take the
+whole display, in the display's shape.
 
     window.py GAME DRIVER [--fullscreen | --small-screen]
 """
@@ -38,14 +38,12 @@ def open_display(stack, folder, size):
     return ":" + server.stdout.readline().strip()
 
 
-def shows_counters(folder, window_height=None):
-    """Whether the zoo's counters show in a window as high as given (the whole display by default), centred on it."""
+def shows_counters(folder):
+    """Whether the zoo's counters show in a window that fills the display."""
     dump = (folder / "Xvfb_screen0").read_bytes()
     header = struct.unpack_from(">25I", dump)
     header_size, height, row_size, colour_count = header[0], header[5], header[12], header[19]
-    window_height = window_height or height
-    top = (height - window_height) // 2
-    row = header_size + 12 * colour_count + (top + round(COUNTER_ROW * window_height / 720)) * row_size
+    row = header_size + 12 * colour_count + round(COUNTER_ROW * height / 720) * row_size
     pixels = dump[row:row + row_size]
     colours = [pixels[x:x + 3] for x in range(0, len(pixels), 4)]
     return any(colours.count(cream) >= LEAST_CREAM_PIXELS for cream in CREAMS)
@@ -53,19 +51,20 @@ def shows_counters(folder, window_height=None):
 
 def play_until_the_zoo_is_drawn(game, folder, data, options):
     with ExitStack() as stack:
-        screen, size, window_height = "1280x720", ["--size", "1280x720"], None
+        screen, size = "1280x720", ["--size", "1280x720"]
         if "--fullscreen" in options:
             screen = "1600x900"
         if "--small-screen" in options:
-            # 1024 wide, so 576 high.
-            screen, size, window_height = "1024x768", [], 576
+            # The whole display, its counters as high up as a screen 768 high has them: a window kept in the game's
+            # own shape, 1024x576 with a band above and below, shows none there.
+            screen, size = "1024x768", []
             options = [option for option in options if option != "--small-screen"]
         display = {"DISPLAY": open_display(stack, folder, screen), "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
         # The display's and the bus's libraries leak, and are unloaded before a suppression could name them.
         display["LSAN_OPTIONS"] = "detect_leaks=0"
         process = start(stack, [game, "--data-dir", data, *size, *options], env=os.environ | display)
         deadline = time.monotonic() + PATIENCE
-        while not shows_counters(folder, window_height):
+        while not shows_counters(folder):
             if process.poll() is not None or time.monotonic() > deadline:
                 sys.exit("The game never drew the zoo.")
             time.sleep(0.2)

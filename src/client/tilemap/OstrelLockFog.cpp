@@ -1,6 +1,7 @@
 #include "client/tilemap/OstrelLockFog.h"
 
 #include "client/panels/missions/MainMissionLeadManager.h"
+#include "client/panels/missions/MissionItemModel.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/localization/Localization.h"
@@ -153,8 +154,13 @@ void OstrelLockFog::ShowHand() {
     handHint->SetPosition(uiRoot->Position() + offset);
     handHint->SetActive(true);
 
+    // A cloud that the level has readied but that still wants permits is shown as the next to come, not to tap.
+    const Ref<MissionItemModel> permits = itemModel ? itemModel->HeathyValueMission() : nullptr;
+    const bool shortOfPermits = itemModel && !itemModel->CanUnlock() && permits && permits->IsOpen();
     const Ref<ToastController> toasts = ToastController::Instance();
-    toasts->SetMergeHintText(Localized(TranslationID::LockFog_HowToGetHeathy, Config::XuKeZhengIcon));
+    toasts->SetMergeHintText(shortOfPermits
+                                 ? Localized("LockFog_PermitsFirst", Config::XuKeZhengIcon, permits->TargetValue())
+                                 : Localized(TranslationID::LockFog_HowToGetHeathy, Config::XuKeZhengIcon));
     toasts->SetEnableMergeHint(true);
     if (lightPlayable) {
         lightPlayable->Play();

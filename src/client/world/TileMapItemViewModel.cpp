@@ -199,6 +199,10 @@ void TileMapItemViewModel::OpenRemoveMsgBox(const Ref<TileMapItemModel>& model) 
     if (model->LessonHold() != 0) {
         return SayNotNow(Localized(TranslationID::Hint_HeldForLesson));
     }
+    // The server would refuse it, and the box would promise what does not happen.
+    if (!model->NestData()->CanRemove) {
+        return ShowToast(Localized(TranslationID::Hint_CannotRemove));
+    }
     const auto onAnswer = [id](MessageBoxResult answer) {
         if (answer == MessageBoxResult::Yes) {
             GameAudioManager::Play(AudioName::RemoveEntity);

@@ -296,7 +296,7 @@ void DisplayZoneBlockItemModel::OrderDoCommand() {
 void DisplayZoneBlockItemModel::ShowShortLarder() {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (!tutorial->InTutorialStep(GuideStepType::FeedAnimal_MakeOrder1)) {
-        return ShowToast(Localized(TranslationID::Order_NoFragment));
+        return CurRecipeItemModel()->SayWhatIsShort();
     }
     // The first order is taught with the larder short: the box sends the player to the crop.
     OstrelAnalyticsManager::Instance()->SendGuide("169");

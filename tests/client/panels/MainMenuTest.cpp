@@ -3,6 +3,7 @@
 #include "client/panels/events/GamePlayController.h"
 #include "client/panels/menu/RedPointViewModel.h"
 #include "client/tutorial/TutorialManager.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/Text.h"
 
 namespace ostrel {
@@ -30,6 +31,25 @@ TEST_F(MainMenu, ABadgeCountsThePointsOfItsKindsAndGoesWithTheLast) {
     EXPECT_EQ(shown(), "1");
     points.UnegisterRedPoint(RedPointType::UnlockNewNutrition, "b", 1);
     EXPECT_EQ(shown(), "hidden");
+}
+
+TEST_F(MainMenu, TheKeepersCounterLiesWhollyBehindADialogueCard) {
+    ASSERT_TRUE(LaunchGame());
+    const Weak<SceneObject> tools = Show(R"({"extends": "Menu/Main/Tools"})");
+    const Weak<SceneObject> dialogue = Show(R"({"extends": "Menu/DialogueMessageBox"})");
+    const Rect card = LayoutRect::Of(*dialogue->FindChild("Dialogue/Line/Card")).WorldBounds();
+    const Rect head = LayoutRect::Of(*tools->FindChild("Keepers/Icon")).WorldBounds();
+    EXPECT_GE(head.min.x, card.min.x);
+    EXPECT_LE(head.min.y, card.max.y);
+}
+
+TEST_F(MainMenu, AnOpenBubbleKeepsClearOfTheButtonsInTheCorner) {
+    ASSERT_TRUE(LaunchGame());
+    const Weak<SceneObject> tools = Show(R"({"extends": "Menu/Main/Tools"})");
+    const Rect room = LayoutRect::Of(*Show(R"({"extends": "Kit/InfoBubble"})")).WorldBounds();
+    for (const std::string_view button : {"Settings", "Stars"}) {
+        EXPECT_FALSE(room.Overlaps(LayoutRect::Of(*tools->FindChild(button)).WorldBounds())) << button;
+    }
 }
 
 struct Stage {

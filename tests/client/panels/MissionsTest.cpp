@@ -22,6 +22,7 @@
 #include "client/world/TileMapItemViewModel.h"
 #include "client/zoo/DisplayZoneBlockItemModel.h"
 #include "client/zoo/DisplayZoneItemModel.h"
+#include "engine/ui/Button.h"
 #include "server/rules/LocalServerService.h"
 
 namespace ostrel {
@@ -39,7 +40,7 @@ protected:
     void Complete(const Ref<MissionMessage>& record) {
         record->SetState(MissionState::Completed);
         LocalServerService::Instance().SyncState();
-        RunFor(0.5);
+        RunFor(2);
     }
 
     void ReadDialogue() {
@@ -84,6 +85,37 @@ TEST_F(Missions, AMissionThatIsDoneAsItUnlocksStillClosesItsBoxAndPaysOnce) {
     EXPECT_EQ(OpenBox(), "MainMissionRewardMessageBox");
     ASSERT_EQ(story->MissionItemModels()->Count(), 1);
     EXPECT_EQ(story->CurrentModel()->MissionID(), 2);
+}
+
+TEST_F(Missions, AToldStoryLeavesACardThatSaysWhatTheZooStillOffers) {
+    Play({"p"});
+    const Ref<MainMissionViewModel> story = MainMissionViewModel::Instance();
+    EXPECT_FALSE(story->StoryDone());
+    for (const auto& [id, record] : Saved().MainMissions()) {
+        record->SetState(MissionState::Claimed);
+    }
+    LocalServerService::Instance().SyncState();
+    RunFor(0.5);
+    ASSERT_TRUE(story->StoryDone());
+    EXPECT_EQ(story->MissionItemModels()->Count(), 0);
+    const Ref<Button> card = Scene::Instance().FindAll<Button>().FirstWhere(
+        [](const Ref<Button>& button) { return button->Node().Name() == "StoryDone"; });
+    ASSERT_TRUE(card) << "shown where the missions were";
+    Tap(ScreenPointOf(&card->Node()));
+    RunFor(0.5);
+    ASSERT_EQ(OpenBox(), "DialogueMessageBox");
+    EXPECT_THAT(DialogueViewModel::Instance()->CurrentItemModel()->DialogueContent(), HasSubstr("story is done"));
+    ReadDialogue();
+}
+
+TEST_F(Missions, TheRewardWaitsForWhatTheDeedBroughtToShow) {
+    Play({"p"});
+    Saved().MainMissions().At(1)->SetState(MissionState::Completed);
+    LocalServerService::Instance().SyncState();
+    RunFor(0.5);
+    EXPECT_EQ(OpenBox(), "") << "the last deed's result still shows";
+    RunFor(1.5);
+    EXPECT_EQ(OpenBox(), "MainMissionRewardMessageBox");
 }
 
 TEST_F(Missions, ARefusedUnlockDoesNotTrapThePlayerInItsBox) {
@@ -195,6 +227,13 @@ TEST_F(Missions, TheLeadToWorkPrefersWhatCanBeCollectedAndTheLeadToFogPointsAtIt
     ASSERT_TRUE(lead->LeadMainMission(HintType::Fog, KPIType::UnlockFog, fog->ItemID()));
     EXPECT_THAT(MapMarkers().Last(), IsMarkerOver(fog->OstrelLockFog()->uiRoot->Position()));
     EXPECT_FALSE(lead->LeadMainMission(HintType::Fog, KPIType::UnlockFog, "NoSuchFog"));
+}
+
+TEST_F(Missions, TheLeadToAHarvestPointsAtWhatGrowsIt) {
+    Play({".c"});
+    ASSERT_TRUE(MainMissionLeadManager::Instance()->LeadMainMission(HintType::TileMap, KPIType::GetRawMaterial,
+                                                                    "SC_XiangJiao"));
+    EXPECT_THAT(MapMarkers(), ElementsAre(IsMarkerOver(ItemAt(1, 0)->RootTransform()->Position())));
 }
 
 TEST_F(Missions, TheLeadToAZoneUnderCloudOnlyLooksThere) {

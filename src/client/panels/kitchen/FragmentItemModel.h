@@ -41,9 +41,9 @@ public:
     std::string ConsumeIconName() const { return fragmentItemModel ? fragmentItemModel->IconName() : ""; }
     bool Enough() const { return Stock() >= consume; }
     std::string ConsumeString() const { return Format("{0}/{1}", Stock(), consume); }
+    int64_t Stock() const { return fragmentItemModel ? fragmentItemModel->Count() : 0; }
 
 private:
-    int64_t Stock() const { return fragmentItemModel ? fragmentItemModel->Count() : 0; }
     void OnStockChanged(Object& sender, PropertyName name);
 
     std::string itemId;

@@ -82,8 +82,11 @@ void OrderViewModel::OnPansChanged(Object&, const NotifyCollectionChangedEventAr
     }
 }
 
-void OrderViewModel::OnOrderStarted(int64_t, InventoryResult result) {
-    if (result == InventoryResult::NotEnoughFrag) {
+void OrderViewModel::OnOrderStarted(int64_t panID, InventoryResult result) {
+    const auto pan = Cast<PanTileMapItemModel>(BagManager::Instance().GetTileMapItemModel(panID));
+    if (result == InventoryResult::NotEnoughFrag && pan && pan->CurRecipeItemModel()) {
+        pan->CurRecipeItemModel()->SayWhatIsShort();
+    } else if (result == InventoryResult::NotEnoughFrag) {
         ShowToast(Localized(TranslationID::Order_NoFragment));
     } else if (result != InventoryResult::Success) {
         ShowToast(Localized(TranslationID::Order_StartOrderFail));

@@ -3,6 +3,7 @@
 #include "client/panels/PlayerCharacter.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/world/GameStateManager.h"
+#include "client/world/MapFeedback.h"
 #include "engine/core/Reflect.h"
 
 namespace ostrel {
@@ -60,6 +61,16 @@ std::string RecipeItemModel::FoodDes() const {
 
 bool RecipeItemModel::EnoughConsumeRawMaterial() const {
     return consumeRawMaterial->Items().All([](const auto& ingredient) { return ingredient->Enough(); });
+}
+
+void RecipeItemModel::SayWhatIsShort() const {
+    const auto isShort = [](const Ref<FragmentConsumeItemModel>& ingredient) { return !ingredient->Enough(); };
+    const Ref<FragmentConsumeItemModel> lacking = consumeRawMaterial->Items().FirstWhere(isShort);
+    if (!lacking) {
+        return ShowToast(Localized(TranslationID::Order_NoFragment));
+    }
+    ShowToast(
+        Localized(TranslationID::Order_ShortOf, lacking->ConsumeIconName(), lacking->Consume() - lacking->Stock()));
 }
 
 std::string RecipeItemModel::RewardsWithIconsOf(int size) const {

@@ -32,6 +32,8 @@ public:
     int FoodTime() const { return recipeFoodData->Time; }
     const Ref<Ingredients>& ConsumeRawMaterial() const { return consumeRawMaterial; }
     bool EnoughConsumeRawMaterial() const;
+    /// Tells the player what the larder lacks for it, and how much.
+    void SayWhatIsShort() const;
     /// What the dish pays, as rich text.
     std::string RewardString() const { return RewardsWithIconsOf(60); }
     std::string RewardString120() const { return RewardsWithIconsOf(120); }

@@ -39,7 +39,8 @@ OSTREL_REFLECT(MailViewModel) {
     OSTREL_READ_WRITE(CurMailPage, SystemMailItemModelsCollectionView, MailFriendItemModelsCollectionView,
                       SelectSystemMailItemModel, SelectMailFriendItemModel);
     OSTREL_COMMANDS(OpenCommand, NewMailCommand, GotoMailCommand, CloseCommand, CloseFriendMailCommand,
-                    SystemMailPageCommand, FriendMailPageCommand, DeleteAllCommand, ReceiveAllCommand);
+                    SystemMailPageCommand, FriendMailPageCommand, ReadNewLetterCommand, DeleteAllCommand,
+                    ReceiveAllCommand);
 }
 
 void MailViewModel::Initialize() {
@@ -285,6 +286,17 @@ void MailViewModel::FriendMailPageCommand() {
     }
     SetCurMailPage(MailPage::Friend);
     NotifyPropertiesChanged({"ShowDeleteAllButton", "ShowReceiveAllButton"});
+}
+
+void MailViewModel::ReadNewLetterCommand() {
+    FriendMailPageCommand();
+    for (const Friend& pal : List(MailFriendItemModels()->Items())) {
+        if (const Ref<FriendMailItemModel> letter = pal->FriendMailItemModels()->Items().FirstWhere(IsNewLetter)) {
+            pal->SelectCommand();
+            letter->SelectCommand();
+            return;
+        }
+    }
 }
 
 void MailViewModel::DeleteAllCommand() {

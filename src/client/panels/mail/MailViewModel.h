@@ -59,6 +59,8 @@ public:
     void CloseFriendMailCommand();
     void SystemMailPageCommand();
     void FriendMailPageCommand();
+    /// The letters' page, open at the first letter not yet read.
+    void ReadNewLetterCommand();
     void DeleteAllCommand();
     void ReceiveAllCommand() { ReceiveAll(); }
 

@@ -75,7 +75,7 @@ void MainMissionItemModel::NestMessage_PropertyChanged(Object& sender, PropertyN
 
 void MainMissionItemModel::TellPanel(PropertyName changed) {
     if (changed == "State" && Completed()) {
-        mainMissionVM->PendingMission(this);
+        mainMissionVM->CompletedMission(this);
         CompletedTrigger->Invoke(PlayableAction::Play);
         OstrelAnalyticsManager::Instance()->Process(AnalyticsProcessType::Mission, std::to_string(MissionID()));
     } else if (changed == "State" && State() == MissionState::Claimed) {

@@ -62,6 +62,19 @@ Ref<TileMapItemModel> FindBoxOrItsSource(const std::string& boxID) {
     return box ? box : OpenItems::First(bag.CollectTileMapItemModels(), canDropIt);
 }
 
+/// A crop that yields the wanted harvest, a ripe one first.
+Ref<TileMapItemModel> FindCropOf(const std::string& harvestID) {
+    const auto yields = [&](const CropTileMapItemModel& crop) {
+        return crop.HarvestTileMapItemData() && crop.HarvestTileMapItemData()->ItemID == harvestID;
+    };
+    const auto ripe = [&](const CropTileMapItemModel& crop) {
+        return yields(crop) && crop.CurCropState() == CropTileMapItemModel::CropState::CanReap;
+    };
+    const BagManager& bag = BagManager::Instance();
+    const Ref<TileMapItemModel> crop = OpenItems::FirstInSight(bag.CropTileMapItemModels(), ripe);
+    return crop ? crop : OpenItems::FirstInSight(bag.CropTileMapItemModels(), yields);
+}
+
 template <class Model, class State>
 Place FirstIn(const Ref<BagManager::Models<Model>>& kind, State (Model::*state)() const, State wanted) {
     return PlaceOf(RootOf(OpenItems::First(kind, [&](const Model& item) { return (item.*state)() == wanted; })));
@@ -164,8 +177,12 @@ Place MainMissionLeadManager::FindPlace(KPIType kpiType, const std::string& item
     case KPIType::ComposeObject:
     case KPIType::Completed3to1:
     case KPIType::Completed5to2:
-    case KPIType::GetRawMaterial:
         return PlaceOf(FindTileMapComposition(itemID));
+    case KPIType::GetRawMaterial: {
+        // A harvest is merged from nothing: what grows it is the way to it.
+        const Ref<SceneObject> composed = FindTileMapComposition(itemID);
+        return PlaceOf(composed ? composed : RootOf(FindCropOf(itemID)));
+    }
     case KPIType::ComposeNpc:
         if (!GameDataSet::Instance().GetTileMapItemBeTuringData(itemID)) {
             return std::nullopt;

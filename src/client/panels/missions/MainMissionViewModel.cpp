@@ -7,6 +7,7 @@
 #include "client/panels/missions/MissionLead.h"
 #include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/screens/ScreenStates.h"
+#include "client/tutorial/TutorialManager.h"
 #include "client/world/GameStateManager.h"
 #include "engine/core/Reflect.h"
 #include "server/link/ClientService.h"
@@ -19,8 +20,12 @@ namespace {
 
 /// Lets the list make room for a new mission before that flies into it.
 constexpr double flyDelay = 0.22;
+/// Long enough to see what a last deed brought out, and a new animal going into its enclosure.
+constexpr double rewardHold = 1.5;
 constexpr std::string_view claimGuideStep = "114";
 constexpr std::string_view rewardClosedGuideStep = "117";
+/// What a player who has finished the story is told when they ask what is left.
+constexpr std::string_view storyDoneDialogue = "Story_Done";
 
 void SendGuide(std::string_view step) {
     if (!step.empty()) {
@@ -36,9 +41,9 @@ bool PlayDialogue(const std::string& dialogueID, MessageBoxArgs::ResultCallback 
 
 OSTREL_REFLECT(MainMissionViewModel) {
     OSTREL_READ_ONLY(MissionItemModels, ReadyUnlockMissions, CurrentModel, CurrentHandbook, ShowHandbook);
-    OSTREL_READ_ONLY(HandbookParts);
+    OSTREL_READ_ONLY(HandbookParts, StoryDone);
     OSTREL_READ_WRITE(FocusIndex);
-    OSTREL_COMMANDS(ExitCommand);
+    OSTREL_COMMANDS(ExitCommand, StoryDoneCommand);
     AddCommand(type, "UnlockMissionsCommand", &Self::UnlockMissions, &Self::CanUnlock);
 }
 
@@ -80,6 +85,20 @@ void MainMissionViewModel::LoadData() {
             InsertByUnlockTime(mission);
         }
     }
+    CheckStoryDone();
+}
+
+void MainMissionViewModel::CheckStoryDone() {
+    const auto& missions = GameStateManager::Instance().MainMissionDictionary();
+    bool done = missions.Count() > 0;
+    for (const auto& [id, mission] : missions) {
+        done = done && mission->State() == MissionState::Claimed;
+    }
+    SetProperty(storyDone, done, "StoryDone");
+}
+
+void MainMissionViewModel::StoryDoneCommand() {
+    PlayDialogue(std::string(storyDoneDialogue), {});
 }
 
 void MainMissionViewModel::InitializeMission(const Mission& mission) {
@@ -112,6 +131,7 @@ void MainMissionViewModel::UnregisterMainMission(const Mission& mission) {
         mission->Release();
         missionItemModels->Remove(mission);
     }
+    CheckStoryDone();
 }
 
 void MainMissionViewModel::SelectMission(const Mission& mission) {
@@ -145,7 +165,29 @@ void MainMissionViewModel::PendingMission(const Mission& mission) {
     (silent ? missionPendingQueue : dialoguePendingQueue).Add(mission);
 }
 
+void MainMissionViewModel::CompletedMission(const Mission& mission) {
+    PendingMission(mission);
+    TimeService::Instance()->StartTask(this, HoldReward());
+}
+
+Routine MainMissionViewModel::HoldReward() {
+    const auto lockLessons = [](bool locked) {
+        if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+            tutorial->lockTutorial = locked;
+        }
+    };
+    ++rewardsHeld;
+    lockLessons(true);
+    co_await RealSeconds(rewardHold);
+    if (--rewardsHeld == 0) {
+        lockLessons(false);
+    }
+}
+
 bool MainMissionViewModel::CheckMissionPendingQueue() {
+    if (rewardsHeld > 0) {
+        return true; // Nothing else opens meanwhile either.
+    }
     if (CheckDialoguePendingQueue()) {
         return true;
     }

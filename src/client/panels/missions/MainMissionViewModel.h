@@ -27,6 +27,9 @@ public:
 
     // What the missions call when their records and views change.
     void PendingMission(const Mission& mission);
+    /// Queues the reward box of a mission that has just been done, after a moment in which what the last deed brought
+    /// can be seen.
+    void CompletedMission(const Mission& mission);
     void RegisterMainMission(const Mission& mission);
     void UnregisterMainMission(const Mission& mission);
     void TryCloseUnlockMsg();
@@ -45,12 +48,17 @@ public:
     bool ShowHandbook() const { return currentHandbook != nullptr; }
     Ref<Object> HandbookParts() const;
 
+    /// Every mission of the story has been claimed: the list's place tells so, and what the zoo still offers.
+    bool StoryDone() const { return storyDone; }
+    void StoryDoneCommand();
+
     void ExitCommand();
     void UnlockMissions();
     bool CanUnlock() const { return canUnlock; }
 
 private:
     void LoadData();
+    void CheckStoryDone();
     void InitializeMission(const Mission& mission);
     void InsertByUnlockTime(const Mission& mission);
     void SelectMission(const Mission& mission);
@@ -78,6 +86,10 @@ private:
     Ref<HandbookItemModel> currentHandbook;
     const Ref<Object> noHandbookParts = New<ObservableList<Ref<Object>>>();
     bool canUnlock = false;
+    bool storyDone = false;
+    /// While it runs, a mission that has just been done holds back its reward box and the lessons.
+    Routine HoldReward();
+    int rewardsHeld = 0;
     /// Whose closing dialogue is playing.
     Mission lastDialogueMission;
 };

@@ -207,6 +207,19 @@ ShopViewModel::Item ShopViewModel::OpenFreeHeartOffer() const {
     return nullptr;
 }
 
+bool ShopViewModel::CanTakeHearts() const {
+    if (OpenFreeHeartOffer()) {
+        return true;
+    }
+    const int gold = PlayerCharacter::Instance().Gold();
+    for (const Item& item : *heartItemModels) {
+        if (Cast<ShopHeartItemModel>(item) && item->Price() <= gold) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ShopViewModel::OnHeartShopOpened() {
     canAffordLegendHeartPackage = false;
     inHeartShop = true;

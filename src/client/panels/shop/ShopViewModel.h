@@ -36,6 +36,9 @@ public:
     const std::string& HeartShopTitle() const { return heartShopTitle; }
     /// The heart shop's offer that gives hearts away and may be taken now, if any.
     Item OpenFreeHeartOffer() const;
+    /// Whether the heart shop holds something that the player can take now: an open free offer, or hearts that the
+    /// coins pay for.
+    bool CanTakeHearts() const;
 
     void ExitMsgBoxCommand();
 
