@@ -52,3 +52,10 @@ vec4 StandardColor() {
     vec4 shown = Greyed(texel * color, look.x);
     return vec4(mix(shown.rgb, vec3(shown.a), look.y), shown.a * (1.0 - look.w));
 }
+
+// A shade that a later layer lays over the whole screen, in premultiplied colour: all that is drawn before it is dimmed
+// in place, as the shade would dim it, and the shade itself is not drawn (see Graphics). Zero where there is none.
+uniform vec4 _ShadeAbove;
+
+// The shader's own main is run by that of FragmentEnd.glsl, which dims its result.
+#define main PaintedMain

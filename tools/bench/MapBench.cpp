@@ -857,45 +857,84 @@ std::string_view KindOfTriangle(const DrawList& list, int firstIndex) {
     return uv == white.min ? "plain colour" : "pictures";
 }
 
-/// Prints where the pixels of the last screenshot went: for each kind of renderer and the name of its object, and
-/// for a canvas its glyphs, plain colours and pictures, the pixels painted over those of the screen.
-void PrintPaintedByKind(std::string_view scene) {
-    std::map<std::string, double> painted;
+/// The kind of picture that a renderer's pixels are counted under, by its type and the name of its object; for a canvas
+/// by what its triangle shows.
+std::string_view KindOfPicture(std::string_view type, std::string_view name, std::string_view shows) {
+    static const std::map<std::string_view, std::string_view> tileMaps{
+        {"GroundBase", "ground tiles"}, {"Lawn", "lawn"},          {"PathEdges", "path edges"}, {"Paths", "paths"},
+        {"Clouds", "clouds"},           {"Shallows", "the shore"}, {"Foam", "the shore"},       {"Shore", "the shore"},
+        {"Waves", "the shore"},         {"Pier", "the shore"},     {"Plants", "plants"}};
+    if (type == "TileMap") {
+        const auto kind = tileMaps.find(name);
+        return kind != tileMaps.end() ? kind->second : "other tiles";
+    }
+    if (type == "Canvas") {
+        return shows == "glyphs" ? "text" : shows == "plain colour" ? "plain colours, shades among them" : "panels";
+    }
+    if (type == "SkeletonRenderer") {
+        return "walkers";
+    }
+    return name == "Shadow" ? "shadows" : "items and buildings";
+}
+
+/// Prints where the pixels of the last screenshot went, `painted` being what it painted over the screen: for each
+/// kind of renderer and the name of its object, and for a canvas its glyphs, plain colours and pictures, the pixels
+/// that they hold over those of the screen; then the same by kind of picture. What they hold but was not painted is a
+/// shade over the screen, drawn as a dimming of what lies under it.
+void PrintPaintedByKind(std::string_view scene, double painted) {
+    std::map<std::string, double> byRenderer;
+    std::map<std::string_view, double> byKind;
     const Vector2 screen = Screen::Instance().Size();
+    const double screenPixels = static_cast<double>(screen.x) * screen.y;
     for (const Ref<Camera>& camera : Camera::All()) {
         const DrawList& list = RenderQueue::Instance().Collect(*camera);
         const Vector2 pixels = camera->PixelSize();
         RenderQueue::Instance().ForEachDrawn(*camera, [&](Renderer& renderer, const DrawList::Range& range) {
             std::string name = renderer.Node().Name();
             std::erase_if(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-            const std::string kind = Format("{0} {1}", renderer.GetType().Name(), name);
+            const std::string_view type = renderer.GetType().Name();
+            const std::string kind = Format("{0} {1}", type, name);
             if (!Cast<Canvas>(&renderer)) {
-                painted[kind] += list.PaintedPixels(pixels, range);
+                const double held = list.PaintedPixels(pixels, range) / screenPixels;
+                byRenderer[kind] += held;
+                byKind[KindOfPicture(type, name, "")] += held;
                 return;
             }
             for (uint32_t i = range.firstIndex; i + 2 < range.firstIndex + range.indexCount; i += 3) {
                 const std::string_view shows = KindOfTriangle(list, static_cast<int>(i));
-                painted[Format("{0}, {1}", kind, shows)] += list.PaintedPixels(pixels, {0, 0, i, 3});
+                const double held = list.PaintedPixels(pixels, {0, 0, i, 3}) / screenPixels;
+                byRenderer[Format("{0}, {1}", kind, shows)] += held;
+                byKind[KindOfPicture(type, name, shows)] += held;
             }
         });
     }
-    std::vector<std::pair<double, std::string>> byShare;
-    for (const auto& [kind, value] : painted) {
-        byShare.emplace_back(value / (screen.x * screen.y), kind);
-    }
-    std::sort(byShare.rbegin(), byShare.rend());
-    for (const auto& [share, kind] : byShare) {
-        if (share >= 0.005) {
-            std::printf("painted %s %.3f %s\n", std::string(scene).c_str(), share, kind.c_str());
+    const auto printLargest = [&](std::string_view what, const auto& shares) {
+        std::vector<std::pair<double, std::string>> byShare;
+        for (const auto& [kind, share] : shares) {
+            byShare.emplace_back(share, std::string(kind));
         }
+        std::sort(byShare.rbegin(), byShare.rend());
+        for (const auto& [share, kind] : byShare) {
+            if (share >= 0.005) {
+                std::printf("%s %s %.3f %s\n", std::string(what).c_str(), std::string(scene).c_str(), share,
+                            kind.c_str());
+            }
+        }
+    };
+    printLargest("painted", byRenderer);
+    double held = 0;
+    for (const auto& [kind, share] : byKind) {
+        held += share;
     }
+    byKind["shades dimming what lies under them, held but not painted"] = held - painted;
+    printLargest("kind", byKind);
 }
 
 /// The pixels that a screenshot paints over those of the screen, counted from what it draws, and where they went.
 double PaintedPerPixel(std::string_view scene) {
     Graphics::Instance().Screenshot();
     const double painted = Graphics::Instance().PaintedPerPixel();
-    PrintPaintedByKind(scene);
+    PrintPaintedByKind(scene, painted);
     return painted;
 }
 

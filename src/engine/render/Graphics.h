@@ -45,11 +45,24 @@ public:
 
 private:
     Device& OpenDevice();
+    /// A plain colour over the whole screen, at `firstIndex` in the list of the camera `camera` of `Camera::All`.
+    struct Shade {
+        int camera = -1;
+        int firstIndex = 0;
+        /// Premultiplied.
+        ShaderValue color;
+    };
+
     void DrawCameras(RenderTarget* output);
+    /// Draws the cameras with the first shade over the screen left out and what lies under it dimmed in its place,
+    /// which paints each pixel once less and looks the same, or returns false where there is no such shade.
+    bool DrawCamerasUnderAShade(RenderTarget* output);
     void DrawCamera(Camera& camera, RenderTarget* output);
     void DrawEffects(Camera& camera, RenderTarget& picture);
     void Copy(Texture& source, RenderTarget* output, const Material* material);
     void Submit(const DrawList& triangles);
+    /// The indices from `from` up to `to` of the list last sent to the device.
+    void SubmitPart(const DrawList& triangles, int from, int to);
 
     std::unique_ptr<Device> device;
     DrawList list;

@@ -512,6 +512,19 @@ TEST_F(DrawingTest, AnEffectReworksItsCameraAndNotALaterOne) {
     ExpectPixels(Shot(), {{5, 5, "#4c4c4c"}, {15, 15, "#f00"}, {5, 95, "#000"}});
 }
 
+TEST_F(DrawingTest, AShadeOverTheWholeScreenDimsWhatLiesUnderItWithoutBeingPainted) {
+    Load(R"({"name": "Map", "SpriteRenderer": {"sprite": "TestRed"}},
+            {"name": "Front", "position": [50, 50], "Camera": {"size": 50, "order": 1, "exceptLayers": [0]}},
+            {"name": "Panel", "layer": 5})");
+    Node("Panel").Add<Sketch>([](DrawList& list) {
+        // White at half, then a square over it.
+        list.AddRect({{0, 0}, {100, 100}}, Color(1, 1, 1, 0.5f));
+        list.AddRect({{60, 60}, {80, 80}}, Color::Parse("#00f").value());
+    });
+    ExpectPixels(Shot(), {{5, 5, "#ff8080"}, {5, 95, "#808080"}, {70, 70, "#00f"}});
+    EXPECT_LT(Graphics::Instance().PaintedPerPixel(), 0.5);
+}
+
 TEST_F(DrawingTest, ATargetCanBeShownAsASpriteAndSurvivesPng) {
     Load(R"({"name": "Red", "layer": 1, "SpriteRenderer": {"sprite": "TestRed", "color": "#ffffff80"}},
             {"name": "Spy", "Camera": {"size": 20, "order": -1, "layers": [1], "target": {"width": 40, "height": 40}}},

@@ -69,10 +69,19 @@ void Device::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::Draw(const DrawList& list, const ShaderValues& globals) {
+void Device::Send(const DrawList& list) {
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+int Device::Draw(const DrawList& list, const ShaderValues& globals, int from, int to) {
+    int calls = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
+        const int first = std::max(batch.firstIndex, from);
+        const int end = std::min(batch.firstIndex + batch.indexCount, to);
+        if (first >= end) {
+            continue;
+        }
         const ShaderProgram* own = batch.material ? ProgramFor(batch.material->shader, batch.reads) : nullptr;
         const ShaderProgram* program = own ? own : ProgramFor(ShaderProgram::StandardName, batch.reads);
         if (!program) {
@@ -81,9 +90,11 @@ void Device::Draw(const DrawList& list, const ShaderValues& globals) {
         program->Use(list.CameraView(), batch.material.Get(), globals);
         CopyOf(batch.texture ? *batch.texture : SharedAtlas::Instance()).Bind();
         SetClip(batch.clip, list.CameraView());
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+        ++calls;
     }
+    return calls;
 }
 
 void Device::SetClip(const std::optional<Rect>& clip, const Rect& view) {

@@ -18,8 +18,11 @@ public:
     /// That of the output, in pixels.
     Vector2 OutputSize() const { return outputSize; }
     void Clear(Color color);
-    /// Stretches the list's view over the output.
-    void Draw(const DrawList& list, const ShaderValues& globals);
+    /// Hands the list's triangles to the device, for the `Draw`s that follow.
+    void Send(const DrawList& list);
+    /// Draws the indices of the list last sent from `from` up to `to`, stretching its view over the output, and gives
+    /// the count of draw calls.
+    int Draw(const DrawList& list, const ShaderValues& globals, int from, int to);
 
     Bitmap Read(Texture& texture);
     /// Frees the copies of textures that are gone.

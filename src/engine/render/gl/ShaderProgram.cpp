@@ -16,9 +16,12 @@ struct Stage {
     GLenum kind;
     std::string_view preamble;
     std::string_view extension;
+    /// Stands after the shader's own text, or nothing.
+    std::string_view ending;
 };
 
-constexpr Stage stages[] = {{GL_VERTEX_SHADER, "Vertex", ".vert"}, {GL_FRAGMENT_SHADER, "Fragment", ".frag"}};
+constexpr Stage stages[] = {{GL_VERTEX_SHADER, "Vertex", ".vert", ""},
+                            {GL_FRAGMENT_SHADER, "Fragment", ".frag", "FragmentEnd"}};
 
 OptionalString ReadShader(std::string_view name, std::string_view extension) {
     return Resources::Instance().ReadText(Format("Shaders/{0}", name), extension);
@@ -44,8 +47,10 @@ std::string Defines(int pageCount, uint32_t reads) {
 
 std::string SourceOf(std::string_view name, const Stage& stage, const std::string& defines) {
     const OptionalString own = ReadShader(name, stage.extension);
+    const OptionalString ending = stage.ending.empty() ? OptionalString() : ReadShader(stage.ending, ".glsl");
     return "#version 300 es\nprecision highp float;\n" + defines + ReadShader(stage.preamble, ".glsl").value_or("") +
-           "\n#line 1\n" + (own ? own : ReadShader(ShaderProgram::StandardName, stage.extension)).value_or("");
+           "\n#line 1\n" + (own ? own : ReadShader(ShaderProgram::StandardName, stage.extension)).value_or("") + "\n" +
+           ending.value_or("");
 }
 
 /// Gives what the compiler had to say.
