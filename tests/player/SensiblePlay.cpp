@@ -225,18 +225,21 @@ std::optional<Deed> SensiblePlay::NextDeed(const Documents& documents) {
     const int target = mission ? mission->TargetID : 0;
     goal = target != 0 ? Tables().GetTileMapItemData(target)->ItemID : "";
     const auto onAnyItem = [&](auto deed) { return grounds->Items().Any(std::bind_front(deed, this)); };
-    [[maybe_unused]] const bool acted =
-        mission &&
-        (FollowMissions() || LiftFog() || GetHearts() || WelcomeVisitors() || TendEnclosures() || SendKeeper() ||
-         Merge() || onAnyItem(&SensiblePlay::Use) || onAnyItem(&SensiblePlay::Claim) || MakeRoom() || HurryForFree());
+    // Once the story is over the zoo is still played, for its dailies, its visitors and its animals, with no item
+    // wanted above another.
+    [[maybe_unused]] const bool acted = FollowMissions() || LiftFog() || GetHearts() || WelcomeVisitors() ||
+                                        TendEnclosures() || SendKeeper() || Merge() || onAnyItem(&SensiblePlay::Use) ||
+                                        onAnyItem(&SensiblePlay::Claim) || MakeRoom() || HurryForFree();
     grounds.reset();
     seen = nullptr;
     return std::exchange(chosen, std::nullopt);
 }
 
 bool SensiblePlay::FollowMissions() {
-    const int missionID = CurrentMission(MyState())->MissionID;
-    const MissionState state = MyState().MainMissions().At(missionID)->State();
+    const Row<MainMissionItemData> mission = CurrentMission(MyState());
+    const int missionID = mission ? mission->MissionID : 0;
+    // With the story over there is only the dailies left to claim.
+    const MissionState state = mission ? MyState().MainMissions().At(missionID)->State() : MissionState::Uncompleted;
     if (state != MissionState::Uncompleted) {
         const bool isLocked = state == MissionState::Lock;
         return Do({.kind = Deed::Kind::Mission,
@@ -281,7 +284,11 @@ bool SensiblePlay::GetHearts() {
 }
 
 bool SensiblePlay::WelcomeVisitors() {
-    const Ref<AnteroomTileMapItem> booth = Mine().AnteroomTileMapItems().Values().First();
+    const auto booths = Mine().AnteroomTileMapItems().Values();
+    if (booths.IsEmpty()) {
+        return false;
+    }
+    const Ref<AnteroomTileMapItem> booth = booths.First();
     if (booth->NextVisit() == NoTime) {
         return IsDue(visitorsLeave) &&
                Do({.kind = Deed::Kind::Tap, .what = "AnteroomClose", .item = booth->InstanceID()},
@@ -335,7 +342,8 @@ bool SensiblePlay::CanExpand(const DisplayZone& zone) const {
 /// Fills an empty block with the youngest animal that it takes, or swaps in the one that the mission wants there.
 bool SensiblePlay::HouseAnimal(const DisplayZone& zone, const ZoneBlock& block) {
     const Ref<TileMapItem> resident = Mine().TileMapItems().Get(block.Entity());
-    const bool isAskedFor = CurrentMission(MyState())->Type == KPIType::DisplayEntity;
+    const Row<MainMissionItemData> mission = CurrentMission(MyState());
+    const bool isAskedFor = mission && mission->Type == KPIType::DisplayEntity;
     if (resident && (!isAskedFor || resident->IsStatic() || resident->ItemID() == goal)) {
         return false;
     }
