@@ -30,7 +30,8 @@ def item(item_id, name, description, category="Normal", *, into="", level=1, siz
         "Template": template or f"Entity_{category}", **footprint(size),
         "MergeItemID": into, "MergeGetEcology": STARS_BY_LEVEL[level], "CanRemove": True, "Obstacle": False,
         "MissionValue": 1001 + len(rows), "SuperShineValue": level if into else 0, "MergeMissionLeadValue": level,
-        "ClickHint": "Merge_Hint" if into and category in ("Normal", "PanPre", "Nutrition") else "",
+        # What a tap on a piece says: what three make, or at the top of its chain what it is for.
+        "ClickHint": ("Merge_Hint" if into else description) if category in ("Normal", "PanPre", "Nutrition") else "",
         **fields,
     }
     rows[item_id] = add("TileMapItems", "NormalTileMapItems", **row)

@@ -139,9 +139,11 @@ bool TileMapGridRoot::UnderACloud(Vector3 pos) const {
     if (!layers) {
         return false;
     }
-    // Towards the neighbours behind: upper right, upper left and straight above on screen.
-    const Vector3 behind[] = {{0, 0, 0}, {0.5f, 0.25f, 0}, {-0.5f, 0.25f, 0}, {0, 0.5f, 0}};
-    return std::ranges::any_of(behind, [&](Vector3 step) {
+    // Towards the neighbours behind, whose puffs hang down over the path in front of them (upper right, upper left and
+    // straight above on screen), and those in front, whose puffs rise over the feet of a walker just behind them.
+    const Vector3 around[] = {{0, 0, 0},         {0.5f, 0.25f, 0},   {-0.5f, 0.25f, 0}, {0, 0.5f, 0},
+                              {0.5f, -0.25f, 0}, {-0.5f, -0.25f, 0}, {0, -0.5f, 0}};
+    return std::ranges::any_of(around, [&](Vector3 step) {
         return layers->Has(EntityCell(pos + step * cloudOverhang), InformationType::FogPutNotOverrite);
     });
 }

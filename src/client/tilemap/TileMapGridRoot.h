@@ -97,8 +97,9 @@ public:
     bool GetPutable(Vec2PosInt pos, std::string* mergeAreaItemID = nullptr) const;
     bool GetPutable(Vector3 pos) const { return GetPutable(EntityCell(pos)); }
     bool GetPutable(Vector2 screenPos) const { return GetPutable(mapCamera->ScreenToWorld(screenPos)); }
-    /// Whether a walker there stands under the puffs of a cloud: on its ground, or on the open path just in front of
-    /// it on screen, which the puffs overhang. Such a walker is drawn behind the cloud.
+    /// Whether a walker there stands under the puffs of a cloud: on its ground, on the open path just in front of it
+    /// on screen, which the puffs overhang, or just behind it, where they rise over the walker's feet. Such a walker
+    /// is drawn behind the cloud.
     bool UnderACloud(Vector3 pos) const;
     /// The same for a walker, on the path grid.
     bool GetPathble(Vec2PosInt pos, std::string* mergeAreaItemID = nullptr) const;

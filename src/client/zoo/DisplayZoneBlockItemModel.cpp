@@ -270,7 +270,8 @@ void DisplayZoneBlockItemModel::Tick() {
     } else if (state == OrderDoing) {
         NotifyPropertiesChanged({"RemainTimeString", "AccelerateConsumeAmount", "AccelerateFree"});
     }
-    const bool canFeed = state == WaitingFeed || (state == NewOrder && EnoughRecipeMaterial());
+    // The kitchen's badge counts what its Orders page shows: a new order beyond the free cooks waits unseen.
+    const bool canFeed = state == WaitingFeed || (state == NewOrder && ShowNewOrder() && EnoughRecipeMaterial());
     RedPointViewModel::Show(RedPointType::DisplayZoneCanFeed, Format("{0}_{1}", OwnerDisplayZone(), Block()), canFeed);
 }
 

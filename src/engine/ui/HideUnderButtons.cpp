@@ -13,6 +13,8 @@ namespace ostrel {
 namespace {
 
 constexpr double lookEvery = 0.2;
+/// How far out from the mark a button counts as covering it, in shares of the mark's size.
+constexpr float nearness = 0.3f;
 
 } // namespace
 
@@ -53,11 +55,14 @@ void HideUnderButtons::OnUpdate() {
 }
 
 bool HideUnderButtons::Covered() const {
+    // The middle, the corners and the middles of the sides, a little out from the mark: a button's label, narrower
+    // than the mark, may cover no corner of it, and one that touches it reads as its owner all the same.
     const Rect area = rect->LocalRect();
-    const Vector2 points[] = {area.Center(), area.min, area.max, {area.min.x, area.max.y}, {area.max.x, area.min.y}};
-    for (const Vector2 point : points) {
-        if (ButtonAt(rect->LocalToScreen(point))) {
-            return true;
+    for (const float x : {-nearness, 0.5f, 1 + nearness}) {
+        for (const float y : {-nearness, 0.5f, 1 + nearness}) {
+            if (ButtonAt(rect->LocalToScreen(area.PointAt({x, y})))) {
+                return true;
+            }
         }
     }
     return false;

@@ -8,8 +8,8 @@ namespace ostrel {
 class LayoutRect;
 class OpacityGroup;
 
-/// Hides a mark in the world, such as a count on a house of the map, while a button of the interface covers any of
-/// its corners or its middle: beside that button it would read as the button's own. It fades the opacity group on
+/// Hides a mark in the world, such as a count on a house of the map, while a button of the interface covers or touches
+/// it: beside that button it would read as the button's own. It fades the opacity group on
 /// its object, and looks a few times a second.
 class HideUnderButtons final : public Component {
     OSTREL_OBJECT(HideUnderButtons, Component)

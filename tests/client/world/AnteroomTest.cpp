@@ -128,8 +128,8 @@ TEST_F(AnteroomTest, AVisitorWhomACloudCoversIsDrawnBehindIt) {
     EXPECT_LT(Booth()->OstrelTileMapEntity()->Node().Position().z, 1) << "items on open ground stay before the clouds";
 
     // On a cloud's ground a visitor is hidden; on the open path beside a cloud that lies just behind it on screen
-    // (upper right, upper left or above) it is hidden where the cloud's puffs overhang its feet, and else shown; away
-    // from the clouds it is shown.
+    // (upper right, upper left or above) or just in front (lower right, lower left or below), it is hidden where the
+    // cloud's puffs overhang its feet or rise over them, and else shown; away from the clouds it is shown.
     int onCloud = 0;
     int underPuffs = 0;
     int clearOfPuffs = 0;
@@ -147,7 +147,8 @@ TEST_F(AnteroomTest, AVisitorWhomACloudCoversIsDrawnBehindIt) {
                 ASSERT_TRUE(hidden) << "under a cloud, behind it";
                 ++onCloud;
             } else if (clouded(cell + Vec2PosInt(1, 0)) || clouded(cell + Vec2PosInt(0, 1)) ||
-                       clouded(cell + Vec2PosInt(1, 1))) {
+                       clouded(cell + Vec2PosInt(1, 1)) || clouded(cell - Vec2PosInt(1, 0)) ||
+                       clouded(cell - Vec2PosInt(0, 1)) || clouded(cell - Vec2PosInt(1, 1))) {
                 ++(hidden ? underPuffs : clearOfPuffs);
             } else {
                 ASSERT_FALSE(hidden) << "in the open, in front of the clouds";

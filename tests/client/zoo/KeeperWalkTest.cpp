@@ -91,7 +91,11 @@ TEST_F(KeeperWalkTest, AKeeperUnderTheCloudsPuffsIsDrawnBehindTheCloud) {
     const struct {
         Vector3 place;
         bool behind;
-    } rows[] = {{Center(3, 3), false}, {Lerp(Center(3, 6), Center(3, 7), 0.45f), true}, {Center(3, 7), true}};
+    } rows[] = {{Center(3, 3), false},
+                {Lerp(Center(3, 6), Center(3, 7), 0.45f), true},
+                {Center(3, 7), true},
+                // Just behind a cloud below on screen, whose puffs rise over his feet.
+                {Lerp(Center(3, 0), Center(3, -1), 0.45f), true}};
     for (const auto& row : rows) {
         Keeper()->RootTransform()->SetPosition(row.place);
         RunFrames(1);

@@ -1,10 +1,12 @@
 #include "client/panels/missions/MainMissionLeadManager.h"
 
 #include "client/panels/missions/OpenItems.h"
+#include "client/presentation/localization/Localization.h"
 #include "client/tilemap/OstrelLockFog.h"
 #include "client/tilemap/TileMapGridRoot.h"
 #include "client/world/GameStateManager.h"
 #include "client/world/LockFogItemModel.h"
+#include "client/world/MapFeedback.h"
 #include "client/world/items/BoxTileMapItemModel.h"
 #include "client/world/items/CollectFixTileMapItemModel.h"
 #include "client/world/items/CollectTileMapItemModel.h"
@@ -136,6 +138,7 @@ void HintConfig::Describe(TypeBuilder<HintConfig>& type) {
     type.Field("template", &HintConfig::marker);
     type.Field("content", &HintConfig::content);
     type.Field("offset", &HintConfig::offset);
+    type.Field("saying", &HintConfig::saying);
 }
 
 OSTREL_REFLECT(MainMissionLeadManager) {
@@ -223,6 +226,9 @@ Ref<SceneObject> MainMissionLeadManager::PlaceMarker(const HintConfig& config, V
     marker->SetParent(config.content.Get());
     marker->SetPosition(place + config.offset);
     marker->SetActive(true);
+    if (!config.saying.empty()) {
+        ShowToast(Localized(config.saying));
+    }
     return marker;
 }
 

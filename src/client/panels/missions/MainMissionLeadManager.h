@@ -17,6 +17,9 @@ struct HintConfig {
     /// What the marker is placed under.
     Weak<SceneObject> content;
     Vector3 offset;
+    /// What a toast says as the marker shows, where a hand on a button does not say what to do there; a text key,
+    /// empty for none.
+    std::string saying;
 
     using IsDescribedStruct = void;
     static void Describe(TypeBuilder<HintConfig>& type);

@@ -152,8 +152,20 @@ Action UIFlyItemBinder::Prepare(UIFlyItem& icon, UIItemFlyManager& manager) {
 }
 
 OSTREL_REFLECT(CustomUIFlyItemBinder) {
-    OSTREL_FIELDS(targetPath, target, bindDataContext);
+    OSTREL_FIELDS(targetPath, target, targetName, bindDataContext);
     OSTREL_READ_WRITE(Target);
+}
+
+Ref<SceneObject> CustomUIFlyItemBinder::TargetObject(const UIItemFlyManager&) const {
+    if (target || targetName.empty()) {
+        return target ? &target->Node() : nullptr;
+    }
+    for (Ref<SceneObject> scope = Node().Parent(); scope; scope = scope->Parent()) {
+        if (Ref<SceneObject> found = scope->FindChild(targetName)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 Action CustomUIFlyItemBinder::Prepare(UIFlyItem& icon, UIItemFlyManager& manager) {
@@ -165,7 +177,15 @@ Action CustomUIFlyItemBinder::Prepare(UIFlyItem& icon, UIItemFlyManager& manager
         icon.Node().Find<IDataContext>()->SetSource(BindingUtility::FindDataContext(Node())->Source());
     }
     manager.StartFly(icon.targetType, modifierDelay);
-    return nullptr;
+    if (target || targetName.empty()) {
+        return nullptr;
+    }
+    const Weak<SceneObject> named = TargetObject(manager);
+    return [named] {
+        if (const Ref<IOstrelPlayable> playable = named ? named->Find<IOstrelPlayable>() : nullptr) {
+            playable->Play();
+        }
+    };
 }
 
 } // namespace ostrel

@@ -92,7 +92,7 @@ private:
     std::string textStr;
 };
 
-/// Flies to the object of any component.
+/// Flies to the object of any component, or to one that the panel holding the widget names.
 class CustomUIFlyItemBinder : public FlyItemBinder {
     OSTREL_OBJECT(CustomUIFlyItemBinder, FlyItemBinder)
 public:
@@ -101,11 +101,14 @@ public:
 
 private:
     void BindTarget() override { BindIfSet(targetPath, *this, "Target"); }
-    Ref<SceneObject> TargetObject(const UIItemFlyManager&) const override { return target ? &target->Node() : nullptr; }
+    Ref<SceneObject> TargetObject(const UIItemFlyManager&) const override;
     Action Prepare(UIFlyItem& icon, UIItemFlyManager& manager) override;
 
     std::string targetPath;
     Weak<Component> target;
+    /// Without a target, the path of one sought from each object above the widget when the icons fly: a template
+    /// that a list copies cannot name what lies outside it. That object plays as each icon lands.
+    std::string targetName;
     /// Gives each icon the widget's model.
     bool bindDataContext = false;
 };
