@@ -77,6 +77,9 @@ void TutorialManager::OnCreate() {
 }
 
 void TutorialManager::OnDestroy() {
+    if (const Ref<ScreenManagerEx> screens = backKeyScreens) {
+        screens->BackOnTheMap.Remove(this, &Self::OnBackOnTheMap);
+    }
     ClientService& client = ClientService::Instance();
     client.ReplyGetTutorialFlagEvent.Remove(this, &Self::Client_ReplyGetTutorialFlagEvent);
     client.ReplySetTutorialFlagEvent.Remove(this, &Self::Client_ReplySetTutorialFlagEvent);
@@ -484,6 +487,7 @@ void TutorialManager::CatchUp(GuideStepType step) {
 // The queue
 
 void TutorialManager::OnUpdate() {
+    WatchBackKey();
     if (queuedSteps.IsEmpty() || !IsTutorialIdle()) {
         // The step that waited may have left the queue, its stage passed over, or begun by another road.
         return EndQueueWait();
@@ -694,6 +698,21 @@ Routine TutorialManager::MoveOnAfterDialogue() {
 }
 
 // Clicks
+
+void TutorialManager::WatchBackKey() {
+    const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
+    if (!screens || screens.Get() == backKeyScreens.Get()) {
+        return;
+    }
+    screens->BackOnTheMap.Add(this, &Self::OnBackOnTheMap);
+    backKeyScreens = screens;
+}
+
+void TutorialManager::OnBackOnTheMap() {
+    if (contentOpen && canClick && currentConfig && currentConfig->Has(StepAction::Intro)) {
+        SayNotNow(Localized(TranslationID::Hint_LessonContinueFirst));
+    }
+}
 
 void TutorialManager::OnPointerClick(PointerEvent& event) {
     if (!currentConfig || ignoreInput || currentConfig->stepType == GuideStepType::None) {

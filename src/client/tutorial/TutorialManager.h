@@ -10,6 +10,7 @@ namespace ostrel {
 
 class Camera;
 class Canvas;
+class ScreenManagerEx;
 class Material;
 class Text;
 enum class MissionResult : int32_t;
@@ -135,6 +136,9 @@ private:
     void OnLateUpdate() override;
 
     void BuildRegistries();
+    /// The back key that nothing else takes answers the lesson's text, which only its button closes.
+    void WatchBackKey();
+    void OnBackOnTheMap();
     void Client_ReplyGetTutorialFlagEvent(uint64_t flag);
     void Client_ReplySetTutorialFlagEvent(MissionResult result, uint64_t flag);
     void SubscribeConditionStages();
@@ -218,6 +222,8 @@ private:
     uint64_t underWayAtLaunch = 0;
     Action DialogueCallback;
     bool canvasInit = false;
+    /// The scene's screens, whose back key the manager answers while a text shows.
+    Weak<ScreenManagerEx> backKeyScreens;
     double activeContentTime = 0;
     bool contentOpen = false;
     bool canClick = true;
