@@ -96,6 +96,9 @@ public:
     void OnClick();
     void OnPointerClick(PointerEvent& event) override;
     void SetCircleMaskMaterial(bool isCircle);
+    /// A box has its own shade behind it: over a box the lesson's shade is lighter, so that the box's other buttons
+    /// are still seen whole and none looks greyed out, while the hole lights the one that the lesson is about.
+    void SetShadeOverBox(bool overBox);
     void ShowTutorialContent();
     void ShowTutorialDialogue(Action callback, std::string text);
     void UnregisterDialogueCallBack() { DialogueCallback = nullptr; }
@@ -222,6 +225,8 @@ private:
     uint64_t underWayAtLaunch = 0;
     Action DialogueCallback;
     bool canvasInit = false;
+    /// The shade's colour as the layer gives it, taken back whenever the shade goes.
+    std::optional<Color> authoredShade;
     /// The scene's screens, whose back key the manager answers while a text shows.
     Weak<ScreenManagerEx> backKeyScreens;
     double activeContentTime = 0;
