@@ -18,6 +18,13 @@ namespace ostrel {
 
 using PollutionState = PollutionTileMapItemModel::PollutionState;
 
+namespace {
+
+/// Two taps closer than this are one double tap, as the platforms count one.
+constexpr double doubleTapTime = 0.3;
+
+} // namespace
+
 OSTREL_REFLECT(CleanAnimalPollutionTutorialBinder) {
     OSTREL_FIELDS(focusTarget, animalPos, meshGenerator);
 }
@@ -99,7 +106,9 @@ void CleanAnimalPollutionTutorialBinder::OnPollutionChanged(Object&, PropertyNam
 void CleanAnimalPollutionTutorialBinder::RefreshHint() {
     const Ref<PollutionTileMapItemModel> pollution = animalPollutionTileMapItemModel;
     const PollutionState state = pollution ? pollution->CurPollutionState() : PollutionState::CleanQueue;
-    if (state == PollutionState::CanClean) {
+    if (state == PollutionState::CanClean && pollution->ShowInfo()) {
+        SetMergeHint(Localized("Hint_TapCleanUp"));
+    } else if (state == PollutionState::CanClean) {
         SetMergeHint(Localized(TranslationID::Tutorial_HelpTitle));
     } else if (state == PollutionState::CleanDone) {
         SetMergeHint(Localized(TranslationID::Hint_Clicktogetelpanimalgift));
@@ -119,12 +128,17 @@ void CleanAnimalPollutionTutorialBinder::OnPointerClick(PointerEvent& event) {
     }
     switch (pollution->CurPollutionState()) {
     case PollutionState::CanClean:
+        if (pollution->ShowInfo() && App().Time().Unscaled() - infoShownAt < doubleTapTime) {
+            break;
+        }
         if (pollution->ShowInfo()) {
             OstrelAnalyticsManager::Instance()->SendGuide("155");
             pollution->StartCleanCommand();
         } else {
             OstrelAnalyticsManager::Instance()->SendGuide("154");
             pollution->SetShowInfo(true);
+            infoShownAt = App().Time().Unscaled();
+            RefreshHint();
         }
         break;
     case PollutionState::Cleaning:

@@ -32,6 +32,9 @@ private:
 
     Weak<PollutionTileMapItemModel> animalPollutionTileMapItemModel;
     TutorialMaskGenerator::ConfigData data;
+    /// When the tap that showed the info came, on the unscaled clock: the tap that sends the keeper, and spends his
+    /// hearts, is not the second half of a double tap.
+    double infoShownAt = 0;
 };
 
 /// Marks every raw material of one kind that the player can reach, and sends each tap to the nearest until all are

@@ -143,6 +143,10 @@ void MapTutorialBinder::ShowIndicatorOn(const OstrelTileMapEntity& entity) const
     }
 }
 
+bool MapTutorialBinder::PointsWithHand() const {
+    return indicator && indicator->FindChild("Pointer");
+}
+
 void MapTutorialBinder::HideIndicator() const {
     if (indicator) {
         indicator->SetActive(false);

@@ -59,6 +59,8 @@ protected:
     /// item's picture, so that an item taller than its cell is not covered.
     void ShowIndicatorOn(const OstrelTileMapEntity& entity) const;
     void HideIndicator() const;
+    /// Whether the step points with a hand rather than an arrow, as its words must say.
+    bool PointsWithHand() const;
     static void SetMergeHint(std::string text);
     static void HideMergeHint();
     /// Gives back the menu, the map, the camera and the merge hint, and ends the step.

@@ -211,9 +211,11 @@ void TileFocusTutorialBinder::OnPointerClick(PointerEvent& event) {
         const Vector3 point = WorldPoint(event, mainCamera.Get(), first->Node().Position().z);
         const bool inside =
             collider2Ds.Any([&](const Weak<Collider>& weak) { return weak && InsideAtDepth(*weak, point); });
+        if (!inside && !IsLookAlikeAt(*item, point.XY())) {
+            return SayNotNow(Localized(TranslationID::Hint_LessonFirst));
+        }
         if (!inside) {
-            return SayNotNow(
-                Localized(IsLookAlikeAt(*item, point.XY()) ? "Hint_LessonTheArrowsOne" : "Hint_LessonFirst"));
+            return SayNotNow(Localized(PointsWithHand() ? "Hint_LessonTheHandsOne" : "Hint_LessonTheArrowsOne"));
         }
     }
     validInput = true;

@@ -1,5 +1,6 @@
 #include "client/tutorial/MaskTutorialItem.h"
 
+#include "client/presentation/boxes/MessageBoxManager.h"
 #include "client/presentation/boxes/ToastController.h"
 #include "client/presentation/localization/Localization.h"
 #include "client/presentation/widgets/ContinuousButton.h"
@@ -31,6 +32,19 @@ bool InMapBubbles(SceneObject& node) {
     const Ref<HitTester> bubbles = grid ? grid->inputGraphics.Get() : nullptr;
     for (Ref<SceneObject> above = &node; bubbles && above; above = above->Parent()) {
         if (above.Get() == &bubbles->Node()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the node stands in the box that is open, which has a shade of its own behind it.
+bool InOpenBox(SceneObject& node) {
+    const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+    const Ref<MessageBoxItem> box = boxes ? boxes->GetMessageBoxItem(boxes->CurrentOpenMSG()) : nullptr;
+    const Ref<SceneObject> panel = box ? box->panel.Get() : nullptr;
+    for (Ref<SceneObject> above = &node; panel && above; above = above->Parent()) {
+        if (above == panel) {
             return true;
         }
     }
@@ -117,6 +131,7 @@ Routine MaskTutorialItem::Focus() {
     const Weak<SceneObject> overlay = tutorial->circleMask;
     overlay->SetActive(true);
     tutorial->SetCircleMaskMaterial(false);
+    tutorial->SetShadeOverBox(InOpenBox(FocusNode()));
     Graphics::Instance().Globals().Set(std::string(CornerRadiusName), {rectRadius});
     while (overlay) {
         const Vector2 local = overlay->ToLocal().Point(tutorial->ToTutorialWorld(FocusNode())).XY();

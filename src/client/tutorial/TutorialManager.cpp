@@ -35,6 +35,8 @@ constexpr float clickSettleTime = 0.3f;
 constexpr std::string_view managerInputKey = "TutorialManager";
 constexpr std::string_view stepInputKey = "TutorialStep";
 constexpr std::string_view dialogueInputKey = "Temp";
+/// How much of its darkness the shade keeps over a box, which has already darkened the map behind it.
+constexpr float boxShadeShare = 0.4f;
 
 std::string StageName(uint64_t stage) {
     return Format("{0}", stage);
@@ -60,6 +62,9 @@ void TutorialManager::OnCreate() {
     client.ReplyGetTutorialFlagEvent.Add(this, &Self::Client_ReplyGetTutorialFlagEvent);
     client.ReplySetTutorialFlagEvent.Add(this, &Self::Client_ReplySetTutorialFlagEvent);
     BuildRegistries();
+    if (const Ref<Graphic> overlay = circleMask ? circleMask->Find<Graphic>() : nullptr) {
+        authoredShade = overlay->Color();
+    }
     underWayAtLaunch = static_cast<uint64_t>(Preferences::Instance().GetInt(underWayPrefsKey));
     SetMaskShown(false);
     if (hand) {
@@ -77,6 +82,9 @@ void TutorialManager::OnCreate() {
 }
 
 void TutorialManager::OnDestroy() {
+    if (const Ref<ScreenManagerEx> screens = backKeyScreens) {
+        screens->BackOnTheMap.Remove(this, &Self::OnBackOnTheMap);
+    }
     ClientService& client = ClientService::Instance();
     client.ReplyGetTutorialFlagEvent.Remove(this, &Self::Client_ReplyGetTutorialFlagEvent);
     client.ReplySetTutorialFlagEvent.Remove(this, &Self::Client_ReplySetTutorialFlagEvent);
@@ -484,6 +492,7 @@ void TutorialManager::CatchUp(GuideStepType step) {
 // The queue
 
 void TutorialManager::OnUpdate() {
+    WatchBackKey();
     if (queuedSteps.IsEmpty() || !IsTutorialIdle()) {
         // The step that waited may have left the queue, its stage passed over, or begun by another road.
         return EndQueueWait();
@@ -694,6 +703,21 @@ Routine TutorialManager::MoveOnAfterDialogue() {
 }
 
 // Clicks
+
+void TutorialManager::WatchBackKey() {
+    const Ref<ScreenManagerEx> screens = ScreenManagerEx::Instance();
+    if (!screens || screens.Get() == backKeyScreens.Get()) {
+        return;
+    }
+    screens->BackOnTheMap.Add(this, &Self::OnBackOnTheMap);
+    backKeyScreens = screens;
+}
+
+void TutorialManager::OnBackOnTheMap() {
+    if (contentOpen && canClick && currentConfig && currentConfig->Has(StepAction::Intro)) {
+        SayNotNow(Localized(TranslationID::Hint_LessonContinueFirst));
+    }
+}
 
 void TutorialManager::OnPointerClick(PointerEvent& event) {
     if (!currentConfig || ignoreInput || currentConfig->stepType == GuideStepType::None) {
@@ -1055,9 +1079,21 @@ void TutorialManager::SetCircleMaskMaterial(bool isCircle) {
     }
 }
 
+void TutorialManager::SetShadeOverBox(bool overBox) {
+    const Ref<Graphic> overlay = circleMask ? circleMask->Find<Graphic>() : nullptr;
+    if (!overlay || !authoredShade) {
+        return;
+    }
+    overlay->SetAlpha(overBox ? authoredShade->a * boxShadeShare : authoredShade->a);
+}
+
 void TutorialManager::SetMaskShown(bool shown) {
-    if (circleMask) {
-        circleMask->SetActive(shown);
+    if (!circleMask) {
+        return;
+    }
+    circleMask->SetActive(shown);
+    if (!shown) {
+        SetShadeOverBox(false);
     }
 }
 

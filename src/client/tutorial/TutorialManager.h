@@ -10,6 +10,7 @@ namespace ostrel {
 
 class Camera;
 class Canvas;
+class ScreenManagerEx;
 class Material;
 class Text;
 enum class MissionResult : int32_t;
@@ -95,6 +96,9 @@ public:
     void OnClick();
     void OnPointerClick(PointerEvent& event) override;
     void SetCircleMaskMaterial(bool isCircle);
+    /// A box has its own shade behind it: over a box the lesson's shade is lighter, so that the box's other buttons
+    /// are still seen whole and none looks greyed out, while the hole lights the one that the lesson is about.
+    void SetShadeOverBox(bool overBox);
     void ShowTutorialContent();
     void ShowTutorialDialogue(Action callback, std::string text);
     void UnregisterDialogueCallBack() { DialogueCallback = nullptr; }
@@ -135,6 +139,9 @@ private:
     void OnLateUpdate() override;
 
     void BuildRegistries();
+    /// The back key that nothing else takes answers the lesson's text, which only its button closes.
+    void WatchBackKey();
+    void OnBackOnTheMap();
     void Client_ReplyGetTutorialFlagEvent(uint64_t flag);
     void Client_ReplySetTutorialFlagEvent(MissionResult result, uint64_t flag);
     void SubscribeConditionStages();
@@ -218,6 +225,10 @@ private:
     uint64_t underWayAtLaunch = 0;
     Action DialogueCallback;
     bool canvasInit = false;
+    /// The shade's colour as the layer gives it, taken back whenever the shade goes.
+    std::optional<Color> authoredShade;
+    /// The scene's screens, whose back key the manager answers while a text shows.
+    Weak<ScreenManagerEx> backKeyScreens;
     double activeContentTime = 0;
     bool contentOpen = false;
     bool canClick = true;
