@@ -24,9 +24,14 @@ vec2 PictureSize() {
 // FIRST_PAGE is the first of them and OTHER_PAGES picks among the rest.
 #define PAGE(n) if (page == n) { return texture(pages[n], at, bias); }
 
-// The bias leans to the sharper of two sizes, and further for glyphs, whose thin strokes would fade.
+// The bias leans to the sharper of two sizes, and further for glyphs, whose thin strokes would fade. Without glyphs
+// it is a constant, which the software GL takes faster.
 vec4 Picture(vec2 at) {
+#if FIELDS
     float bias = -0.25 - source.y;
+#else
+    const float bias = -0.25;
+#endif
     int page = int(source.x);
     OTHER_PAGES
     return texture(pages[FIRST_PAGE], at, bias);
@@ -36,7 +41,8 @@ vec4 Greyed(vec4 value, float amount) {
     return vec4(mix(value.rgb, vec3(dot(value.rgb, vec3(0.299, 0.587, 0.114))), amount), value.a);
 }
 
-// The sprite or glyph, with its vertex colour and its look.
+// The sprite or glyph, with its vertex colour and its look. LOOKS is 1 for a batch where some vertices have one; the
+// others have none, which leaves the colour as it is.
 vec4 StandardColor() {
     vec4 texel = Picture(uv);
 
@@ -48,9 +54,13 @@ vec4 StandardColor() {
     texel = source.y > 0.5 ? vec4(cover) : texel;
 #endif
 
+#if LOOKS
     texel.rgb = mix(texel.rgb, vec3(texel.a), look.z);
     vec4 shown = Greyed(texel * color, look.x);
     return vec4(mix(shown.rgb, vec3(shown.a), look.y), shown.a * (1.0 - look.w));
+#else
+    return texel * color;
+#endif
 }
 
 // A shade that a later layer lays over the whole screen, in premultiplied colour: all that is drawn before it is dimmed

@@ -122,6 +122,9 @@ void DrawList::AddRect(const Rect& area, Color color) {
 }
 
 void DrawList::Commit(int indexCount, uint32_t reads) {
+    if (look != std::array<uint8_t, 4>{}) {
+        reads |= SharedAtlas::LookRead;
+    }
     const int firstIndex = static_cast<int>(indices.size()) - indexCount;
     // Most often the last batch goes on, which is told without copying the settings.
     if (!batches.empty() && batches.back().texture == texture && batches.back().material == material &&

@@ -29,8 +29,9 @@ public:
         std::optional<Rect> clip;
         int firstIndex = 0;
         int indexCount = 0;
-        /// What its triangles read of the shared atlas, as `SharedAtlas::ReadsOf` tells: the device draws it with
-        /// a shader that looks only there. It may say more than they read, but never less.
+        /// What its triangles read of the shared atlas, as `SharedAtlas::ReadsOf` tells, and `SharedAtlas::LookRead`
+        /// where some have a look: the device draws it with a shader that looks only there and works out a look only
+        /// for such a batch. It may say more than they read, but never less.
         uint32_t reads = 0;
     };
 

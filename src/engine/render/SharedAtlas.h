@@ -21,6 +21,8 @@ public:
     static constexpr int MostPages = 8;
     /// Of what texture coordinates read, with a bit for each page below it: a distance field.
     static constexpr uint32_t FieldRead = 1u << MostPages;
+    /// Of what a batch reads: a look on some of its vertices, which the shader works out only where there is one.
+    static constexpr uint32_t LookRead = FieldRead << 1;
 
     enum class Content { Picture, DistanceField };
 

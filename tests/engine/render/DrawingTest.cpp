@@ -432,6 +432,11 @@ TEST(DrawListReads, ABatchSaysAllThatItsTrianglesReadWhereverTheyCameFrom) {
     mesh.AddQuad(area, onPage(1), {1, 1, 1});
     kept.Add(mesh);
     EXPECT_EQ(readsOf(kept), 7u | SharedAtlas::FieldRead);
+
+    // Only a batch that says so is drawn with the looks' maths.
+    kept.SetLook({.grey = 1});
+    kept.AddQuad(area, onPage(0));
+    EXPECT_EQ(readsOf(kept), 7u | SharedAtlas::FieldRead | SharedAtlas::LookRead);
 }
 
 TEST_F(DrawingTest, ClipsNest) {

@@ -136,7 +136,7 @@ const ShaderProgram* Device::ProgramFor(std::string_view name, uint32_t reads) {
     }
     // Another texture has one page, whatever its coordinates say.
     const uint32_t pages = reads & ((1u << pageCount) - 1);
-    const uint32_t own = (pages != 0 ? pages : 1u) | (reads & SharedAtlas::FieldRead);
+    const uint32_t own = (pages != 0 ? pages : 1u) | (reads & (SharedAtlas::FieldRead | SharedAtlas::LookRead));
     const std::string key = Format("{0}/{1}", name, own);
     if (programs.TryAdd(key, nullptr)) {
         Guarded(nullptr, [&] { programs[key] = std::make_unique<ShaderProgram>(name, pageCount, own); });

@@ -27,7 +27,7 @@ OptionalString ReadShader(std::string_view name, std::string_view extension) {
     return Resources::Instance().ReadText(Format("Shaders/{0}", name), extension);
 }
 
-/// The pages that it reads, of those that there are, and whether it reads distance fields.
+/// The pages that it reads, of those that there are, whether it reads distance fields, and whether it has looks.
 std::string Defines(int pageCount, uint32_t reads) {
     std::string firstPage;
     std::string otherPages;
@@ -41,8 +41,11 @@ std::string Defines(int pageCount, uint32_t reads) {
             otherPages += Format(" PAGE({0})", page);
         }
     }
-    return Format("#define PAGES {0}\n#define FIRST_PAGE {1}\n#define OTHER_PAGES{2}\n#define FIELDS {3}\n", pageCount,
-                  firstPage.empty() ? "0" : firstPage, otherPages, (reads & SharedAtlas::FieldRead) != 0 ? 1 : 0);
+    const auto flag = [&](uint32_t read) { return (reads & read) != 0 ? 1 : 0; };
+    return Format(
+        "#define PAGES {0}\n#define FIRST_PAGE {1}\n#define OTHER_PAGES{2}\n#define FIELDS {3}\n#define LOOKS {4}\n",
+        pageCount, firstPage.empty() ? "0" : firstPage, otherPages, flag(SharedAtlas::FieldRead),
+        flag(SharedAtlas::LookRead));
 }
 
 std::string SourceOf(std::string_view name, const Stage& stage, const std::string& defines) {

@@ -7,7 +7,8 @@ namespace ostrel {
 
 /// "Shaders/NAME.vert" and "Shaders/NAME.frag", compiled. Where one of the two is missing the standard one is used.
 /// It is made for as many pages as the atlas has, of which it reads those in `reads` (as `SharedAtlas::ReadsOf`
-/// tells), and for distance fields only if that says so; the device makes it again when the atlas has more pages.
+/// tells), and for distance fields and looks only if that says so; the device makes it again when the atlas has more
+/// pages.
 class ShaderProgram {
 public:
     static constexpr std::string_view StandardName = "Standard";
