@@ -54,7 +54,7 @@ protected:
         manager = UIItemFlyManager::Instance();
     }
 
-    /// The icons and the pops in the middle of the screen, above every box.
+    /// The icons from a panel and the pops in the middle of the screen, above every box.
     List<Ref<SceneObject>> InTheAir() const {
         List<Ref<SceneObject>> above;
         for (const Ref<SceneObject>& child : menu->FindChild("Layer")->Children()) {
@@ -90,28 +90,31 @@ TEST_F(RewardFlightsTest, AtMostTenIconsLeaveWhereThePointWasAndLandOneAfterAnot
     manager->DoItemFly({}, TargetType::Heart, "", 3);
     manager->DoItemFlyWorldPos({1, 0, 0}, TargetType::Gold, "Icon_Heart", 25, 0.1f);
     mapCamera->SetPosition({5, 5, 0});
-    EXPECT_TRUE(InTheAir().IsEmpty());
+    EXPECT_TRUE(OverTheMap().IsEmpty());
 
     RunFor(0.15);
-    ASSERT_EQ(InTheAir().Count(), 10);
-    EXPECT_THAT(InTheAir().Last()->Position().XY(), IsAbout(1, 0));
-    EXPECT_EQ(InTheAir().Last()->FindInChildren<Image>()->Sprite()->Name(), "Icon_jinbi");
+    ASSERT_EQ(OverTheMap().Count(), 10);
+    EXPECT_THAT(OverTheMap().Last()->Position().XY(), IsAbout(1, 0));
+    EXPECT_EQ(OverTheMap().Last()->FindInChildren<Image>()->Sprite()->Name(), "Icon_jinbi");
+    // A box that opens over the map (the first at order 10), such as a dialogue, covers what flies from the map.
+    EXPECT_LT(OverTheMap().First()->FindInParents<Canvas>()->SortingOrder(), 10);
+    EXPECT_TRUE(InTheAir().IsEmpty());
     RunFor(0.4);
-    EXPECT_LT(InTheAir().First()->Position().x, 0) << "It first swings away from its target.";
+    EXPECT_LT(OverTheMap().First()->Position().x, 0) << "It first swings away from its target.";
     RunFor(0.6);
     EXPECT_THAT(arrivals, testing::AllOf(testing::Gt(3), testing::Lt(8)));
     RunFor(0.4);
     EXPECT_EQ(arrivals, 10);
     EXPECT_EQ(Plays("Gold"), 10);
     EXPECT_EQ(Plays("Gold/First"), 1);
-    EXPECT_TRUE(InTheAir().IsEmpty());
+    EXPECT_TRUE(OverTheMap().IsEmpty());
 }
 
 TEST_F(RewardFlightsTest, AMaterialShowsItsOwnPictureAndMayStartOnItsTarget) {
     manager->DoItemFly({640, 360}, TargetType::Material, "Icon_Heart", 1);
-    EXPECT_EQ(InTheAir().First()->FindInChildren<Image>()->Sprite()->Name(), "Icon_Heart");
+    EXPECT_EQ(OverTheMap().First()->FindInChildren<Image>()->Sprite()->Name(), "Icon_Heart");
     RunFor(0.75);
-    EXPECT_TRUE(std::isfinite(InTheAir().First()->Position().x));
+    EXPECT_TRUE(std::isfinite(OverTheMap().First()->Position().x));
 }
 
 TEST_F(RewardFlightsTest, ABinderLiftsItsTargetAndReportsBackWhateverFliesElsewhere) {
@@ -121,7 +124,8 @@ TEST_F(RewardFlightsTest, ABinderLiftsItsTargetAndReportsBackWhateverFliesElsewh
     EXPECT_TRUE(model->done);
     model->Fly->Invoke(true);
     EXPECT_FALSE(model->done);
-    EXPECT_EQ(InTheAir().Count(), 3);
+    ASSERT_EQ(InTheAir().Count(), 3);
+    EXPECT_GT(InTheAir().First()->FindInParents<Canvas>()->SortingOrder(), 50) << "It is drawn over its panel.";
     EXPECT_EQ(OrderOf("Gold"), 150);
 
     RunFor(0.9);

@@ -32,7 +32,7 @@ void PlayAll(const List<Weak<IOstrelPlayable>>& playables) {
 } // namespace
 
 OSTREL_REFLECT(UIItemFlyManager) {
-    OSTREL_FIELDS(mainCamera, uiCamera, flyItemParent, rewardTarget, genericTemplate, timeOffset);
+    OSTREL_FIELDS(mainCamera, uiCamera, flyItemParent, mapFlyItemParent, rewardTarget, genericTemplate, timeOffset);
 }
 
 void UIItemFlyManager::RewardTargetConfig::PlayArrival(bool first) const {
@@ -95,9 +95,10 @@ void UIItemFlyManager::DoItemFly(Vector2 startPosition, TargetType targetType, c
     const bool named = !iconName.empty() && (targetType == TargetType::Handbook || targetType == TargetType::Material);
     const Ref<Sprite> sprite = named ? IconSprite(iconName) : target->icon;
 
+    SceneObject* parent = mapFlyItemParent ? mapFlyItemParent.Get() : flyItemParent.Get();
     StartFly(targetType, modifierDelay);
     for (int i = 0; i < std::min(count, MaxIconCount); ++i) {
-        const Ref<UIFlyItem> icon = CreateIcon(*genericTemplate);
+        const Ref<UIFlyItem> icon = CreateIcon(*genericTemplate, parent);
         icon->indexOffset = 0;
         icon->delayTime = timeOffset * static_cast<float>(i);
         icon->targetType = targetType;
@@ -106,8 +107,8 @@ void UIItemFlyManager::DoItemFly(Vector2 startPosition, TargetType targetType, c
     }
 }
 
-Ref<UIFlyItem> UIItemFlyManager::CreateIcon(const SceneObject& source) const {
-    const Ref<SceneObject> icon = source.Instantiate(flyItemParent.Get());
+Ref<UIFlyItem> UIItemFlyManager::CreateIcon(const SceneObject& source, SceneObject* parent) const {
+    const Ref<SceneObject> icon = source.Instantiate(parent);
     icon->SetLocalScale(MathUtility::One2);
     return icon->Find<UIFlyItem>();
 }

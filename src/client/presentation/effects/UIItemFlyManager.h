@@ -49,14 +49,15 @@ public:
     const RewardTargetConfig* GetTarget(TargetType type) const { return targetTransformDic.Find(type); }
     void SetTargetIcon(TargetType type, Ref<Sprite> icon);
 
-    /// From a point of the screen. Only materials and handbook entries show `iconName`.
+    /// From a point of the screen where the map shows what was earned, under the boxes that open over the map.
+    /// Only materials and handbook entries show `iconName`.
     void DoItemFly(Vector2 startPosition, TargetType targetType, const std::string& iconName, int count);
     /// From where a point of the map is on the screen now.
     void DoItemFlyWorldPos(Vector3 startPosition, TargetType targetType, const std::string& iconName, int count,
                            float delay = 0);
 
-    /// A copy of the template on the layer of the flying icons.
-    Ref<UIFlyItem> CreateIcon(const SceneObject& source) const;
+    /// A copy of the template on the layer of the icons that fly from a panel.
+    Ref<UIFlyItem> CreateIcon(const SceneObject& source) const { return CreateIcon(source, flyItemParent.Get()); }
     /// Keeps the target lifted until `delay` seconds after the next landing.
     void StartFly(TargetType type, float delay);
     void OnItemReachTarget(TargetType type, double delta);
@@ -66,13 +67,17 @@ public:
     /// Where the scene names none, the map's camera and that of `flyItemParent`.
     Weak<Camera> mainCamera;
     Weak<Camera> uiCamera;
+    /// Icons that fly from a panel go into `flyItemParent`, above every box, and those that fly from the map into
+    /// `mapFlyItemParent` (or `flyItemParent` where none is named), under the boxes that open over the map.
     Weak<SceneObject> flyItemParent;
+    Weak<SceneObject> mapFlyItemParent;
 
 private:
     void OnCreate() override { SetInstance(this); }
     void OnStart() override;
     void OnDisable() override { SetInstance(nullptr); }
 
+    Ref<UIFlyItem> CreateIcon(const SceneObject& source, SceneObject* parent) const;
     Routine FlyLater(Vector2 startPosition, TargetType targetType, std::string iconName, int count, float delay);
     void RestoreOrder(TargetType type) const;
     Routine RestoreOrderLater(TargetType type);
