@@ -38,17 +38,18 @@ void RemoveEntityTool::OnLateUpdate() {
 
 void RemoveEntityTool::OnPointerUp(PointerEvent& event) {
     onDrag = false;
-    // A tap carries the spade nowhere, so it is told how the spade is used, once while the word shows.
-    if (Distance(event.position, event.pressPosition) < PointerDispatcher::DragThreshold) {
-        LayoutRect::Of(Node()).SetAnchoredPosition({});
+    const bool tapped = Distance(event.position, event.pressPosition) < PointerDispatcher::DragThreshold;
+    const Vec2PosInt cell = TileMapGridRoot::Instance()->CellPosInt(TileMapLayer::EntityPutableOverrite, ScreenPos());
+    LayoutRect::Of(Node()).SetAnchoredPosition({});
+    const Ref<TileMapItemModel> item = tapped ? nullptr : BagManager::Instance().GetTileMapItemModel(cell);
+    // A tap carries the spade nowhere, and a drop on a cell where no item stands (bare ground, or the roof of a tall
+    // figure that rises over the cells behind it) takes nothing: both are told how the spade is used, once while the
+    // word shows.
+    if (!item) {
         ToastController::Instance()->ShowOnce(Localized(TranslationID::Menu_SpadeHint));
         return;
     }
-    const Vec2PosInt cell = TileMapGridRoot::Instance()->CellPosInt(TileMapLayer::EntityPutableOverrite, ScreenPos());
-    LayoutRect::Of(Node()).SetAnchoredPosition({});
-    if (const Ref<TileMapItemModel> item = BagManager::Instance().GetTileMapItemModel(cell)) {
-        TileMapItemViewModel::Instance()->OpenRemoveMsgBox(item);
-    }
+    TileMapItemViewModel::Instance()->OpenRemoveMsgBox(item);
 }
 
 } // namespace ostrel

@@ -369,11 +369,14 @@ void MergeTutorial3To1::OnEndDrag(PointerEvent& event) {
         return;
     }
     currentState = DragState::None;
+    // Every drop that merges nothing is answered, on a partner with which one to take; the hint line keeps the answer
+    // once the toast has gone, until the piece is picked up again.
     if (IsOtherPartner(dropCell)) {
-        // The hint line keeps the answer once the toast has gone, until the piece is picked up again.
         refusal = Localized(TranslationID::Tutorial_MergeWrongPartner, source->IconName());
-        SayNotNow(refusal);
+    } else {
+        refusal = Localized(TranslationID::Hint_LessonDropWhereShown);
     }
+    SayNotNow(refusal);
     StartRoutine(ResumeOnceBack());
 }
 

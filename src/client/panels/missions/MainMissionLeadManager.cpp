@@ -82,9 +82,20 @@ Place FirstIn(const Ref<BagManager::Models<Model>>& kind, State (Model::*state)(
     return PlaceOf(RootOf(OpenItems::First(kind, [&](const Model& item) { return (item.*state)() == wanted; })));
 }
 
+/// It is full grown, or the block that it would grow into lies under cloud.
+bool CannotGrow(const DisplayZoneItemModel& zone) {
+    const ZoneState state = zone.CurDisplayZoneState();
+    if (state != ZoneState::NeedFix && state != ZoneState::Normal) {
+        return state == ZoneState::ExpandMax;
+    }
+    const Ref<DisplayZoneBlockItemModel> next = zone.Block(zone.NestMessage()->ExpandLevel() + 1);
+    return next && next->BeFog();
+}
+
+/// A keeper's work on an enclosure: none where the block it would mend or add lies under cloud.
 Place FirstZoneIn(ZoneState wanted) {
     for (const Ref<DisplayZoneItemModel>& zone : *GameStateManager::Instance().DisplayZoneItemModels()) {
-        if (zone->CurDisplayZoneState() == wanted) {
+        if (zone->CurDisplayZoneState() == wanted && !CannotGrow(*zone)) {
             return PlaceOf(*zone);
         }
     }
@@ -111,16 +122,6 @@ Place FindWork() {
         FirstIn(bag.MaintainTileMapItemModels(), &Maintain::CurMaintainState, Maintain::MaintainState::MaintainNot),
     };
     return bestFirst.FirstWhere(&Place::has_value);
-}
-
-/// It is full grown, or the block that it would grow into lies under cloud.
-bool CannotGrow(const DisplayZoneItemModel& zone) {
-    const ZoneState state = zone.CurDisplayZoneState();
-    if (state != ZoneState::NeedFix && state != ZoneState::Normal) {
-        return state == ZoneState::ExpandMax;
-    }
-    const Ref<DisplayZoneBlockItemModel> next = zone.Block(zone.NestMessage()->ExpandLevel() + 1);
-    return next && next->BeFog();
 }
 
 std::string NextInChain(const TileMapItemData& item, bool mergeThrow) {
