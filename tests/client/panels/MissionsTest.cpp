@@ -105,6 +105,16 @@ TEST_F(Missions, AToldStoryLeavesACardThatSaysWhatTheZooStillOffers) {
     RunFor(0.5);
     ASSERT_EQ(OpenBox(), "DialogueMessageBox");
     EXPECT_THAT(DialogueViewModel::Instance()->CurrentItemModel()->DialogueContent(), HasSubstr("story is done"));
+    // The narrator's first line is told to an empty stage; the next one shows its speaker.
+    const Ref<SceneObject> box = MessageBoxManager::Instance()->GetMessageBoxItem("DialogueMessageBox")->panel;
+    ASSERT_TRUE(box);
+    const Ref<SceneObject> stage = box->FindChild("Dialogue/Line/Stage");
+    ASSERT_TRUE(stage);
+    EXPECT_FALSE(stage->Active()) << "nobody stands there while the narrator speaks";
+    DialogueViewModel::Instance()->ContinueDialogue();
+    RunFor(0.5);
+    EXPECT_TRUE(stage->Active());
+    EXPECT_TRUE(box->FindChild("Dialogue/Line/Left1")->Active()) << "Victoria's name under her";
     ReadDialogue();
 }
 
